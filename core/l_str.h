@@ -1,0 +1,46 @@
+// Text and number helpers. Positions inside a text count from 1, a character is one
+// UTF-16 code unit and a blank is the space character. No operation changes its
+// arguments or reports an error: bad input yields a defined fallback.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+constexpr int32_t MAX_STRING = 10000;  // most characters kept by the "rest of a text" operations
+constexpr char16_t TABCHAR = 9;        // treated like a blank by the unblank operations
+
+// 10000 blanks; the blank-filling operations cut their blanks from it.
+extern const std::u16string Leerstring;
+
+void StrInt(int32_t Value, std::u16string& BasicStr);
+std::u16string L_STR_CnvIntegerToStr(int32_t Zahl);
+
+std::u16string L_STR_UnblankLeft(const std::u16string& Zeile);
+std::u16string L_STR_UnblankRight(const std::u16string& Zeile);
+std::u16string L_STR_Unblank(const std::u16string& Zeile);
+std::u16string L_STR_Upcase(const std::u16string& Zeile);
+
+std::u16string L_STR_FillLeftWithBlanks(const std::u16string& Zeile, uint8_t Anzahl);
+std::u16string L_STR_FillRightWithBlanks(const std::u16string& Zeile, uint8_t Anzahl);
+std::u16string L_STR_FillLeftWithO(const std::u16string& Zeile, uint8_t Anzahl);
+std::u16string L_STR_FillRightWithO(const std::u16string& Zeile, uint8_t Anzahl);
+std::u16string L_STR_UnORight(const std::u16string& Zeile);
+
+std::u16string L_STR_GetStrUntilChar(const std::u16string& Zeile, char16_t Zeichen);
+std::u16string L_STR_GetStrAfterChar(const std::u16string& Zeile, char16_t Zeichen);
+std::u16string L_STR_GetStrUntilTeilStr(const std::u16string& Zeile, const std::u16string& TeilStr);
+std::u16string L_STR_GetStrAfterTeilStr(const std::u16string& Zeile, const std::u16string& TeilStr);
+uint16_t L_STR_CountTeilStrInStr(const std::u16string& TeilStr, const std::u16string& Zeile);
+std::u16string L_STR_FilterChar(char16_t Zeichen, const std::u16string& Zeile);
+
+std::u16string L_STR_GetFirstNumber(const std::u16string& Zeile);
+double L_STR_CnvStrToReal(const std::u16string& Zeile);
+int32_t L_STR_CnvStrToInteger(const std::u16string& Zeile);
+
+std::u16string L_STR_RealToStr(double Value, uint8_t MinWidth, uint8_t MaxWidth, uint8_t MinDec, uint8_t MaxDec);
+std::u16string L_STR_DoubleToStr(long double Value, uint8_t MinWidth, uint8_t MaxWidth, uint8_t MinDec,
+                                 uint8_t MaxDec);
+
+// Conversions for the edges of the program (Qt, files, test output); not part of the text model.
+std::string Utf16ToUtf8(const std::u16string& Text);
+std::u16string Utf8ToUtf16(const std::string& Text);

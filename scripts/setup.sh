@@ -1,0 +1,18 @@
+# Sourced by ./test.sh and ./run.sh: installs what a fresh Debian 12 machine lacks.
+# apt runs only when a package is missing, so a second run goes straight to the build.
+JW_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+             qt6-base-dev fonts-liberation xvfb xauth)
+
+jw_setup() {
+  local missing=()
+  for p in "${JW_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+}
