@@ -43,6 +43,9 @@ bool L_CALEND_IsMEST(const DateRec* date_p, const TimeRec* time_p);
 void L_CALEND_HourOffset(DateRec* date_p, TimeRec* time_p, int32_t Offset);
 void L_CALEND_MinuteOffset(DateRec* date_p, TimeRec* time_p, int32_t Offset);
 void L_CALEND_TimeOffset(DateRec* date_p, TimeRec* time_p, int32_t OffsetSec);
+// Elapsed seconds with the calendar carries of L_CALEND_TimeOffset (month lengths only, no 1582
+// gap) but without any summer-time correction: for instants kept in Universal Time.
+void AddSecondsWithoutSummerTime(DateRec* date_p, TimeRec* time_p, int64_t OffsetSec);
 
 std::u16string L_CALEND_GetDateString(const DateRec* date_p);
 std::u16string L_CALEND_GetTimeString(const TimeRec* time_p);
