@@ -1,0 +1,150 @@
+#include "astro/sun.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr long double ZWEI_PI = 6.28318530717958647703L;
+constexpr long double PI_L = 3.14159265358979323846264338327950288L;
+constexpr long double GRAD_ZU_RAD = 0.0174532925199432957691L;
+
+// Angle reduced to [0, 2 pi).
+long double InPi(long double x) {
+  x = x - ZWEI_PI * std::trunc(x / ZWEI_PI);
+  if (x < 0.0L) {
+    x = x + ZWEI_PI;
+  }
+  return x;
+}
+
+// Obliquity of the ecliptic in degrees, T in Julian centuries since J2000.
+long double Erdachse(long double EphemeridenZeit) {
+  const long double T = EphemeridenZeit;
+  return 23.43929111L + (0.001813L * T * T * T - 0.00059L * T * T - 46.815L * T) / 3600.0L;
+}
+
+// Equation of time in hours (positive when the true sun culminates before 12:00 mean local
+// time); passes back the sun's ecliptic longitude and declination, both in radians.
+long double BerechneZeitgleichung(long double& WinkelSonneSeitFruehlingspunktRad,
+                                  long double& Deklination, long double EphemeridenZeit) {
+  const long double T = EphemeridenZeit;
+  long double RektaszensionMittel =
+      2400.0513369L * T + 18.71506921L + 2.5862e-5L * T * T - 1.72e-9L * T * T * T;  // hours
+  const long double M = InPi(ZWEI_PI * (99.997361L * T + 0.993133L));
+  const long double L =
+      InPi(ZWEI_PI * ((6893.0L * std::sin(M) + 72.0L * std::sin(2.0L * M) + 6191.2L * T) /
+                          1296000.0L +
+                      M / ZWEI_PI + 0.7859453L));
+  WinkelSonneSeitFruehlingspunktRad = L;
+  const long double NeigungErdachse = Erdachse(T) * GRAD_ZU_RAD;
+
+  // The arctangent gives the right ascension only up to a half turn; L picks the half.
+  long double Rektaszension = std::atan(std::tan(L) * std::cos(NeigungErdachse));
+  if (Rektaszension < 0.0L) {
+    Rektaszension = Rektaszension + PI_L;
+  }
+  if (L > PI_L) {
+    Rektaszension = Rektaszension + PI_L;
+  }
+  Rektaszension = Rektaszension * 24.0L / ZWEI_PI;  // hours
+
+  Deklination = std::asin(std::sin(NeigungErdachse) * std::sin(L));
+
+  RektaszensionMittel = InPi(ZWEI_PI * RektaszensionMittel / 24.0L) * 24.0L / ZWEI_PI;
+  long double RektaszensionDiff = RektaszensionMittel - Rektaszension;
+  if (RektaszensionDiff < -12.0L) {
+    RektaszensionDiff = RektaszensionDiff + 24.0L;
+  }
+  if (RektaszensionDiff > 12.0L) {
+    RektaszensionDiff = RektaszensionDiff - 24.0L;
+  }
+  return RektaszensionDiff * 1.0027379L;  // sidereal to solar hours
+}
+
+}  // namespace
+
+bool CalcSunRaiseSunSet(TimeRec* UhrzeitPtr, const DateRec* DatumPtr, double ZeitZone,
+                        int32_t Richtung, double LaengenGrad, double BreitenGrad,
+                        double HorizontHoehe) {
+  UhrzeitPtr->Hour = 12;
+  UhrzeitPtr->Min = 0;
+  UhrzeitPtr->Sec = 0;
+
+  long double Zone = ZeitZone;
+  if (L_CALEND_IsMEST(DatumPtr, UhrzeitPtr)) {
+    Zone = Zone + SOMMERZEIT;
+  }
+
+  const long double TageSeit2000 = L_CALEND_CnvDateToJulianDate(DatumPtr, UhrzeitPtr) - JD2000;
+  const long double EphemeridenZeit = TageSeit2000 / 36525.0L;
+
+  long double WinkelSonneSeitFruehlingspunktRad = 0.0L;
+  long double DeklinationRad = 0.0L;
+  const long double Zeitgleichung =
+      BerechneZeitgleichung(WinkelSonneSeitFruehlingspunktRad, DeklinationRad, EphemeridenZeit);
+
+  const long double HorizontHoeheRad = HorizontHoehe * GRAD_ZU_RAD;
+  const long double BreitenGradRad = BreitenGrad * GRAD_ZU_RAD;
+  const long double GeographischeLaenge = LaengenGrad;
+
+  // At a pole cos(phi) is (nearly) 0 and the quotient becomes huge, infinite or NaN; anything
+  // outside the open interval (-1, 1), NaN included, means the altitude is not crossed.
+  const long double Differenz =
+      (std::sin(HorizontHoeheRad) - std::sin(BreitenGradRad) * std::sin(DeklinationRad)) /
+      (std::cos(BreitenGradRad) * std::cos(DeklinationRad));
+  long double Zeitdifferenz = 0.0L;  // half the time above the altitude, hours
+  bool KeinSonnaufSonnunter = true;
+  if (Differenz > -1.0L && Differenz < 1.0L) {
+    Zeitdifferenz = std::acos(Differenz) * 12.0L / PI_L;
+    KeinSonnaufSonnunter = false;
+  }
+
+  const long double AufgangOrtszeit = 12.0L - Zeitdifferenz - Zeitgleichung;
+  const long double UntergangOrtszeit = 12.0L + Zeitdifferenz - Zeitgleichung;
+  const long double AufgangWeltzeit = AufgangOrtszeit - GeographischeLaenge / 15.0L;
+  const long double UntergangWeltzeit = UntergangOrtszeit - GeographischeLaenge / 15.0L;
+  long double v = (Richtung < 0) ? AufgangWeltzeit + Zone : UntergangWeltzeit + Zone;
+
+  if (!std::isfinite(v)) {
+    // No clock time can be derived from a non-finite zone or longitude.
+    UhrzeitPtr->Hour = 0;
+    UhrzeitPtr->Min = 0;
+    return false;
+  }
+  // Into the day's 0-24 h range. For real zones and longitudes one correction by 24 h would do;
+  // reducing fully keeps any zone or longitude inside the clock's range. fmod is exact.
+  v = std::fmod(v, 24.0L);
+  if (v < 0.0L) {
+    v = v + 24.0L;
+  }
+  if (!(v < 24.0L)) {  // a tiny negative remainder plus 24 rounds to 24
+    v = 0.0L;
+  }
+
+  int32_t Stunden = static_cast<int32_t>(std::trunc(v));                        // [0, 23]
+  int32_t Minuten = static_cast<int32_t>(std::trunc((v - std::trunc(v)) * 60.0L + 0.5L));  // [0, 60]
+  if (Minuten >= 60) {
+    Minuten = Minuten - 60;
+    Stunden = Stunden + 1;
+  }
+  if (Stunden >= 24) {
+    Stunden = 0;
+  }
+
+  UhrzeitPtr->Hour = static_cast<uint8_t>(Stunden);
+  UhrzeitPtr->Min = static_cast<uint8_t>(Minuten);
+  UhrzeitPtr->Sec = 0;
+  return !KeinSonnaufSonnunter;
+}
+
+bool SunRaise3(TimeRec* UhrzeitPtr, const DateRec* DatumPtr, double ZeitZone, double LaengenGrad,
+               double BreitenGrad, double HorizontHoehe) {
+  return CalcSunRaiseSunSet(UhrzeitPtr, DatumPtr, ZeitZone, -1, LaengenGrad, BreitenGrad,
+                            HorizontHoehe);
+}
+
+bool SunSet3(TimeRec* UhrzeitPtr, const DateRec* DatumPtr, double ZeitZone, double LaengenGrad,
+             double BreitenGrad, double HorizontHoehe) {
+  return CalcSunRaiseSunSet(UhrzeitPtr, DatumPtr, ZeitZone, 1, LaengenGrad, BreitenGrad,
+                            HorizontHoehe);
+}
