@@ -1,0 +1,48 @@
+// Holidays and named special days from one fixed table of 63 rows, and Easter Sunday.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/l_calend.h"
+#include "core/regions.h"
+
+// How a row's date is found: the reference day of the mode plus Tag days.
+enum : int32_t {
+  HOLIDAY_RELATION_FIX = 0,     // no reference: day Tag / 100 of month Tag % 100
+  HOLIDAY_RELATION_EASTER = 1,  // Easter Sunday
+  HOLIDAY_RELATION_ADVENT = 2,  // first Advent Sunday
+  HOLIDAY_RELATION_DS_ON = 3,   // last Sunday of March (summer time begins)
+  HOLIDAY_RELATION_DS_OFF = 4,  // last Sunday of October (summer time ends)
+  HOLIDAY_RELATION_ERNTE = 5,   // first Sunday of October
+  HOLIDAY_RELATION_SPRING = 6,  // day of the begin of spring in the caller's zone
+  HOLIDAY_RELATION_SUMMER = 7,  // day of the begin of summer
+  HOLIDAY_RELATION_AUTUMN = 8,  // day of the begin of autumn
+  HOLIDAY_RELATION_WINTER = 9,  // day of the begin of winter
+};
+
+struct HolidayTyp {
+  int32_t Tag;                  // fixed rows: day * 100 + month; others: days from the reference day
+  int32_t HolidayRelationMode;  // HOLIDAY_RELATION_...
+  const char16_t* Name;         // at most 31 characters
+  int32_t gesetzlich;           // regions (BW ... TH_K) where it is a legal holiday; NIRGENDS if none
+};
+using HolidayPtrTyp = const HolidayTyp*;
+
+constexpr int32_t ANZ_FEIERTAGE = 63;
+
+// Rows 1 to ANZ_FEIERTAGE; row 0 is an empty row that never matches.
+extern const HolidayTyp Holiday[ANZ_FEIERTAGE + 1];
+
+// Sets Day and Month of date_p to Easter Sunday (Gregorian computus) of its Year. FormelNr 1, 2
+// or 3 selects one formula, 0 the majority of the three; any other value gives 1 January.
+void L_CALEND_GetEasterDay(DateRec* date_p, int32_t FormelNr);
+
+// Number (1-63) of the first row whose day is the date and which is a legal holiday in one of
+// the regions of Bundesland; Bundesland 0 accepts every row. 0 when none. ZeitZone (standard
+// time minus UTC in hours) only matters for the season-begin rows.
+int32_t L_CALEND_GetFeiertag(const DateRec* DatumPtr, int32_t Bundesland, int32_t ZeitZone);
+
+// Name of row FeiertagNr; season begins get the time of the last begin computed for that
+// season appended ("Frühlingsanfang 9:52"). Empty for a number outside 1-63.
+std::u16string L_CALEND_GetFeiertagName(int32_t FeiertagNr);

@@ -1,0 +1,38 @@
+// Season begins: the two equinoxes and the two solstices of a year as local clock time of a
+// zone (standard time minus UTC in hours) with the summer-time rule applied, and the season
+// of a local date and time.
+#pragma once
+
+#include <cstdint>
+
+#include "core/l_calend.h"
+
+enum : int32_t { SPRING = 0, SUMMER = 1, AUTUMN = 2, WINTER = 3 };
+
+// Result cache, one slot per season (index SPRING..WINTER): the last begin computed for that
+// season, its local date and time, and the year it belongs to (-1 while the slot is empty).
+// Keyed by the year alone: a later call for a cached year gets the cached instant, whatever
+// zone it passes.
+extern DateRec L_CALEND_SeasonDate[4];
+extern TimeRec L_CALEND_SeasonTime[4];
+extern int32_t L_CALEND_SeasonYear[4];
+
+// Begin of Season (SPRING..WINTER) in Year, as local date and time of ZeitZone. The instant is
+// a reference instant of the season plus a whole number of years of 31556941 s, counted in
+// Universal Time; summer time enters only in the final conversion to local time.
+// False, with outputs and cache unchanged, for a Season outside 0-3 and for a Year outside
+// 0-65535 (no date record can hold it). Any ZeitZone gives a defined result; outside -24..24
+// hours the local date may leave the year.
+bool L_CALEND_CalcSeasonBegin(int32_t Year, int32_t Season, int32_t ZeitZone, TimeRec* StartTimePtr,
+                              DateRec* StartDatePtr);
+
+// The March equinox of Year found numerically from a low-precision solar position (places the
+// equinox up to about half an hour early in 1900-2100), whatever Season says; for Season 0 the
+// result also replaces the spring cache slot. True, except for a Year outside 0-65535: False
+// with outputs and cache unchanged.
+bool L_CALEND_CalcSeasonBegin2(int32_t Year, int32_t Season, int32_t ZeitZone, TimeRec* StartTimePtr,
+                               DateRec* StartDatePtr);
+
+// Season (SPRING..WINTER) of a local date and time; -1 for a month outside 1-12. The minute of
+// a begin still belongs to the old season; seconds are ignored.
+int32_t L_CALEND_GetSeason(const TimeRec* StartTimePtr, const DateRec* StartDatePtr, int32_t ZeitZone);
