@@ -1,0 +1,179 @@
+#include "platform/qt_settings_store.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QStringList>
+#include <QVariant>
+#include <limits>
+
+namespace {
+
+QString ToQString(const std::u16string& Text) {
+  return QString::fromUtf16(Text.data(), static_cast<qsizetype>(Text.size()));
+}
+
+std::u16string ToU16(const QString& Text) {
+  return std::u16string(reinterpret_cast<const char16_t*>(Text.utf16()), static_cast<size_t>(Text.size()));
+}
+
+// Exactly an optional "-" and decimal digits within the 32-bit range, as the store writes them.
+bool ParseStoredInteger(const QString& Text, int32_t& Value) {
+  qsizetype i = 0;
+  bool Negativ = false;
+  if (i < Text.size() && Text[i] == u'-') {
+    Negativ = true;
+    ++i;
+  }
+  if (i >= Text.size()) return false;
+  int64_t Betrag = 0;
+  for (; i < Text.size(); ++i) {
+    char16_t c = Text[i].unicode();
+    if (c < u'0' || c > u'9') return false;
+    Betrag = Betrag * 10 + (c - u'0');
+    if (Betrag > int64_t{std::numeric_limits<int32_t>::max()} + 1) return false;  // [0, 2^31 + 1]
+  }
+  int64_t Zahl = Negativ ? -Betrag : Betrag;
+  if (Zahl < std::numeric_limits<int32_t>::min() || Zahl > std::numeric_limits<int32_t>::max()) return false;
+  Value = static_cast<int32_t>(Zahl);
+  return true;
+}
+
+bool IsIntegral(const QVariant& V) {
+  switch (V.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+QtSettingsStore::QtSettingsStore() : Typed_(false) {
+#ifdef Q_OS_WIN
+  Typed_ = true;
+#endif
+}
+
+QtSettingsStore::QtSettingsStore(const QString& Directory) : Directory_(Directory), Typed_(false) {}
+
+bool QtSettingsStore::Locate(KeyHandleType KeyHandle, const std::u16string& KeyPath, const std::u16string& Name,
+                             QString& Location, QString& Key) const {
+  if (KeyHandle != HKEY_CURRENT_USER || Name.empty()) return false;
+  QStringList Teile = ToQString(KeyPath).split(u'\\', Qt::SkipEmptyParts);
+  if (Teile.size() < 3 || Teile[0].compare(QStringLiteral("Software"), Qt::CaseInsensitive) != 0) return false;
+  if (Typed_ && Directory_.isEmpty()) {
+    Location = QStringLiteral("HKEY_CURRENT_USER\\") + Teile.join(u'\\');
+    Key = ToQString(Name);
+    return true;
+  }
+  const QString& Hersteller = Teile[1];
+  const QString& Programm = Teile[2];
+  // The names become file names: nothing that could leave the directory.
+  for (const QString& Teil : {Hersteller, Programm}) {
+    if (Teil == QStringLiteral(".") || Teil == QStringLiteral("..") || Teil.contains(u'/')) return false;
+  }
+  Location = Directory_.isEmpty() ? QString() : Directory_ + u'/' + Hersteller + u'/' + Programm + QStringLiteral(".conf");
+  QStringList Gruppen = Teile.mid(3);
+  Gruppen.append(ToQString(Name));
+  Key = Gruppen.join(u'/');
+  return true;
+}
+
+std::unique_ptr<QSettings> QtSettingsStore::Open(KeyHandleType KeyHandle, const std::u16string& KeyPath,
+                                                 const std::u16string& Name, QString& Key) const {
+  QString Location;
+  if (!Locate(KeyHandle, KeyPath, Name, Location, Key)) return nullptr;
+  if (Typed_ && Directory_.isEmpty()) return std::make_unique<QSettings>(Location, QSettings::NativeFormat);
+  if (!Location.isEmpty()) return std::make_unique<QSettings>(Location, QSettings::IniFormat);
+  QStringList Teile = ToQString(KeyPath).split(u'\\', Qt::SkipEmptyParts);
+  return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, Teile[1], Teile[2]);
+}
+
+QVariant QtSettingsStore::Read(KeyHandleType KeyHandle, const std::u16string& KeyPath,
+                               const std::u16string& Name) const {
+  QString Key;
+  std::unique_ptr<QSettings> Settings = Open(KeyHandle, KeyPath, Name, Key);
+  // A store that cannot be read or parsed reads as empty; the callers keep their defaults.
+  if (!Settings || Settings->status() != QSettings::NoError) return QVariant();
+  return Settings->value(Key);
+}
+
+bool QtSettingsStore::Write(KeyHandleType KeyHandle, const std::u16string& KeyPath, const std::u16string& Name,
+                            const QVariant& Value) {
+  QString Key;
+  std::unique_ptr<QSettings> Settings = Open(KeyHandle, KeyPath, Name, Key);
+  if (!Settings) return false;
+  Settings->setValue(Key, Value);
+  Settings->sync();
+  return Settings->status() == QSettings::NoError;
+}
+
+bool QtSettingsStore::OpenKey(KeyHandleType KeyHandle, const std::u16string& KeyPath) {
+  // Keys come into being with their first value; there is nothing to open ahead of a read.
+  QString Location;
+  QString Key;
+  return Locate(KeyHandle, KeyPath, u"-", Location, Key);
+}
+
+bool QtSettingsStore::ValueExists(KeyHandleType KeyHandle, const std::u16string& KeyPath,
+                                  const std::u16string& Name) {
+  return Read(KeyHandle, KeyPath, Name).isValid();
+}
+
+bool QtSettingsStore::ReadInteger(KeyHandleType KeyHandle, const std::u16string& KeyPath,
+                                  const std::u16string& Name, int32_t& Value) {
+  QVariant Stored = Read(KeyHandle, KeyPath, Name);
+  if (IsIntegral(Stored)) {
+    bool Ok = false;
+    qlonglong Zahl = Stored.toLongLong(&Ok);
+    if (!Ok || Zahl < std::numeric_limits<int32_t>::min() || Zahl > std::numeric_limits<int32_t>::max()) {
+      return false;
+    }
+    Value = static_cast<int32_t>(Zahl);
+    return true;
+  }
+  if (!Typed_ && Stored.typeId() == QMetaType::QString) return ParseStoredInteger(Stored.toString(), Value);
+  return false;
+}
+
+bool QtSettingsStore::ReadString(KeyHandleType KeyHandle, const std::u16string& KeyPath,
+                                 const std::u16string& Name, std::u16string& Value) {
+  QVariant Stored = Read(KeyHandle, KeyPath, Name);
+  if (Stored.typeId() == QMetaType::QString) {
+    QString Text = Stored.toString();
+    int32_t Zahl;
+    if (!Typed_ && ParseStoredInteger(Text, Zahl)) return false;  // an integer in an INI file
+    Value = ToU16(Text);
+    return true;
+  }
+  if (!Typed_ && Stored.typeId() == QMetaType::QByteArray) {
+    Value = ToU16(QString::fromUtf8(Stored.toByteArray()));
+    return true;
+  }
+  return false;
+}
+
+bool QtSettingsStore::WriteInteger(KeyHandleType KeyHandle, const std::u16string& KeyPath,
+                                   const std::u16string& Name, int32_t Value) {
+  return Write(KeyHandle, KeyPath, Name, QVariant(static_cast<int>(Value)));
+}
+
+bool QtSettingsStore::WriteString(KeyHandleType KeyHandle, const std::u16string& KeyPath,
+                                  const std::u16string& Name, const std::u16string& Value) {
+  QString Text = ToQString(Value);
+  if (Typed_) return Write(KeyHandle, KeyPath, Name, QVariant(Text));
+  return Write(KeyHandle, KeyPath, Name, QVariant(Text.toUtf8()));
+}
+
+void L_REGIST_UseQtSettingsStore() {
+  static QtSettingsStore Store;
+  L_REGIST_SetBackend(&Store);
+}

@@ -1,0 +1,262 @@
+#include "settings/l_regist.h"
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <system_error>
+
+#include "core/l_str.h"
+
+namespace {
+
+L_REGIST_ProgramIdentifierType L_REGIST_ProgramIdentifier;
+bool L_REGIST_AllowRegistryAccess = false;
+std::u16string L_REGIST_RegistryPath;
+RegistryBackend* Backend = nullptr;
+
+// The fallback files hold one short value; a longer first line is cut here.
+constexpr std::streamsize MAX_LINE_BYTES = 65536;
+
+// "\" is the separator of every path this module builds; the file system gets the native form.
+std::filesystem::path ToFsPath(const std::u16string& Name) {
+#ifdef _WIN32
+  return std::filesystem::path(Name);
+#else
+  std::u16string Posix = Name;
+  for (char16_t& c : Posix) {
+    if (c == u'\\') c = u'/';
+  }
+  return std::filesystem::path(Utf16ToUtf8(Posix));
+#endif
+}
+
+std::u16string ProgramKeyPath() {
+  return u"Software\\" + L_REGIST_ProgramIdentifier.ManufacturerNameStr + u"\\" +
+         L_REGIST_ProgramIdentifier.ProgramNameStr + u"\\" + L_REGIST_ProgramIdentifier.VersionNameStr;
+}
+
+// The first line of a text file, or false if it cannot be read or has no line at all.
+bool LoadFirstLine(const std::u16string& FileName, std::u16string& Line) {
+  std::ifstream In(ToFsPath(FileName), std::ios::binary);
+  if (!In) return false;
+  std::string Bytes;
+  char c;
+  bool Any = false;
+  while (In.get(c)) {
+    Any = true;
+    if (c == '\n' || c == '\r') break;
+    if (static_cast<std::streamsize>(Bytes.size()) < MAX_LINE_BYTES) Bytes.push_back(c);
+  }
+  if (!Any) return false;
+  if (Bytes.size() >= 3 && Bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) Bytes.erase(0, 3);
+  Line = Utf8ToUtf16(Bytes);
+  return true;
+}
+
+// Writes a one-line text file through a temporary file and a rename, so that a crash leaves
+// either the old file or the new one, never a half-written one.
+void SaveOneLine(const std::u16string& FileName, const std::u16string& Line) {
+  std::filesystem::path Target = ToFsPath(FileName);
+  std::filesystem::path Temp = Target;
+  static std::minstd_rand Zufall(std::random_device{}());
+  Temp += ".tmp" + std::to_string(Zufall());
+  {
+    std::ofstream Out(Temp, std::ios::binary | std::ios::trunc);
+    if (!Out) return;
+    Out << Utf16ToUtf8(Line) << "\r\n";
+    Out.flush();
+    if (!Out) {
+      Out.close();
+      std::error_code Ignored;
+      std::filesystem::remove(Temp, Ignored);
+      return;
+    }
+  }
+  std::error_code Ec;
+  std::filesystem::rename(Temp, Target, Ec);
+  if (Ec) std::filesystem::remove(Temp, Ec);
+}
+
+}  // namespace
+
+void L_REGIST_SetBackend(RegistryBackend* NewBackend) { Backend = NewBackend; }
+
+RegistryBackend* L_REGIST_GetBackend() { return Backend; }
+
+void L_REGIST_SetProgramIdentifiers(const L_REGIST_ProgramIdentifierType* ProgramIdentifierPtr) {
+  if (ProgramIdentifierPtr != nullptr) L_REGIST_ProgramIdentifier = *ProgramIdentifierPtr;
+  L_REGIST_AllowRegistryAccess = true;
+}
+
+void L_REGIST_Done() {
+  L_REGIST_ProgramIdentifier = L_REGIST_ProgramIdentifierType{};
+  L_REGIST_AllowRegistryAccess = false;
+  L_REGIST_RegistryPath.clear();
+}
+
+bool L_REGIST_GetAllowRegistryAccess() { return L_REGIST_AllowRegistryAccess; }
+
+void L_REGIST_SetAllowRegistryAccess(bool Allow) { L_REGIST_AllowRegistryAccess = Allow; }
+
+std::u16string L_REGIST_GetRegistryPath() { return L_REGIST_RegistryPath; }
+
+void L_REGIST_SetRegistryPath(const std::u16string& Path) { L_REGIST_RegistryPath = Path; }
+
+std::u16string L_REGIST_CnvKeyToStr(KeyHandleType KeyHandle) {
+  switch (KeyHandle) {
+    case HKEY_CLASSES_ROOT: return u"HKEY_CLASSES_ROOT";
+    case HKEY_CURRENT_USER: return u"HKEY_CURRENT_USER";
+    case HKEY_LOCAL_MACHINE: return u"HKEY_LOCAL_MACHINE";
+    case HKEY_USERS: return u"HKEY_USERS";
+    case HKEY_PERFORMANCE_DATA: return u"HKEY_PERFORMANCE_DATA";
+    case HKEY_CURRENT_CONFIG: return u"HKEY_CURRENT_CONFIG";
+    case HKEY_DYN_DATA: return u"HKEY_DYN_DATA";
+    default: return u"HKEY_NONE";
+  }
+}
+
+void L_REGIST_SplitName(const std::u16string& BezeichnerStr, std::u16string& KeyPath, std::u16string& ValueName) {
+  std::u16string SubPath;
+  std::u16string::size_type Start = 0;
+  std::u16string::size_type Pos;
+  while ((Pos = BezeichnerStr.find(u'\\', Start)) != std::u16string::npos) {
+    SubPath += u"\\";
+    SubPath.append(BezeichnerStr, Start, Pos - Start);
+    Start = Pos + 1;
+  }
+  ValueName = BezeichnerStr.substr(Start);
+  KeyPath = ProgramKeyPath() + SubPath;
+}
+
+std::u16string L_REGIST_GetFileName(const std::u16string& BezeichnerStr, KeyHandleType KeyHandle) {
+  std::u16string KeyPath;
+  std::u16string ValueName;
+  L_REGIST_SplitName(BezeichnerStr, KeyPath, ValueName);
+  std::u16string Directory =
+      L_STR_FilterChar(u'.', L_REGIST_RegistryPath + u"\\" + L_REGIST_CnvKeyToStr(KeyHandle) + u"\\" + KeyPath + u"\\");
+  return Directory + ValueName + u".txt";
+}
+
+int32_t L_REGIST_GetIntegerValue(const std::u16string& BezeichnerStr, KeyHandleType KeyHandle) {
+  std::u16string KeyPath;
+  std::u16string ValueName;
+  L_REGIST_SplitName(BezeichnerStr, KeyPath, ValueName);
+  int32_t Value = L_REGIST_INTEGER_INVALID;
+  if (Backend != nullptr) {
+    Backend->OpenKey(KeyHandle, KeyPath);
+    // A value stored as a string reads as not stored rather than failing.
+    if (Backend->ValueExists(KeyHandle, KeyPath, ValueName) &&
+        !Backend->ReadInteger(KeyHandle, KeyPath, ValueName, Value)) {
+      Value = L_REGIST_INTEGER_INVALID;
+    }
+  }
+  if (L_REGIST_AllowRegistryAccess && Value != L_REGIST_INTEGER_INVALID) return Value;
+
+  std::u16string FileName = L_REGIST_GetFileName(BezeichnerStr, KeyHandle);
+  if (!L_FILE_Exist(FileName)) return Value;
+  std::u16string Line;
+  if (!LoadFirstLine(FileName, Line)) return Value;
+  return L_STR_CnvStrToInteger(Line);
+}
+
+void L_REGIST_SetIntegerValue(const std::u16string& BezeichnerStr, KeyHandleType KeyHandle, int32_t Value) {
+  std::u16string KeyPath;
+  std::u16string ValueName;
+  L_REGIST_SplitName(BezeichnerStr, KeyPath, ValueName);
+  if (L_REGIST_AllowRegistryAccess) {
+    // A store that cannot be written loses the value quietly; the program keeps going.
+    if (Backend != nullptr) Backend->WriteInteger(KeyHandle, KeyPath, ValueName, Value);
+    return;
+  }
+  std::u16string FileName = L_REGIST_GetFileName(BezeichnerStr, KeyHandle);
+  L_FILE_DeleteFile(FileName);
+  if (L_FILE_MakeDirectory(FileName.substr(0, FileName.rfind(u'\\') + 1))) {
+    SaveOneLine(FileName, L_STR_CnvIntegerToStr(Value));
+  }
+}
+
+std::u16string L_REGIST_GetStringValue(const std::u16string& BezeichnerStr, KeyHandleType KeyHandle) {
+  std::u16string KeyPath;
+  std::u16string ValueName;
+  L_REGIST_SplitName(BezeichnerStr, KeyPath, ValueName);
+  std::u16string Value;
+  if (Backend != nullptr) {
+    Backend->OpenKey(KeyHandle, KeyPath);
+    if (Backend->ValueExists(KeyHandle, KeyPath, ValueName) &&
+        !Backend->ReadString(KeyHandle, KeyPath, ValueName, Value)) {
+      Value.clear();
+    }
+  }
+  if (!L_REGIST_AllowRegistryAccess || Value.empty()) {
+    std::u16string FileName = L_REGIST_GetFileName(BezeichnerStr, KeyHandle);
+    std::u16string Line;
+    if (L_FILE_Exist(FileName) && LoadFirstLine(FileName, Line)) Value = Line;
+  }
+  return Value;
+}
+
+void L_REGIST_SetStringValue(const std::u16string& BezeichnerStr, KeyHandleType KeyHandle,
+                             const std::u16string& ValueStr) {
+  std::u16string KeyPath;
+  std::u16string ValueName;
+  L_REGIST_SplitName(BezeichnerStr, KeyPath, ValueName);
+  if (L_REGIST_AllowRegistryAccess) {
+    if (Backend != nullptr) Backend->WriteString(KeyHandle, KeyPath, ValueName, ValueStr);
+    return;
+  }
+  std::u16string FileName = L_REGIST_GetFileName(BezeichnerStr, KeyHandle);
+  L_FILE_DeleteFile(FileName);
+  if (L_FILE_MakeDirectory(FileName.substr(0, FileName.rfind(u'\\') + 1))) {
+    SaveOneLine(FileName, ValueStr);
+  }
+}
+
+bool L_FILE_Exist(const std::u16string& FileName) {
+  if (FileName.find(u'*') != std::u16string::npos) return false;
+  std::error_code Ec;
+  std::filesystem::file_status Status = std::filesystem::status(ToFsPath(FileName), Ec);
+  if (Ec) return false;
+  return std::filesystem::exists(Status) && !std::filesystem::is_directory(Status);
+}
+
+void L_FILE_DeleteFile(const std::u16string& filename) {
+  std::error_code Ec;
+  std::filesystem::path Path = ToFsPath(filename);
+  // Only files: remove() would also take an empty directory of that name.
+  if (std::filesystem::is_directory(std::filesystem::symlink_status(Path, Ec))) return;
+  std::filesystem::remove(Path, Ec);
+}
+
+std::u16string L_FILE_GetPurePath(const std::u16string& PathName) {
+  std::u16string Pure = L_STR_Unblank(PathName);
+  if (Pure.size() > 3 && Pure.back() == u'\\') Pure.pop_back();
+  return Pure;
+}
+
+bool L_FILE_MakeDirectory(const std::u16string& PathName) {
+  std::u16string Rest = L_STR_Unblank(PathName);
+  std::u16string Prefix;
+  std::error_code LastError;
+  while (!Rest.empty()) {
+    std::u16string::size_type Pos = Rest.find(u'\\');
+    if (Pos == std::u16string::npos) {
+      Prefix += Rest + u"\\";
+      Rest.clear();
+    } else {
+      Prefix += Rest.substr(0, Pos + 1);
+      Rest.erase(0, Pos + 1);
+    }
+    bool DriveRoot = Prefix.size() < 4 && Prefix.size() >= 2 && Prefix[1] == u':';
+    if (DriveRoot) continue;
+    std::filesystem::path Directory = ToFsPath(L_FILE_GetPurePath(Prefix));
+    LastError.clear();
+    std::filesystem::create_directory(Directory, LastError);
+    // "Already exists" counts as success, but only for a directory: a file of that name
+    // would make every later write fail.
+    if (LastError == std::errc::file_exists) {
+      std::error_code Ignored;
+      if (std::filesystem::is_directory(Directory, Ignored)) LastError.clear();
+    }
+  }
+  return !LastError;
+}
