@@ -1,0 +1,365 @@
+// Dates and times: leap years, weekdays, day and minute differences, summer time, offsets,
+// text forms and Julian dates.
+//
+// Several operations count days differently around the 1582 reform (weekday and Julian date
+// switch calendars, day differences count Gregorian leap days throughout, offsets only know
+// month lengths). Each keeps its own rule; only the offsets share one day count.
+#include "core/l_calend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+
+#include "core/l_str.h"
+
+const std::u16string L_CALEND_MonatsNamen[13] = {u"",     u"Januar",    u"Februar", u"März",     u"April",
+                                                 u"Mai",  u"Juni",      u"Juli",    u"August",   u"September",
+                                                 u"Oktober", u"November", u"Dezember"};
+const std::u16string L_CALEND_TagNamen[8] = {u"",        u"Montag",  u"Dienstag", u"Mittwoch",
+                                             u"Donnerstag", u"Freitag", u"Samstag",  u"Sonntag"};
+
+namespace {
+
+constexpr int32_t REFORM_SWITCH = 15821004;  // Year*10000 + Month*100 + Day of the last Julian day
+
+int64_t FloorDiv(int64_t a, int64_t b) {
+  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+}
+
+// Gregorian leap days before year aktjahr.
+int32_t AnzahlSchaltJahreGregor(int32_t aktjahr) {
+  const int64_t y = int64_t{aktjahr} - 1;
+  return static_cast<int32_t>(y / 4 - y / 100 + y / 400);
+}
+
+// Julian leap days before year aktjahr, shifted by 2 so that in 1582 the two counts differ by the
+// ten dropped days (393 against 383).
+int32_t AnzahlSchaltJahreJulian(int32_t aktjahr) {
+  const int64_t y = int64_t{aktjahr} - 1;
+  return static_cast<int32_t>(y / 4 - 2);
+}
+
+int32_t SwitchNumber(int32_t Year, int32_t Month, int32_t Day) {
+  return Year * 10000 + Month * 100 + Day;  // at most 655350000 + 25500 + 255
+}
+
+// Days before month m (1-13) in a common year.
+constexpr int32_t DaysBeforeMonthCommon[14] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
+
+int32_t LengthOfMonth(int64_t Year, int32_t Month) {
+  switch (Month) {
+    case APR:
+    case JUN:
+    case SEP:
+    case NOV:
+      return 30;
+    case FEB:
+      return L_CALEND_IsLeapYear(static_cast<int32_t>(Year)) ? 29 : 28;
+    default:
+      return 31;
+  }
+}
+
+// ---- The day count of the offset operations -------------------------------------------------
+// Month lengths by L_CALEND_GetLengthOfMonth: Julian leap years up to 1582, Gregorian after,
+// no gap in October 1582. Day 0 is 1 January of year 0.
+
+// Days from 1 January of year 0 to 1 January of year y (negative for y < 0).
+constexpr int64_t DaysBeforeYear(int64_t y) {
+  if (y <= 1583) {
+    // Julian leap years 0, 4, ..., 1580: 396 of them before 1583.
+    const int64_t a = y + 3;
+    return 365 * y + (a / 4 - ((a % 4 != 0) && (a < 0) ? 1 : 0));
+  }
+  const int64_t z = y - 1;
+  constexpr int64_t GregorBefore1583 = 1582 / 4 - 1582 / 100 + 1582 / 400;
+  return 365 * y + 396 + (z / 4 - z / 100 + z / 400) - GregorBefore1583;
+}
+
+constexpr int64_t DAYS_IN_RANGE = DaysBeforeYear(65536);  // 1 January 0 .. 31 December 65535
+static_assert(DaysBeforeYear(1584) - DaysBeforeYear(1583) == 365);
+static_assert(DaysBeforeYear(1585) - DaysBeforeYear(1584) == 366);
+static_assert(DaysBeforeYear(1) - DaysBeforeYear(0) == 366);
+static_assert(DaysBeforeYear(0) - DaysBeforeYear(-1) == 365);
+
+// Day count of a date; out-of-range fields are taken arithmetically (day 0 is the last day of
+// the previous month, month 13 January of the next year).
+int64_t DayCount(const DateRec* date_p) {
+  const int64_t m0 = int64_t{date_p->Month} - 1;
+  const int64_t YearShift = FloorDiv(m0, 12);
+  const int64_t Year = date_p->Year + YearShift;
+  const int32_t Month = static_cast<int32_t>(m0 - 12 * YearShift) + 1;  // 1-12
+  int64_t Days = DaysBeforeYear(Year) + DaysBeforeMonthCommon[Month];
+  if (Month > FEB && L_CALEND_IsLeapYear(static_cast<int32_t>(Year))) ++Days;
+  return Days + date_p->Day - 1;
+}
+
+// Inverse of DayCount for 0 <= Days < DAYS_IN_RANGE.
+void SetDayCount(DateRec* date_p, int64_t Days) {
+  int64_t Year = Days * 400 / 146097;  // at most one or two years off
+  while (Year > 0 && DaysBeforeYear(Year) > Days) --Year;
+  while (Year < 65535 && DaysBeforeYear(Year + 1) <= Days) ++Year;
+  int64_t Rest = Days - DaysBeforeYear(Year);  // [0, 365]
+  int32_t Month = JAN;
+  while (Month < DEZ && Rest >= LengthOfMonth(Year, Month)) {
+    Rest -= LengthOfMonth(Year, Month);
+    ++Month;
+  }
+  date_p->Day = static_cast<uint8_t>(Rest + 1);
+  date_p->Month = static_cast<uint8_t>(Month);
+  date_p->Year = static_cast<uint16_t>(Year);
+}
+
+int64_t Clamp(int64_t Value, int64_t Units) {  // into [0, DAYS_IN_RANGE * Units)
+  return std::clamp<int64_t>(Value, 0, DAYS_IN_RANGE * Units - 1);
+}
+
+// Saturating sum; only the clamped result matters.
+int64_t SaturatingAdd(int64_t a, int64_t b) {
+  int64_t Sum = 0;
+  if (__builtin_add_overflow(a, b, &Sum)) return b > 0 ? INT64_MAX : INT64_MIN;
+  return Sum;
+}
+
+// ---- Julian dates ----------------------------------------------------------------------------
+
+long double JulianDateOfDay(int32_t Day, int32_t Month, int32_t Year) {
+  if (Month <= 2) {
+    Month += 12;
+    Year -= 1;
+  }
+  const int32_t L = SwitchNumber(Year, Month, Day) <= REFORM_SWITCH ? Year / 4 - 2 : Year / 4 - Year / 100 + Year / 400;
+  return 365.0L * Year + 1720996.5L + L + ((Month + 1) * 306) / 10 + Day;
+}
+
+const long double JD_FIRST = JulianDateOfDay(1, 1, 1);      // 1 January 1, 0:00
+const long double JD_END = JulianDateOfDay(1, 1, 65536);    // 1 January 65536, 0:00
+constexpr long double JD_GREGORIAN = 2299160.5L;             // 15 October 1582, 0:00
+
+// Reads one field of a date or time: the integer at the start of Rest. When a character stops
+// it, Rest becomes what follows that character; when the number fills Rest, Rest stays, or is
+// shortened at its start by one character (value below 10) or two when ShortenWhole is set.
+int32_t ReadField(std::u16string& Rest, bool ShortenWhole) {
+  int32_t StopPos = 0;
+  const int32_t Value = L_STR_ParseInteger(Rest, StopPos);
+  if (StopPos > 0) {
+    Rest.erase(0, std::min<size_t>(static_cast<size_t>(StopPos), Rest.size()));
+  } else if (ShortenWhole) {
+    Rest.erase(0, Value < 10 ? 1 : 2);
+  }
+  return Value;
+}
+
+std::u16string LastTwo(const std::u16string& Prefix, int32_t Value) {
+  const std::u16string Text = Prefix + L_STR_CnvIntegerToStr(Value);
+  return Text.substr(Text.size() - 2);
+}
+
+}  // namespace
+
+bool L_CALEND_IsLeapYear(int32_t aktjahr) {
+  if (aktjahr <= 1582) return aktjahr % 4 == 0;
+  return aktjahr % 4 == 0 && !(aktjahr % 100 == 0 && aktjahr % 400 != 0);
+}
+
+int32_t L_CALEND_GetLengthOfMonth(const DateRec* date_p) {
+  return LengthOfMonth(date_p->Year, date_p->Month);
+}
+
+int32_t L_CALEND_GetDayOfYear(const DateRec* date_p) {
+  const int32_t Month = date_p->Month;
+  if (Month <= JAN) return date_p->Day;
+  int32_t Days = Month <= 13 ? DaysBeforeMonthCommon[Month] : 365 + 31 * (Month - 13);
+  if (Month > FEB && L_CALEND_IsLeapYear(date_p->Year)) ++Days;
+  return Days + date_p->Day;
+}
+
+uint8_t L_CALEND_GetDayOfWeek(const DateRec* date_p) {
+  const int32_t Year = date_p->Year;
+  const int32_t S = SwitchNumber(Year, date_p->Month, date_p->Day) > REFORM_SWITCH ? AnzahlSchaltJahreGregor(Year)
+                                                                                    : AnzahlSchaltJahreJulian(Year);
+  // S >= -2 for every year 0-65535, so the sum is never negative.
+  return static_cast<uint8_t>((L_CALEND_GetDayOfYear(date_p) + Year % 7 + S + 5) % 7 + 1);
+}
+
+int32_t L_CALEND_GetDayDifference(const DateRec* FormerDate_p, const DateRec* NowDate_p) {
+  auto DayNumber = [](const DateRec* d) {  // < 24 million for every year 0-65535
+    return 365 * int32_t{d->Year} + AnzahlSchaltJahreGregor(d->Year) + L_CALEND_GetDayOfYear(d);
+  };
+  return DayNumber(NowDate_p) - DayNumber(FormerDate_p);
+}
+
+int32_t L_CALEND_GetMinuteDifferenceLong(const DateRec* FormerDate_p, const DateRec* NowDate_p,
+                                         const TimeRec* FormerTime_p, const TimeRec* NowTime_p) {
+  constexpr int32_t OVERFLOW_MARK = -2147483647;
+  const int64_t d = L_CALEND_GetDayDifference(FormerDate_p, NowDate_p);
+  if (d < -1491307 || d > 1491307) return OVERFLOW_MARK;
+  const int64_t Minutes =
+      (d * 24 + NowTime_p->Hour - FormerTime_p->Hour) * 60 + NowTime_p->Min - FormerTime_p->Min;
+  // Hours or minutes beyond their range can still push the sum out of 32 bits.
+  if (Minutes < -2147483647 || Minutes > INT32_MAX) return OVERFLOW_MARK;
+  return static_cast<int32_t>(Minutes);
+}
+
+bool L_CALEND_IsMEST(const DateRec* date_p, const TimeRec* time_p) {
+  const int32_t Month = date_p->Month;
+  if (Month >= APR && Month <= SEP) return true;
+  if (Month != MAR && Month != OKT) return false;
+  DateRec Last = {31, date_p->Month, date_p->Year};
+  const int32_t LastSunday = 31 - L_CALEND_GetDayOfWeek(&Last) % 7;
+  const int32_t SwitchHour = Month == MAR ? 2 : 3;
+  const bool BeforeSwitch = date_p->Day < LastSunday || (date_p->Day == LastSunday && time_p->Hour < SwitchHour);
+  return Month == MAR ? !BeforeSwitch : BeforeSwitch;
+}
+
+void L_CALEND_HourOffset(DateRec* date_p, TimeRec* time_p, int32_t Offset) {
+  const int64_t Hours = Clamp(DayCount(date_p) * 24 + time_p->Hour + Offset, 24);
+  SetDayCount(date_p, Hours / 24);
+  time_p->Hour = static_cast<uint8_t>(Hours % 24);
+}
+
+void L_CALEND_MinuteOffset(DateRec* date_p, TimeRec* time_p, int32_t Offset) {
+  const int64_t Minutes = Clamp(DayCount(date_p) * 1440 + time_p->Hour * 60 + time_p->Min + Offset, 1440);
+  SetDayCount(date_p, Minutes / 1440);
+  time_p->Hour = static_cast<uint8_t>(Minutes % 1440 / 60);
+  time_p->Min = static_cast<uint8_t>(Minutes % 60);
+}
+
+void AddSecondsWithoutSummerTime(DateRec* date_p, TimeRec* time_p, int64_t OffsetSec) {
+  const int64_t Start = DayCount(date_p) * 86400 + time_p->Hour * 3600 + time_p->Min * 60 + time_p->Sec;
+  const int64_t Seconds = Clamp(SaturatingAdd(Start, OffsetSec), 86400);
+  SetDayCount(date_p, Seconds / 86400);
+  time_p->Hour = static_cast<uint8_t>(Seconds % 86400 / 3600);
+  time_p->Min = static_cast<uint8_t>(Seconds % 3600 / 60);
+  time_p->Sec = static_cast<uint8_t>(Seconds % 60);
+}
+
+void L_CALEND_TimeOffset(DateRec* date_p, TimeRec* time_p, int32_t OffsetSec) {
+  const bool WasSummerTime = L_CALEND_IsMEST(date_p, time_p);
+  AddSecondsWithoutSummerTime(date_p, time_p, OffsetSec);
+  if (L_CALEND_IsMEST(date_p, time_p) != WasSummerTime) {
+    L_CALEND_HourOffset(date_p, time_p, WasSummerTime ? -1 : 1);
+  }
+}
+
+std::u16string L_CALEND_GetDateString(const DateRec* date_p) {
+  return LastTwo(u"00", date_p->Day) + u"." + LastTwo(u"00", date_p->Month) + u"." + LastTwo(u"00", date_p->Year);
+}
+
+std::u16string L_CALEND_GetTimeString(const TimeRec* time_p) {
+  return u"   " + LastTwo(u"  ", time_p->Hour) + u":" + LastTwo(u"00", time_p->Min);
+}
+
+std::u16string L_CALEND_GetYearStr(const DateRec* date_p) {
+  return L_STR_FillLeftWithO(L_STR_CnvIntegerToStr(date_p->Year), 4);
+}
+
+void L_CALEND_GetDate(DateRec* date_p) {
+  const std::time_t Now = std::time(nullptr);
+  std::tm Local{};
+  localtime_r(&Now, &Local);
+  date_p->Day = static_cast<uint8_t>(Local.tm_mday);
+  date_p->Month = static_cast<uint8_t>(Local.tm_mon + 1);
+  date_p->Year = static_cast<uint16_t>(Local.tm_year + 1900);
+}
+
+void L_CALEND_ParseDate(DateRec* date_p, const std::u16string& DateStr) {
+  std::u16string Rest = DateStr;
+  date_p->Day = static_cast<uint8_t>(ReadField(Rest, false));
+  date_p->Day = std::clamp<uint8_t>(date_p->Day, 1, 31);
+  date_p->Month = static_cast<uint8_t>(ReadField(Rest, false));
+  date_p->Month = std::clamp<uint8_t>(date_p->Month, 1, 12);
+  date_p->Year = static_cast<uint16_t>(ReadField(Rest, false));
+  if (date_p->Year < 80) {
+    date_p->Year += 2000;
+  } else if (date_p->Year < 100) {
+    date_p->Year += 1900;
+  }
+}
+
+void L_CALEND_ParseTime(TimeRec* time_p, const std::u16string& TimeStr) {
+  std::u16string Rest = TimeStr;
+  const int32_t Hour = ReadField(Rest, true);
+  time_p->Hour = static_cast<uint8_t>(Hour == 24 ? 0 : std::clamp(Hour, 0, 23));
+  time_p->Min = static_cast<uint8_t>(std::clamp(ReadField(Rest, true), 0, 59));
+  time_p->Sec = static_cast<uint8_t>(std::clamp(ReadField(Rest, false), 0, 59));
+}
+
+long double L_CALEND_CnvDateToJulianDate(const DateRec* date_p, const TimeRec* time_p) {
+  long double JD = JulianDateOfDay(date_p->Day, date_p->Month, date_p->Year);
+  JD += time_p->Hour / 24.0L;
+  JD += time_p->Min / 1440.0L;
+  JD += time_p->Sec / 86400.0L;
+  return JD;
+}
+
+void L_CALEND_CnvJulianDateToDate(long double JulianDate, DateRec* date_p, TimeRec* time_p) {
+  // Outside 1 January 1 .. 31 December 65535 (and for NaN) the nearest end of that range.
+  if (!(JulianDate >= JD_FIRST)) JulianDate = JD_FIRST;
+  if (JulianDate >= JD_END) {
+    *date_p = {31, DEZ, 65535};
+    *time_p = {59, 59, 23};
+    return;
+  }
+
+  int64_t Year = 0;
+  int64_t RestTage = 0;
+  long double F = 0;
+  if (JulianDate < JD_GREGORIAN) {
+    const long double x = JulianDate - 1721059.5L + 2;
+    const int64_t D = static_cast<int64_t>(x);  // x >= 366
+    F = x - D;
+    const int64_t Anzahl4Zyklen = D / 1461;
+    const int64_t Rest4Zyklen = D % 1461;  // [0, 1460]
+    int64_t Anzahl1Zyklen = Rest4Zyklen / 365;
+    RestTage = Rest4Zyklen % 365;
+    if (Anzahl1Zyklen == 4) {
+      Anzahl1Zyklen = 3;
+      RestTage = 365;
+    }
+    Year = 4 * Anzahl4Zyklen + Anzahl1Zyklen;
+  } else {
+    const long double x = JulianDate - 1721059.5L;
+    const int64_t D = static_cast<int64_t>(x);
+    F = x - D;
+    const int64_t Anzahl400Zyklen = D / 146097;
+    const int64_t Rest400Zyklen = D % 146097;  // [0, 146096]
+    int64_t Anzahl100Zyklen = Rest400Zyklen / 36524;
+    int64_t Rest100Zyklen = Rest400Zyklen % 36524;
+    if (Anzahl100Zyklen == 4) {
+      Anzahl100Zyklen = 3;
+      Rest100Zyklen = 36524;
+    }
+    const int64_t Anzahl4Zyklen = Rest100Zyklen / 1461;
+    const int64_t Rest4Zyklen = Rest100Zyklen % 1461;  // [0, 1460]
+    int64_t Anzahl1Zyklen = Rest4Zyklen / 365;
+    RestTage = Rest4Zyklen % 365;
+    if (Anzahl1Zyklen == 4) {
+      Anzahl1Zyklen = 3;
+      RestTage = 365;
+    }
+    Year = 400 * Anzahl400Zyklen + 100 * Anzahl100Zyklen + 4 * Anzahl4Zyklen + Anzahl1Zyklen;
+  }
+  if (L_CALEND_IsLeapYear(static_cast<int32_t>(Year))) ++RestTage;
+
+  if (RestTage == 0) {
+    *date_p = {31, DEZ, static_cast<uint16_t>(Year - 1)};
+  } else {
+    int32_t Month = JAN;
+    while (Month < DEZ && RestTage > LengthOfMonth(Year, Month)) {
+      RestTage -= LengthOfMonth(Year, Month);
+      ++Month;
+    }
+    *date_p = {static_cast<uint8_t>(std::min<int64_t>(RestTage, 31)), static_cast<uint8_t>(Month),
+               static_cast<uint16_t>(Year)};
+  }
+
+  // Truncated, never rounded; the guards catch a fraction that rounds up to a full unit.
+  long double t = F * 24;
+  const int32_t Hour = std::min(static_cast<int32_t>(t), 23);
+  t = (t - std::trunc(t)) * 60;
+  const int32_t Min = std::min(static_cast<int32_t>(t), 59);
+  t = (t - std::trunc(t)) * 60;
+  const int32_t Sec = std::min(static_cast<int32_t>(t), 59);
+  *time_p = {static_cast<uint8_t>(Sec), static_cast<uint8_t>(Min), static_cast<uint8_t>(Hour)};
+}
