@@ -36,23 +36,37 @@ int32_t L_CALEND_GetLengthOfMonth(const DateRec* date_p);
 int32_t L_CALEND_GetDayOfYear(const DateRec* date_p);
 uint8_t L_CALEND_GetDayOfWeek(const DateRec* date_p);
 int32_t L_CALEND_GetDayDifference(const DateRec* FormerDate_p, const DateRec* NowDate_p);
+// -2147483647 marks a difference beyond 32 bits.
 int32_t L_CALEND_GetMinuteDifferenceLong(const DateRec* FormerDate_p, const DateRec* NowDate_p,
                                          const TimeRec* FormerTime_p, const TimeRec* NowTime_p);
 bool L_CALEND_IsMEST(const DateRec* date_p, const TimeRec* time_p);
 
+// Offsets: month lengths by L_CALEND_GetLengthOfMonth (Julian leap years up to 1582, Gregorian
+// after, 4 October 1582 followed by 5 October), carried over any distance in constant time.
+// Fields out of their range are taken arithmetically (hour 25 is 01:00 of the next day, day 0
+// the last day of the previous month, month 13 January of the next year). A result before
+// 1 January 0 00:00:00 or after 31 December 65535 23:59:59 is clamped to that end; the hour and
+// minute offsets keep the untouched fields (Min and Sec, respectively Sec) as they are.
 void L_CALEND_HourOffset(DateRec* date_p, TimeRec* time_p, int32_t Offset);
 void L_CALEND_MinuteOffset(DateRec* date_p, TimeRec* time_p, int32_t Offset);
+// AddSecondsWithoutSummerTime, then one hour back (summer to winter time) or forward (winter to
+// summer time) when the summer-time state changed.
 void L_CALEND_TimeOffset(DateRec* date_p, TimeRec* time_p, int32_t OffsetSec);
 // Elapsed seconds with the calendar carries of L_CALEND_TimeOffset (month lengths only, no 1582
 // gap) but without any summer-time correction: for instants kept in Universal Time.
+// Any offset is allowed; the result is clamped to 1 January 0 00:00:00 .. 31 December 65535 23:59:59.
 void AddSecondsWithoutSummerTime(DateRec* date_p, TimeRec* time_p, int64_t OffsetSec);
 
 std::u16string L_CALEND_GetDateString(const DateRec* date_p);
 std::u16string L_CALEND_GetTimeString(const TimeRec* time_p);
 std::u16string L_CALEND_GetYearStr(const DateRec* date_p);
 void L_CALEND_GetDate(DateRec* date_p);
+// The parsers read their fields with L_STR_ParseInteger (l_str.h): numbers beyond 32 bits saturate.
 void L_CALEND_ParseDate(DateRec* date_p, const std::u16string& DateStr);
 void L_CALEND_ParseTime(TimeRec* time_p, const std::u16string& TimeStr);
 
 long double L_CALEND_CnvDateToJulianDate(const DateRec* date_p, const TimeRec* time_p);
+// Exact inverse of L_CALEND_CnvDateToJulianDate for every day of the years 1-65535; the time is
+// truncated to whole seconds. Julian dates before 1 January 1 00:00 (and NaN) give that instant,
+// from 1 January 65536 on 31 December 65535 23:59:59.
 void L_CALEND_CnvJulianDateToDate(long double JulianDate, DateRec* date_p, TimeRec* time_p);
