@@ -354,12 +354,11 @@ void L_CALEND_CnvJulianDateToDate(long double JulianDate, DateRec* date_p, TimeR
                static_cast<uint16_t>(Year)};
   }
 
-  // Truncated, never rounded; the guards catch a fraction that rounds up to a full unit.
-  long double t = F * 24;
-  const int32_t Hour = std::min(static_cast<int32_t>(t), 23);
-  t = (t - std::trunc(t)) * 60;
-  const int32_t Min = std::min(static_cast<int32_t>(t), 59);
-  t = (t - std::trunc(t)) * 60;
-  const int32_t Sec = std::min(static_cast<int32_t>(t), 59);
-  *time_p = {static_cast<uint8_t>(Sec), static_cast<uint8_t>(Min), static_cast<uint8_t>(Hour)};
+  // Truncated to whole seconds. The fraction of a day carries the rounding error of the Julian
+  // date (about 1e-7 s near year 65535), so 10 microseconds below a whole second count as that
+  // second: 13:45:00 must not come back as 13:44:59.
+  constexpr long double TOLERANCE_SEC = 1e-5L;
+  const int64_t Seconds = std::min<int64_t>(static_cast<int64_t>(F * 86400 + TOLERANCE_SEC), 86399);
+  *time_p = {static_cast<uint8_t>(Seconds % 60), static_cast<uint8_t>(Seconds / 60 % 60),
+             static_cast<uint8_t>(Seconds / 3600)};
 }
