@@ -1,0 +1,25 @@
+// Start-up of the program: the application's visual style and the windows, created once in
+// their fixed order and destroyed at the end.
+#pragma once
+
+#include <QString>
+
+class QApplication;
+
+// Name of the program's visual style.
+inline const QString VISUAL_STYLE_NAME = QStringLiteral("Emerald Light Slate");
+
+// The style sheet of "Emerald Light Slate" (app/emerald_light_slate.qss).
+const char* EmeraldLightSlateStyleSheet();
+
+// Applies the built-in visual style of that name; false (and nothing changed) for an unknown name.
+bool ApplyVisualStyle(QApplication* App, const QString& StyleName);
+
+// Creates the windows in their order: the main window (which loads the settings), then the
+// settings dialog. All stay hidden until used; the caller shows the main window.
+void CreateForms();
+// Destroys them in reverse order; the main window saves view and settings on the way.
+void DestroyForms();
+
+// The whole program: application object, style, windows, message loop.
+int RunJahrweiser(int argc, char** argv);

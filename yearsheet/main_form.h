@@ -1,0 +1,112 @@
+// The main window "Jahrweiser": the year sheet in a scrollable panel that the zoom commands
+// size, a 100 ms timer that redraws when the settings dialog has changed the settings, the
+// print command and the bitmap export. Creating it loads the settings and the view; destroying
+// it saves them.
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "settings/einstell_typ.h"
+
+class Canvas;
+class QAction;
+class QFrame;
+class QMenu;
+class QPrintDialog;
+class QScrollArea;
+class QTimer;
+class TPrinter;
+
+// An image control: shows its bitmap at the bitmap's size; whatever lies beyond its parent is cut off.
+class TImage : public QWidget {
+ public:
+  TImage(int Width, int Height, QWidget* Parent);
+  QImage Picture;
+
+ protected:
+  void paintEvent(QPaintEvent* Event) override;
+};
+
+class TMainForm : public QMainWindow {
+ public:
+  explicit TMainForm(QWidget* Parent = nullptr);
+  ~TMainForm() override;
+
+  static constexpr int32_t IMAGE_WIDTH = 2800;  // the sheet bitmap; anything drawn beyond is cut off
+  static constexpr int32_t IMAGE_HEIGHT = 1200;
+
+  // The year sheet of the settings on any surface (renderer in yearsheet/draw_image.h).
+  static void DrawImage(Canvas* Canvas, int32_t Breite, int32_t Hoehe, EinstellPtrTyp EinstellPtr);
+  // Redraws the sheet into MainImage at the panel's size.
+  void ZeichneBlatt();
+
+  // Printer: a document titled OutputName on the printer chosen in the print dialog.
+  bool OpenPrinter(const std::u16string& OutputName);
+  void ClosePrinter();
+  TPrinter* Printer() { return Printer_.get(); }
+  // Draws the sheet on one page of the current printer as the print command does after the
+  // dialog; false if the printer could not be opened.
+  bool DruckeBlatt();
+
+  // Events.
+  void FormCreate();
+  void FormShow();
+  void FormResize();
+  void FormDestroy();
+  void RefreshTimerTimer();
+
+  // Menu commands.
+  void MainMenuSichernClick();
+  void MainMenuDruckenClick();
+  void MainMenuExitClick();
+  void MainMenuEinstellungenClick();
+  void MainMenuZoomInClick();
+  void MainMenuZoomOutClick();
+  void MainMenuZoomNormalClick();
+  void MainMenuFitClick();
+
+  QScrollArea* MainScrollBox;  // the client area; scrolls when the panel is larger
+  QFrame* MainPanel;
+  TImage* MainImage;
+  QPrintDialog* PrintDialog;
+  QTimer* RefreshTimer;
+  QMenuBar* MainMenu1;
+  QMenu* MainMenuDatei;
+  QAction* MainMenuSichern;
+  QAction* MainMenuDrucken;
+  QAction* MainMenuExit;
+  QMenu* MainMenuEinstellungenMenu;
+  QAction* MainMenuEinstellungen;
+  QMenu* MainMenuAnsicht;
+  QAction* MainMenuZoomIn;
+  QAction* MainMenuZoomOut;
+  QAction* MainMenuZoomNormal;
+  QAction* MainMenuFit;
+
+  int32_t ZoomFaktor = 0;        // panel height in pixels, stored as "Zoom"
+  int32_t SeitenFaktor1000 = 0;  // width-to-height ratio of the usable screen times 1000
+
+ protected:
+  void showEvent(QShowEvent* Event) override;
+  void resizeEvent(QResizeEvent* Event) override;
+  void closeEvent(QCloseEvent* Event) override;
+
+ private:
+  void CreateControls();
+  void CreateMenu();
+  void SetPanelSize(int32_t Width, int32_t Height);
+  void RestoreScrollPositions();
+
+  std::unique_ptr<TPrinter> Printer_;
+  // Scroll positions read at creation, set once the window shows its scroll bars.
+  bool ScrollRestorePending_ = false;
+  int32_t PendingVertScroll_ = 0;
+  int32_t PendingHorzScroll_ = 0;
+};
+
+// The one main window, created first at start-up; closing it ends the program.
+extern TMainForm* MainForm;

@@ -1,0 +1,46 @@
+#include "yearsheet/zoom.h"
+
+#include <algorithm>
+
+int32_t ValidZoomFaktor(int32_t StoredZoom) {
+  if (StoredZoom > ZOOM_MAX_STORED || StoredZoom < ZOOM_MIN_STORED) return ZOOM_DEFAULT;
+  return StoredZoom;
+}
+
+int32_t CalcSeitenFaktor1000(int32_t ScreenWidth, int32_t ScreenHeight) {
+  const int64_t Breite = int64_t(ScreenWidth) - 30;
+  const int64_t Hoehe = int64_t(ScreenHeight) - 87;
+  if (Breite <= 0 || Hoehe <= 0) return 1000;
+  return int32_t(std::min<int64_t>(Breite * 1000 / Hoehe, INT32_MAX));
+}
+
+int32_t CalcPanelWidth(int32_t Height, int32_t SeitenFaktor1000) {
+  const int64_t Width = int64_t(Height) * SeitenFaktor1000 / 1000;
+  return int32_t(std::clamp<int64_t>(Width, 0, PANEL_MAX_EXTENT));
+}
+
+bool ZoomInHeight(int32_t* HeightPtr) {
+  if (*HeightPtr >= ZOOM_IN_LIMIT) return false;
+  *HeightPtr = *HeightPtr * 6 / 5;  // below 2500, so no overflow
+  return true;
+}
+
+bool ZoomOutHeight(int32_t* HeightPtr) {
+  if (*HeightPtr <= ZOOM_OUT_LIMIT) return false;
+  *HeightPtr = int32_t(int64_t(*HeightPtr) * 4 / 5);
+  return true;
+}
+
+PanelSizeTyp CalcFitPanel(int32_t WindowWidth, int32_t WindowHeight) {
+  PanelSizeTyp Size;
+  Size.Width = int32_t(std::clamp<int64_t>(int64_t(WindowWidth) - 10, 0, PANEL_MAX_EXTENT));
+  Size.Height = int32_t(std::clamp<int64_t>(int64_t(WindowHeight) - 50, 0, PANEL_MAX_EXTENT));
+  return Size;
+}
+
+bool VertScrollBarNeeded(int32_t PanelWidth, int32_t PanelHeight, int32_t ClientWidth, int32_t ClientHeight,
+                         int32_t BarExtent) {
+  if (PanelHeight > ClientHeight) return true;
+  const bool HorzNeeded = PanelWidth > ClientWidth;
+  return HorzNeeded && int64_t(PanelHeight) > int64_t(ClientHeight) - BarExtent;
+}
