@@ -1,0 +1,240 @@
+#include "astro/l_astromoon.h"
+
+#include <algorithm>
+#include <array>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+constexpr int32_t ZONE_LIMIT = 1000000;  // hours; keeps the searched moment near the date range
+
+// Julian dates of 01.01.0001 00:00 and 01.01.65536 00:00: the results that the calendar can
+// write into a DateRec lie in between.
+constexpr long double JD_CALENDAR_FIRST = 1721423.5L;
+constexpr long double JD_CALENDAR_END = 25657591.5L;
+// Searched moments stay this many days around that span: more than any zone or any malformed
+// date can move them, and it bounds the walk (about 813000 steps) and its checkpoints.
+constexpr long double SEARCH_MARGIN = 60000.0L;
+
+long double Column(const LunationTableType& Row, int32_t MoonPhaseType) {
+  switch (MoonPhaseType) {
+    case NEW_MOON:
+      return Row.New;
+    case FIRST_QUARTER_MOON:
+      return Row.FirstQuarter;
+    case FULL_MOON:
+      return Row.Full;
+    default:
+      return Row.LastQuarter;
+  }
+}
+
+// Every type outside 1 ... 4 has the same reference and the same lunation, so they share slot 0.
+int32_t Slot(int32_t MoonPhaseType) {
+  return (MoonPhaseType >= NEW_MOON && MoonPhaseType <= LAST_QUARTER_MOON) ? MoonPhaseType : 0;
+}
+
+long double ReferenceJulianDay(int32_t MoonPhaseType) {
+  DateRec Datum{1, 1, 2000};
+  TimeRec Zeit{0, 0, 0};
+  auto Set = [&](int32_t Year, int32_t Month, int32_t Day, int32_t Hour, int32_t Min) {
+    Datum = DateRec{static_cast<uint8_t>(Day), static_cast<uint8_t>(Month), static_cast<uint16_t>(Year)};
+    Zeit = TimeRec{0, static_cast<uint8_t>(Min), static_cast<uint8_t>(Hour)};
+  };
+  switch (MoonPhaseType) {
+    case NEW_MOON:
+      Set(NEWMOON_REF_YEAR, NEWMOON_REF_MONTH, NEWMOON_REF_DAY, NEWMOON_REF_HOUR, NEWMOON_REF_MIN);
+      break;
+    case FIRST_QUARTER_MOON:
+      Set(FIRSTQUARTERMOON_REF_YEAR, FIRSTQUARTERMOON_REF_MONTH, FIRSTQUARTERMOON_REF_DAY,
+          FIRSTQUARTERMOON_REF_HOUR, FIRSTQUARTERMOON_REF_MIN);
+      break;
+    case FULL_MOON:
+      Set(FULLMOON_REF_YEAR, FULLMOON_REF_MONTH, FULLMOON_REF_DAY, FULLMOON_REF_HOUR, FULLMOON_REF_MIN);
+      break;
+    case LAST_QUARTER_MOON:
+      Set(LASTQUARTERMOON_REF_YEAR, LASTQUARTERMOON_REF_MONTH, LASTQUARTERMOON_REF_DAY,
+          LASTQUARTERMOON_REF_HOUR, LASTQUARTERMOON_REF_MIN);
+      break;
+    default:
+      break;
+  }
+  return L_CALEND_CnvDateToJulianDate(&Datum, &Zeit);
+}
+
+// Step n of the forward walk (n = 0 leaves the reference event): row n mod 446, plain values in
+// the first cycle, averaged ones after it.
+long double ForwardLunation(int64_t Step, int32_t MoonPhaseType) {
+  return L_ASTROMOON_GetLunation(static_cast<int32_t>(Step % LUNATION_SEARCH_ROWS),
+                                 static_cast<int32_t>(Step / LUNATION_SEARCH_ROWS), MoonPhaseType);
+}
+
+// Step n of the backward walk: rows 445, 444, ... 0, 445, ..., always averaged.
+long double BackwardLunation(int64_t Step, int32_t MoonPhaseType) {
+  return L_ASTROMOON_GetLunation(static_cast<int32_t>(LUNATION_SEARCH_ROWS - 1 - Step % LUNATION_SEARCH_ROWS), 1,
+                                 MoonPhaseType);
+}
+
+// The walk from a reference event is one fixed sequence of running sums. Keeping every BLOCK-th
+// sum, and the sums of the block last used, lets a search resume the very same additions from the
+// nearest checkpoint: the result is bit for bit that of the walk from the reference.
+constexpr int64_t BLOCK = 256;
+
+struct Walk {
+  std::vector<long double> Checkpoint;  // running sum after i * BLOCK steps
+  int64_t BlockIndex = -1;              // block held in Sums, -1 for none
+  std::array<long double, BLOCK + 1> Sums{};  // running sum after BlockIndex * BLOCK + j steps
+};
+
+struct MoonCache {
+  std::array<bool, 5> ReferenceKnown{};
+  std::array<long double, 5> Reference{};
+  std::array<Walk, 5> Forward;
+  std::array<Walk, 5> Backward;
+};
+
+std::mutex CacheMutex;
+MoonCache Cache;
+
+// Running sums of block Index, from its checkpoint on; returns the sum after the block.
+long double FillBlock(Walk& W, int64_t Index, bool Forwards, int32_t MoonPhaseType) {
+  long double Sum = W.Checkpoint[static_cast<size_t>(Index)];
+  W.Sums[0] = Sum;
+  const int64_t FirstStep = Index * BLOCK;
+  for (int64_t j = 1; j <= BLOCK; ++j) {
+    if (Forwards) {
+      Sum += ForwardLunation(FirstStep + j - 1, MoonPhaseType);
+    } else {
+      Sum -= BackwardLunation(FirstStep + j - 1, MoonPhaseType);
+    }
+    W.Sums[static_cast<size_t>(j)] = Sum;
+  }
+  W.BlockIndex = Index;
+  return Sum;
+}
+
+// Adds checkpoints until the last one has passed ActualJulianDay; the block before it is then
+// the one that holds the result, and it is left in Sums.
+void ExtendCheckpoints(Walk& W, long double ActualJulianDay, bool Forwards, int32_t MoonPhaseType) {
+  while (Forwards ? W.Checkpoint.back() < ActualJulianDay : W.Checkpoint.back() > ActualJulianDay) {
+    W.Checkpoint.push_back(FillBlock(W, static_cast<int64_t>(W.Checkpoint.size()) - 1, Forwards, MoonPhaseType));
+  }
+}
+
+// First event at or after the moment; requires Reference < ActualJulianDay.
+long double SearchForward(Walk& W, long double Reference, long double ActualJulianDay, int32_t MoonPhaseType) {
+  if (W.Checkpoint.empty()) {
+    W.Checkpoint.push_back(Reference);
+  }
+  ExtendCheckpoints(W, ActualJulianDay, true, MoonPhaseType);
+  // The last checkpoint before the moment; checkpoint 0 (the reference) always is.
+  const auto After = std::lower_bound(W.Checkpoint.begin(), W.Checkpoint.end(), ActualJulianDay);
+  const int64_t Index = (After - W.Checkpoint.begin()) - 1;
+  if (W.BlockIndex != Index) {
+    FillBlock(W, Index, true, MoonPhaseType);
+  }
+  return *std::lower_bound(W.Sums.begin() + 1, W.Sums.end(), ActualJulianDay);
+}
+
+// First event after the moment; requires Reference > ActualJulianDay. Like the plain walk it
+// steps past the moment and adds the last lunation back, which need not give the previous sum.
+long double SearchBackward(Walk& W, long double Reference, long double ActualJulianDay, int32_t MoonPhaseType) {
+  if (W.Checkpoint.empty()) {
+    W.Checkpoint.push_back(Reference);
+  }
+  ExtendCheckpoints(W, ActualJulianDay, false, MoonPhaseType);
+  auto Later = [ActualJulianDay](long double Sum) { return Sum > ActualJulianDay; };
+  const auto NotLater = std::partition_point(W.Checkpoint.begin(), W.Checkpoint.end(), Later);
+  const int64_t Index = (NotLater - W.Checkpoint.begin()) - 1;
+  if (W.BlockIndex != Index) {
+    FillBlock(W, Index, false, MoonPhaseType);
+  }
+  const auto Past = std::partition_point(W.Sums.begin() + 1, W.Sums.end(), Later);
+  const int64_t Steps = Index * BLOCK + (Past - W.Sums.begin());
+  return *Past + BackwardLunation(Steps - 1, MoonPhaseType);
+}
+
+}  // namespace
+
+long double L_ASTROMOON_GetLunation(int32_t LunationSubIndex, int32_t LunationMainIndex, int32_t MoonPhaseType) {
+  if (MoonPhaseType < NEW_MOON || MoonPhaseType > LAST_QUARTER_MOON || LunationSubIndex < 0 ||
+      LunationSubIndex >= LUNATION_TABLE_SIZE) {
+    return MEAN_LUNATION;
+  }
+  const long double a = Column(LunationTable[LunationSubIndex], MoonPhaseType);
+  if (LunationMainIndex <= 0) {
+    return a;
+  }
+  // Later and earlier cycles: the mean of this row and its partner one eclipse cycle away.
+  const int32_t Partner =
+      LunationSubIndex < LUNATION_COUNT ? LunationSubIndex + LUNATION_COUNT : LunationSubIndex - LUNATION_COUNT;
+  const long double b = Column(LunationTable[Partner], MoonPhaseType);
+  return (a + b) / 2;
+}
+
+long double GetLunationNewMoon(int32_t Index) {
+  if (Index < 0 || Index >= LUNATION_TABLE_SIZE) {
+    return MEAN_LUNATION;
+  }
+  return LunationTable[Index].New;
+}
+
+long double L_ASTROMOON_GetMoonPhaseJulianDay(long double ActualJulianDay, int32_t MoonPhaseType) {
+  constexpr long double Lowest = JD_CALENDAR_FIRST - SEARCH_MARGIN;
+  constexpr long double Highest = JD_CALENDAR_END + SEARCH_MARGIN;
+  if (!(ActualJulianDay >= Lowest)) {  // NaN too
+    ActualJulianDay = Lowest;
+  } else if (ActualJulianDay > Highest) {
+    ActualJulianDay = Highest;
+  }
+
+  const int32_t s = Slot(MoonPhaseType);
+  const int32_t Type = s;  // slot 0 stands for every type outside 1 ... 4
+  std::lock_guard<std::mutex> Lock(CacheMutex);
+  if (!Cache.ReferenceKnown[static_cast<size_t>(s)]) {
+    Cache.Reference[static_cast<size_t>(s)] = ReferenceJulianDay(Type);
+    Cache.ReferenceKnown[static_cast<size_t>(s)] = true;
+  }
+  const long double Reference = Cache.Reference[static_cast<size_t>(s)];
+  if (Reference < ActualJulianDay) {
+    return SearchForward(Cache.Forward[static_cast<size_t>(s)], Reference, ActualJulianDay, Type);
+  }
+  if (Reference == ActualJulianDay) {
+    // The reference event itself lies at the moment.
+    return Reference;
+  }
+  return SearchBackward(Cache.Backward[static_cast<size_t>(s)], Reference, ActualJulianDay, Type);
+}
+
+void L_ASTROMOON_GetNextMoonPhase(const DateRec* ActualDatePtr, const TimeRec* ActualTimePtr,
+                                  DateRec* MoonPhaseDatePtr, TimeRec* MoonPhaseTimePtr, int32_t MoonPhaseType,
+                                  int32_t ZeitZone) {
+  if (ActualDatePtr == nullptr || ActualTimePtr == nullptr || MoonPhaseDatePtr == nullptr ||
+      MoonPhaseTimePtr == nullptr) {
+    return;
+  }
+  // The summer-time hour of the starting moment serves for the result too.
+  int32_t Zone = std::clamp(ZeitZone, -ZONE_LIMIT, ZONE_LIMIT);
+  if (L_CALEND_IsMEST(ActualDatePtr, ActualTimePtr)) {
+    Zone += 1;
+  }
+  const long double ZoneDays = static_cast<long double>(Zone) / 24;
+  const long double ActualJulianDay = L_CALEND_CnvDateToJulianDate(ActualDatePtr, ActualTimePtr) - ZoneDays;
+  const long double Local = L_ASTROMOON_GetMoonPhaseJulianDay(ActualJulianDay, MoonPhaseType) + ZoneDays;
+
+  if (Local >= JD_CALENDAR_END) {
+    *MoonPhaseDatePtr = DateRec{31, 12, 65535};
+    *MoonPhaseTimePtr = TimeRec{59, 59, 23};
+  } else if (Local < JD_CALENDAR_FIRST) {
+    *MoonPhaseDatePtr = DateRec{1, 1, 1};
+    *MoonPhaseTimePtr = TimeRec{0, 0, 0};
+  } else {
+    L_CALEND_CnvJulianDateToDate(Local, MoonPhaseDatePtr, MoonPhaseTimePtr);
+  }
+}
+
+void L_ASTROMOON_ResetCache() {
+  std::lock_guard<std::mutex> Lock(CacheMutex);
+  Cache = MoonCache{};
+}
