@@ -1,10 +1,14 @@
 #include "platform/qt_settings_store.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 #include <QVariant>
 #include <limits>
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -52,6 +56,35 @@ bool IsIntegral(const QVariant& V) {
     default:
       return false;
   }
+}
+
+// QSettings reports a parse error only to the first object that reads a file; later objects
+// get the half-parsed content from its cache. So a file found corrupt is remembered, with its
+// size and time, until it is rewritten or changes on disk.
+using Fingerprint = std::pair<qint64, QDateTime>;
+std::map<QString, Fingerprint>& CorruptFiles() {
+  static std::map<QString, Fingerprint> Files;
+  return Files;
+}
+
+Fingerprint FingerprintOf(const QString& FileName) {
+  QFileInfo Info(FileName);
+  return {Info.size(), Info.lastModified()};
+}
+
+// False if the settings object cannot be trusted for reading.
+bool Readable(const QSettings& Settings) {
+  QString FileName = Settings.fileName();
+  if (Settings.status() == QSettings::FormatError) {
+    CorruptFiles()[FileName] = FingerprintOf(FileName);
+    return false;
+  }
+  if (Settings.status() != QSettings::NoError) return false;
+  auto Corrupt = CorruptFiles().find(FileName);
+  if (Corrupt == CorruptFiles().end()) return true;
+  if (Corrupt->second == FingerprintOf(FileName)) return false;
+  CorruptFiles().erase(Corrupt);  // replaced since: Qt has read it anew
+  return true;
 }
 
 }  // namespace
@@ -102,7 +135,7 @@ QVariant QtSettingsStore::Read(KeyHandleType KeyHandle, const std::u16string& Ke
   QString Key;
   std::unique_ptr<QSettings> Settings = Open(KeyHandle, KeyPath, Name, Key);
   // A store that cannot be read or parsed reads as empty; the callers keep their defaults.
-  if (!Settings || Settings->status() != QSettings::NoError) return QVariant();
+  if (!Settings || !Readable(*Settings)) return QVariant();
   return Settings->value(Key);
 }
 
@@ -111,9 +144,12 @@ bool QtSettingsStore::Write(KeyHandleType KeyHandle, const std::u16string& KeyPa
   QString Key;
   std::unique_ptr<QSettings> Settings = Open(KeyHandle, KeyPath, Name, Key);
   if (!Settings) return false;
+  // A corrupt store is replaced by what could be read of it plus the new value.
   Settings->setValue(Key, Value);
   Settings->sync();
-  return Settings->status() == QSettings::NoError;
+  if (Settings->status() == QSettings::AccessError) return false;
+  CorruptFiles().erase(Settings->fileName());
+  return true;
 }
 
 bool QtSettingsStore::OpenKey(KeyHandleType KeyHandle, const std::u16string& KeyPath) {

@@ -1,0 +1,407 @@
+// The settings store without Qt: the native medium is an in-memory fake that keeps value
+// types; the text-file medium works on real files in a temporary directory.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "core/l_str.h"
+#include "settings/l_regist.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Values keyed by root, key path and name, each kept with its type, as the registry does.
+class FakeRegistry : public RegistryBackend {
+ public:
+  struct Wert {
+    bool IstZahl;
+    int32_t Zahl;
+    std::u16string Text;
+  };
+  using Schluessel = std::tuple<KeyHandleType, std::u16string, std::u16string>;
+
+  bool OpenKey(KeyHandleType KeyHandle, const std::u16string& KeyPath) override {
+    GeoeffneteKeys[{KeyHandle, KeyPath}] = true;
+    return true;
+  }
+  bool ValueExists(KeyHandleType KeyHandle, const std::u16string& KeyPath, const std::u16string& Name) override {
+    return Werte.count({KeyHandle, KeyPath, Name}) != 0;
+  }
+  bool ReadInteger(KeyHandleType KeyHandle, const std::u16string& KeyPath, const std::u16string& Name,
+                   int32_t& Value) override {
+    auto It = Werte.find({KeyHandle, KeyPath, Name});
+    if (It == Werte.end() || !It->second.IstZahl) return false;
+    Value = It->second.Zahl;
+    return true;
+  }
+  bool ReadString(KeyHandleType KeyHandle, const std::u16string& KeyPath, const std::u16string& Name,
+                  std::u16string& Value) override {
+    auto It = Werte.find({KeyHandle, KeyPath, Name});
+    if (It == Werte.end() || It->second.IstZahl) return false;
+    Value = It->second.Text;
+    return true;
+  }
+  bool WriteInteger(KeyHandleType KeyHandle, const std::u16string& KeyPath, const std::u16string& Name,
+                    int32_t Value) override {
+    Werte[{KeyHandle, KeyPath, Name}] = {true, Value, {}};
+    return true;
+  }
+  bool WriteString(KeyHandleType KeyHandle, const std::u16string& KeyPath, const std::u16string& Name,
+                   const std::u16string& Value) override {
+    Werte[{KeyHandle, KeyPath, Name}] = {false, 0, Value};
+    return true;
+  }
+
+  std::map<Schluessel, Wert> Werte;
+  std::map<std::pair<KeyHandleType, std::u16string>, bool> GeoeffneteKeys;
+};
+
+const std::u16string PROGRAM_KEY = u"Software\\Fendrach\\Jahrweiser\\1.0";
+
+// A fresh temporary directory without dots in its path (the fallback path loses its dots).
+class TempDir {
+ public:
+  TempDir() {
+    std::string Basis = fs::temp_directory_path().string();
+    if (Basis.find('.') != std::string::npos) Basis = "/tmp";
+    std::string Muster = Basis + "/jwregistXXXXXX";
+    char* Name = mkdtemp(Muster.data());
+    if (Name != nullptr) Pfad = Name;
+  }
+  ~TempDir() {
+    std::error_code Ec;
+    fs::remove_all(Pfad, Ec);
+  }
+  fs::path Pfad;
+};
+
+void WriteFile(const fs::path& Datei, const std::string& Inhalt) {
+  fs::create_directories(Datei.parent_path());
+  std::ofstream(Datei, std::ios::binary) << Inhalt;
+}
+
+std::string ReadFile(const fs::path& Datei) {
+  std::ifstream In(Datei, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
+}
+
+// The store with identifiers set, the fake as native medium and the fallback tree in a
+// temporary directory.
+class RegistTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(Tmp.Pfad.empty());
+    L_REGIST_Done();
+    L_REGIST_SetBackend(&Registry);
+    L_REGIST_ProgramIdentifierType Ids{u"Jahrweiser", u"Fendrach", u"1.0"};
+    L_REGIST_SetProgramIdentifiers(&Ids);
+    L_REGIST_SetRegistryPath(Utf8ToUtf16(Tmp.Pfad.string()));
+  }
+  void TearDown() override {
+    L_REGIST_Done();
+    L_REGIST_SetBackend(nullptr);
+  }
+  // The fallback file of a value name in the program key.
+  fs::path FallbackFile(const std::string& Name) const {
+    return Tmp.Pfad / "HKEY_CURRENT_USER" / "Software" / "Fendrach" / "Jahrweiser" / "10" / (Name + ".txt");
+  }
+
+  TempDir Tmp;
+  FakeRegistry Registry;
+};
+
+TEST(RegistNames, KeyNamesOfTheRootKeys) {
+  const struct {
+    KeyHandleType Key;
+    const char16_t* Name;
+  } Faelle[] = {
+      {HKEY_CLASSES_ROOT, u"HKEY_CLASSES_ROOT"},   {HKEY_CURRENT_USER, u"HKEY_CURRENT_USER"},
+      {HKEY_LOCAL_MACHINE, u"HKEY_LOCAL_MACHINE"}, {HKEY_USERS, u"HKEY_USERS"},
+      {HKEY_PERFORMANCE_DATA, u"HKEY_PERFORMANCE_DATA"}, {HKEY_CURRENT_CONFIG, u"HKEY_CURRENT_CONFIG"},
+      {HKEY_DYN_DATA, u"HKEY_DYN_DATA"},           {0x80000007u, u"HKEY_NONE"},
+      {0u, u"HKEY_NONE"},                          {0xFFFFFFFFu, u"HKEY_NONE"},
+  };
+  for (const auto& Fall : Faelle) EXPECT_EQ(L_REGIST_CnvKeyToStr(Fall.Key), Fall.Name) << Fall.Key;
+}
+
+TEST(RegistNames, ValueNamesSplitIntoSubKeysAndFallbackFiles) {
+  L_REGIST_Done();
+  L_REGIST_ProgramIdentifierType Ids{u"Jahrweiser", u"Fendrach", u"1.0"};
+  L_REGIST_SetProgramIdentifiers(&Ids);
+  const struct {
+    const char16_t* Bezeichner;
+    const char16_t* KeyPath;
+    const char16_t* Wertname;
+    const char16_t* Datei;
+  } Faelle[] = {
+      {u"Region", u"Software\\Fendrach\\Jahrweiser\\1.0", u"Region",
+       u"\\HKEY_CURRENT_USER\\Software\\Fendrach\\Jahrweiser\\10\\Region.txt"},
+      {u"A\\B\\Wert", u"Software\\Fendrach\\Jahrweiser\\1.0\\A\\B", u"Wert",
+       u"\\HKEY_CURRENT_USER\\Software\\Fendrach\\Jahrweiser\\10\\A\\B\\Wert.txt"},
+      // The value name keeps its dots, the directories lose theirs.
+      {u"v.1\\Wert.alt", u"Software\\Fendrach\\Jahrweiser\\1.0\\v.1", u"Wert.alt",
+       u"\\HKEY_CURRENT_USER\\Software\\Fendrach\\Jahrweiser\\10\\v1\\Wert.alt.txt"},
+      {u"A\\", u"Software\\Fendrach\\Jahrweiser\\1.0\\A", u"",
+       u"\\HKEY_CURRENT_USER\\Software\\Fendrach\\Jahrweiser\\10\\A\\.txt"},
+  };
+  for (const auto& Fall : Faelle) {
+    std::u16string KeyPath;
+    std::u16string Wertname;
+    L_REGIST_SplitName(Fall.Bezeichner, KeyPath, Wertname);
+    EXPECT_EQ(KeyPath, Fall.KeyPath) << Utf16ToUtf8(Fall.Bezeichner);
+    EXPECT_EQ(Wertname, Fall.Wertname) << Utf16ToUtf8(Fall.Bezeichner);
+    EXPECT_EQ(L_REGIST_GetFileName(Fall.Bezeichner, HKEY_CURRENT_USER), Fall.Datei) << Utf16ToUtf8(Fall.Bezeichner);
+  }
+  EXPECT_EQ(L_REGIST_GetFileName(u"Zoom", 0x12345u), u"\\HKEY_NONE\\Software\\Fendrach\\Jahrweiser\\10\\Zoom.txt");
+  L_REGIST_SetRegistryPath(u"D:\\Basis.alt");
+  EXPECT_EQ(L_REGIST_GetFileName(u"Zoom", HKEY_CURRENT_USER),
+            u"D:\\Basisalt\\HKEY_CURRENT_USER\\Software\\Fendrach\\Jahrweiser\\10\\Zoom.txt");
+  L_REGIST_Done();
+}
+
+TEST(RegistState, StartsWithAccessOffAndDoneRestoresThat) {
+  L_REGIST_Done();
+  EXPECT_FALSE(L_REGIST_GetAllowRegistryAccess());
+  EXPECT_EQ(L_REGIST_GetRegistryPath(), u"");
+  L_REGIST_ProgramIdentifierType Ids{u"Jahrweiser", u"Fendrach", u"1.0"};
+  L_REGIST_SetProgramIdentifiers(&Ids);
+  Ids.ProgramNameStr = u"Anders";  // the store keeps its own copy
+  EXPECT_TRUE(L_REGIST_GetAllowRegistryAccess());
+  std::u16string KeyPath;
+  std::u16string Wertname;
+  L_REGIST_SplitName(u"Zoom", KeyPath, Wertname);
+  EXPECT_EQ(KeyPath, PROGRAM_KEY);
+  L_REGIST_Done();
+  EXPECT_FALSE(L_REGIST_GetAllowRegistryAccess());
+  L_REGIST_SplitName(u"Zoom", KeyPath, Wertname);
+  EXPECT_EQ(KeyPath, u"Software\\\\\\");
+}
+
+TEST_F(RegistTest, IntegerFromTheRegistryOpensTheKeyAndWritesNoFile) {
+  EXPECT_EQ(L_REGIST_GetIntegerValue(u"Region", HKEY_CURRENT_USER), L_REGIST_INTEGER_INVALID);
+  EXPECT_TRUE(Registry.GeoeffneteKeys.count({HKEY_CURRENT_USER, PROGRAM_KEY}));
+
+  L_REGIST_SetIntegerValue(u"Zoom", HKEY_CURRENT_USER, 950);
+  auto& Wert = Registry.Werte.at({HKEY_CURRENT_USER, PROGRAM_KEY, u"Zoom"});
+  EXPECT_TRUE(Wert.IstZahl);
+  EXPECT_EQ(Wert.Zahl, 950);
+  EXPECT_EQ(L_REGIST_GetIntegerValue(u"Zoom", HKEY_CURRENT_USER), 950);
+  EXPECT_FALSE(fs::exists(Tmp.Pfad / "HKEY_CURRENT_USER"));
+
+  L_REGIST_SetIntegerValue(u"A\\B\\Wert", HKEY_CURRENT_USER, -7);
+  EXPECT_EQ(Registry.Werte.at({HKEY_CURRENT_USER, PROGRAM_KEY + u"\\A\\B", u"Wert"}).Zahl, -7);
+  EXPECT_EQ(L_REGIST_GetIntegerValue(u"A\\B\\Wert", HKEY_CURRENT_USER), -7);
+}
+
+TEST_F(RegistTest, IntegerFallsBackToTheFirstLineOfItsFile) {
+  const struct {
+    const char* Name;
+    const char* Inhalt;
+    int32_t Erwartet;
+  } Faelle[] = {
+      {"plain number", "2031\n", 2031},
+      {"number then letters", "2031abc\nmore", 2031},
+      {"second line ignored", "12\n34\n", 12},
+      {"crlf line", "-45\r\n", -45},
+      {"utf-8 bom", "\xEF\xBB\xBF" "77", 77},
+      {"no number", "abc\n", 0},
+      {"empty first line", "\n2031\n", 0},
+      {"empty file", "", L_REGIST_INTEGER_INVALID},
+  };
+  for (const auto& Fall : Faelle) {
+    WriteFile(FallbackFile("Jahr"), Fall.Inhalt);
+    EXPECT_EQ(L_REGIST_GetIntegerValue(u"Jahr", HKEY_CURRENT_USER), Fall.Erwartet) << Fall.Name;
+  }
+  fs::remove(FallbackFile("Jahr"));
+  EXPECT_EQ(L_REGIST_GetIntegerValue(u"Jahr", HKEY_CURRENT_USER), L_REGIST_INTEGER_INVALID);
+
+  // A sub-key's file lies in the mirrored directory.
+  WriteFile(Tmp.Pfad / "HKEY_CURRENT_USER/Software/Fendrach/Jahrweiser/10/A/B/Wert.txt", "5");
+  EXPECT_EQ(L_REGIST_GetIntegerValue(u"A\\B\\Wert", HKEY_CURRENT_USER), 5);
+}
+
+TEST_F(RegistTest, RegistryWinsOverTheFileWhileAccessIsOn) {
+  WriteFile(FallbackFile("Jahr"), "2031");
+  Registry.WriteInteger(HKEY_CURRENT_USER, PROGRAM_KEY, u"Jahr", 1999);
+  EXPECT_EQ(L_REGIST_GetIntegerValue(u"Jahr", HKEY_CURRENT_USER), 1999);
+  // 2147483647 in the registry counts as not stored.
+  Registry.WriteInteger(HKEY_CURRENT_USER, PROGRAM_KEY, u"Jahr", L_REGIST_INTEGER_INVALID);
+  EXPECT_EQ(L_REGIST_GetIntegerValue(u"Jahr", HKEY_CURRENT_USER), 2031);
+
+  // With access off the file wins; without a file the registry's value is still returned.
+  Registry.WriteInteger(HKEY_CURRENT_USER, PROGRAM_KEY, u"Jahr", 1999);
+  L_REGIST_SetAllowRegistryAccess(false);
+  EXPECT_EQ(L_REGIST_GetIntegerValue(u"Jahr", HKEY_CURRENT_USER), 2031);
+  fs::remove(FallbackFile("Jahr"));
+  EXPECT_EQ(L_REGIST_GetIntegerValue(u"Jahr", HKEY_CURRENT_USER), 1999);
+}
+
+TEST_F(RegistTest, ValueOfTheOtherTypeReadsAsNotStored) {
+  Registry.WriteString(HKEY_CURRENT_USER, PROGRAM_KEY, u"Jahr", u"1582");
+  Registry.WriteInteger(HKEY_CURRENT_USER, PROGRAM_KEY, u"Name", 12);
+  EXPECT_EQ(L_REGIST_GetIntegerValue(u"Jahr", HKEY_CURRENT_USER), L_REGIST_INTEGER_INVALID);
+  EXPECT_EQ(L_REGIST_GetStringValue(u"Name", HKEY_CURRENT_USER), u"");
+  // ... and so it may still come from the fallback file.
+  WriteFile(FallbackFile("Jahr"), "1600");
+  WriteFile(FallbackFile("Name"), "Datei");
+  EXPECT_EQ(L_REGIST_GetIntegerValue(u"Jahr", HKEY_CURRENT_USER), 1600);
+  EXPECT_EQ(L_REGIST_GetStringValue(u"Name", HKEY_CURRENT_USER), u"Datei");
+}
+
+TEST_F(RegistTest, StringsFromRegistryAndFile) {
+  EXPECT_EQ(L_REGIST_GetStringValue(u"Flugbuch_Gelaende", HKEY_CURRENT_USER), u"");
+  L_REGIST_SetStringValue(u"Flugbuch_Gelaende", HKEY_CURRENT_USER, u"Pinzberg");
+  EXPECT_EQ(L_REGIST_GetStringValue(u"Flugbuch_Gelaende", HKEY_CURRENT_USER), u"Pinzberg");
+  EXPECT_FALSE(Registry.Werte.at({HKEY_CURRENT_USER, PROGRAM_KEY, u"Flugbuch_Gelaende"}).IstZahl);
+
+  // A non-empty registry string wins over the file while access is on.
+  WriteFile(FallbackFile("Flugbuch_Gelaende"), "Marloffstein\nzweite Zeile\n");
+  EXPECT_EQ(L_REGIST_GetStringValue(u"Flugbuch_Gelaende", HKEY_CURRENT_USER), u"Pinzberg");
+  // An empty one is replaced by the file's first line.
+  L_REGIST_SetStringValue(u"Flugbuch_Gelaende", HKEY_CURRENT_USER, u"");
+  EXPECT_EQ(L_REGIST_GetStringValue(u"Flugbuch_Gelaende", HKEY_CURRENT_USER), u"Marloffstein");
+  // With access off the file wins over a non-empty registry string.
+  L_REGIST_SetStringValue(u"Flugbuch_Gelaende", HKEY_CURRENT_USER, u"Pinzberg");
+  L_REGIST_SetAllowRegistryAccess(false);
+  EXPECT_EQ(L_REGIST_GetStringValue(u"Flugbuch_Gelaende", HKEY_CURRENT_USER), u"Marloffstein");
+  // An empty file leaves the registry's string.
+  WriteFile(FallbackFile("Flugbuch_Gelaende"), "");
+  EXPECT_EQ(L_REGIST_GetStringValue(u"Flugbuch_Gelaende", HKEY_CURRENT_USER), u"Pinzberg");
+  // UTF-8 text comes back as it was written.
+  WriteFile(FallbackFile("Flugbuch_Gelaende"), "Slagn\xC3\xA4s \r\n");
+  EXPECT_EQ(L_REGIST_GetStringValue(u"Flugbuch_Gelaende", HKEY_CURRENT_USER), u"Slagnäs ");
+}
+
+TEST_F(RegistTest, WithAccessOffValuesAreWrittenAsOneLineFiles) {
+  L_REGIST_SetAllowRegistryAccess(false);
+  L_REGIST_SetIntegerValue(u"Zoom", HKEY_CURRENT_USER, -950);
+  EXPECT_TRUE(Registry.Werte.empty());
+  EXPECT_EQ(ReadFile(FallbackFile("Zoom")), "-950\r\n");
+  EXPECT_EQ(L_REGIST_GetIntegerValue(u"Zoom", HKEY_CURRENT_USER), -950);
+
+  // An existing file is replaced, not appended to; nothing temporary stays behind.
+  L_REGIST_SetIntegerValue(u"Zoom", HKEY_CURRENT_USER, 7);
+  EXPECT_EQ(ReadFile(FallbackFile("Zoom")), "7\r\n");
+  size_t Dateien = 0;
+  for (const auto& Eintrag : fs::directory_iterator(FallbackFile("Zoom").parent_path())) {
+    (void)Eintrag;
+    ++Dateien;
+  }
+  EXPECT_EQ(Dateien, 1u);
+
+  L_REGIST_SetStringValue(u"A\\B\\Gelände", HKEY_CURRENT_USER, u"Nürnberg");
+  EXPECT_EQ(ReadFile(Tmp.Pfad / "HKEY_CURRENT_USER/Software/Fendrach/Jahrweiser/10/A/B/Gel\xC3\xA4nde.txt"),
+            "N\xC3\xBCrnberg\r\n");
+  EXPECT_EQ(L_REGIST_GetStringValue(u"A\\B\\Gelände", HKEY_CURRENT_USER), u"Nürnberg");
+  EXPECT_EQ(L_REGIST_GetIntegerValue(u"Zoom", HKEY_CURRENT_USER), 7);
+}
+
+TEST_F(RegistTest, UnwritableFallbackLocationLosesTheValueQuietly) {
+  L_REGIST_SetAllowRegistryAccess(false);
+  // A file where the directory "Software" should be.
+  WriteFile(Tmp.Pfad / "HKEY_CURRENT_USER" / "Software", "kein Verzeichnis");
+  L_REGIST_SetIntegerValue(u"Zoom", HKEY_CURRENT_USER, 950);
+  L_REGIST_SetStringValue(u"Name", HKEY_CURRENT_USER, u"x");
+  EXPECT_EQ(L_REGIST_GetIntegerValue(u"Zoom", HKEY_CURRENT_USER), L_REGIST_INTEGER_INVALID);
+  EXPECT_EQ(L_REGIST_GetStringValue(u"Name", HKEY_CURRENT_USER), u"");
+  EXPECT_EQ(ReadFile(Tmp.Pfad / "HKEY_CURRENT_USER" / "Software"), "kein Verzeichnis");
+
+  // A directory where the file should be: neither read nor replaced.
+  fs::remove(Tmp.Pfad / "HKEY_CURRENT_USER" / "Software");
+  fs::create_directories(FallbackFile("Zoom"));
+  EXPECT_EQ(L_REGIST_GetIntegerValue(u"Zoom", HKEY_CURRENT_USER), L_REGIST_INTEGER_INVALID);
+  L_REGIST_SetIntegerValue(u"Zoom", HKEY_CURRENT_USER, 950);
+  EXPECT_TRUE(fs::is_directory(FallbackFile("Zoom")));
+}
+
+TEST_F(RegistTest, WithoutBackendTheRegistryIsEmptyAndCannotBeWritten) {
+  L_REGIST_SetBackend(nullptr);
+  EXPECT_EQ(L_REGIST_GetIntegerValue(u"Zoom", HKEY_CURRENT_USER), L_REGIST_INTEGER_INVALID);
+  EXPECT_EQ(L_REGIST_GetStringValue(u"Name", HKEY_CURRENT_USER), u"");
+  L_REGIST_SetIntegerValue(u"Zoom", HKEY_CURRENT_USER, 950);
+  L_REGIST_SetStringValue(u"Name", HKEY_CURRENT_USER, u"x");
+  EXPECT_EQ(L_REGIST_GetIntegerValue(u"Zoom", HKEY_CURRENT_USER), L_REGIST_INTEGER_INVALID);
+  EXPECT_FALSE(fs::exists(Tmp.Pfad / "HKEY_CURRENT_USER"));
+  // The text files are still read.
+  WriteFile(FallbackFile("Zoom"), "120");
+  EXPECT_EQ(L_REGIST_GetIntegerValue(u"Zoom", HKEY_CURRENT_USER), 120);
+}
+
+TEST(RegistFile, ExistAndDelete) {
+  TempDir Tmp;
+  ASSERT_FALSE(Tmp.Pfad.empty());
+  auto Name = [&](const char* Datei) { return Utf8ToUtf16((Tmp.Pfad / Datei).string()); };
+  WriteFile(Tmp.Pfad / "a.txt", "1");
+  WriteFile(Tmp.Pfad / "x*y.txt", "1");
+  fs::create_directory(Tmp.Pfad / "dir");
+  fs::create_symlink(Tmp.Pfad / "a.txt", Tmp.Pfad / "link.txt");
+  fs::create_symlink(Tmp.Pfad / "fehlt.txt", Tmp.Pfad / "tot.txt");
+
+  EXPECT_TRUE(L_FILE_Exist(Name("a.txt")));
+  EXPECT_TRUE(L_FILE_Exist(Name("link.txt")));
+  EXPECT_FALSE(L_FILE_Exist(Name("tot.txt")));
+  EXPECT_FALSE(L_FILE_Exist(Name("x*y.txt")));  // an asterisk is never a file name
+  EXPECT_FALSE(L_FILE_Exist(Name("*.txt")));
+  EXPECT_FALSE(L_FILE_Exist(Name("fehlt.txt")));
+  EXPECT_FALSE(L_FILE_Exist(Name("dir")));
+  EXPECT_FALSE(L_FILE_Exist(u""));
+  // Backslashes separate the levels.
+  EXPECT_TRUE(L_FILE_Exist(Utf8ToUtf16(Tmp.Pfad.string()) + u"\\a.txt"));
+
+  L_FILE_DeleteFile(Name("fehlt.txt"));
+  L_FILE_DeleteFile(Name("dir"));
+  EXPECT_TRUE(fs::is_directory(Tmp.Pfad / "dir"));
+  L_FILE_DeleteFile(Name("a.txt"));
+  EXPECT_FALSE(fs::exists(Tmp.Pfad / "a.txt"));
+}
+
+TEST(RegistFile, GetPurePath) {
+  const struct {
+    const char16_t* Pfad;
+    const char16_t* Erwartet;
+  } Faelle[] = {
+      {u"  C:\\  ", u"C:\\"},       {u"C:\\Daten\\", u"C:\\Daten"}, {u" C:\\Daten\\ ", u"C:\\Daten"},
+      {u"C:\\Daten", u"C:\\Daten"}, {u"ab\\", u"ab\\"},             {u"abc\\", u"abc"},
+      {u"\\", u"\\"},               {u"", u""},                     {u"ab\\\\", u"ab\\"}, {u"a\\\\", u"a\\\\"},
+  };
+  for (const auto& Fall : Faelle) EXPECT_EQ(L_FILE_GetPurePath(Fall.Pfad), Fall.Erwartet) << Utf16ToUtf8(Fall.Pfad);
+}
+
+TEST(RegistFile, MakeDirectoryCreatesEveryLevel) {
+  TempDir Tmp;
+  ASSERT_FALSE(Tmp.Pfad.empty());
+  fs::path Vorher = fs::current_path();
+  fs::current_path(Tmp.Pfad);
+  // A drive root is never created. On this system C: is an ordinary relative directory:
+  // while it is missing the levels below it cannot be made.
+  EXPECT_FALSE(L_FILE_MakeDirectory(u"C:\\A\\B\\"));
+  EXPECT_FALSE(fs::exists(Tmp.Pfad / "C:"));
+  fs::create_directory(Tmp.Pfad / "C:");
+  EXPECT_TRUE(L_FILE_MakeDirectory(u" C:\\A\\B\\ "));
+  EXPECT_TRUE(fs::is_directory(Tmp.Pfad / "C:" / "A" / "B"));
+  EXPECT_TRUE(L_FILE_MakeDirectory(u"C:\\A\\B\\"));  // already there
+  EXPECT_TRUE(L_FILE_MakeDirectory(u"C:\\A\\B"));
+  fs::current_path(Vorher);
+
+  std::u16string Basis = Utf8ToUtf16(Tmp.Pfad.string());
+  EXPECT_TRUE(L_FILE_MakeDirectory(Basis + u"\\x\\y\\z"));
+  EXPECT_TRUE(fs::is_directory(Tmp.Pfad / "x" / "y" / "z"));
+  EXPECT_TRUE(L_FILE_MakeDirectory(u""));  // nothing to do, no error
+
+  // A file in the way of the last level is no directory.
+  WriteFile(Tmp.Pfad / "x" / "datei", "1");
+  EXPECT_FALSE(L_FILE_MakeDirectory(Basis + u"\\x\\datei\\"));
+  EXPECT_FALSE(L_FILE_MakeDirectory(Basis + u"\\x\\datei\\unten"));
+  // Only the last level counts: "\" alone (the root) is harmless.
+  EXPECT_TRUE(L_FILE_MakeDirectory(u"\\" + Basis.substr(1) + u"\\w"));
+  EXPECT_TRUE(fs::is_directory(Tmp.Pfad / "w"));
+}
+
+}  // namespace
