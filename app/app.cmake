@@ -1,5 +1,5 @@
 # The program jahrweiser and its command-line companion jahrweiser-export.
-if(Qt6Widgets_FOUND AND TARGET Qt6::PrintSupport)
+if(Qt6Widgets_FOUND AND TARGET Qt6::PrintSupport AND TARGET jw_main_form AND TARGET jw_yearsheet)
   # The visual style is compiled in from its style sheet.
   file(READ ${CMAKE_CURRENT_SOURCE_DIR}/emerald_light_slate.qss JW_STYLE_SHEET)
   configure_file(${CMAKE_CURRENT_SOURCE_DIR}/style_data.cpp.in ${CMAKE_CURRENT_BINARY_DIR}/style_data.cpp @ONLY)

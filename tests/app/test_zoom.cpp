@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "yearsheet/zoom.h"
+
+namespace {
+
+std::vector<int32_t> Sequence(int32_t Height, bool (*Command)(int32_t*), int Steps) {
+  std::vector<int32_t> Heights;
+  for (int i = 0; i < Steps; ++i) {
+    if (Command(&Height)) Heights.push_back(Height);
+  }
+  return Heights;
+}
+
+TEST(Zoom, ZoomInGrowsBySixFifthsUntilTheLimit) {
+  EXPECT_EQ(Sequence(950, ZoomInHeight, 10), (std::vector<int32_t>{1140, 1368, 1641, 1969, 2362, 2834}));
+  int32_t Height = 2834;
+  EXPECT_FALSE(ZoomInHeight(&Height));
+  EXPECT_EQ(Height, 2834);
+  Height = 2499;
+  EXPECT_TRUE(ZoomInHeight(&Height));
+  EXPECT_EQ(Height, 2998);
+  Height = 2500;
+  EXPECT_FALSE(ZoomInHeight(&Height));
+}
+
+TEST(Zoom, ZoomOutShrinksByFourFifthsUntilTheLimit) {
+  EXPECT_EQ(Sequence(950, ZoomOutHeight, 10), (std::vector<int32_t>{760, 608, 486, 388}));
+  int32_t Height = 400;
+  EXPECT_FALSE(ZoomOutHeight(&Height));
+  EXPECT_EQ(Height, 400);
+  Height = 401;
+  EXPECT_TRUE(ZoomOutHeight(&Height));
+  EXPECT_EQ(Height, 320);
+  // A panel fitted into a huge window still zooms out without overflow.
+  Height = PANEL_MAX_EXTENT;
+  EXPECT_TRUE(ZoomOutHeight(&Height));
+  EXPECT_EQ(Height, PANEL_MAX_EXTENT * 4 / 5);
+}
+
+TEST(Zoom, StoredValueIsTakenOnlyWithinItsRange) {
+  struct Row {
+    const char* Name;
+    int32_t Stored;
+    int32_t Expected;
+  };
+  const Row Rows[] = {
+      {"missing", 2147483647, 950}, {"too large", 5000, 950}, {"too small", 200, 950},
+      {"lowest", 210, 210},         {"highest", 4900, 4900},  {"just above", 4901, 950},
+      {"just below", 209, 950},     {"negative", -950, 950},  {"zero", 0, 950},
+      {"ordinary", 1368, 1368},
+  };
+  for (const Row& R : Rows) EXPECT_EQ(ValidZoomFaktor(R.Stored), R.Expected) << R.Name;
+}
+
+TEST(Zoom, PageRatioAndPanelWidth) {
+  EXPECT_EQ(CalcSeitenFaktor1000(1920, 1080), 1903);
+  EXPECT_EQ(CalcPanelWidth(952, 1903), 1811);
+  EXPECT_EQ(CalcPanelWidth(950, 1903), 1807);
+  EXPECT_EQ(CalcSeitenFaktor1000(1280, 1024), 1334);  // 1250000 / 937
+  // Screens too small for the formula count as square instead of dividing by zero.
+  EXPECT_EQ(CalcSeitenFaktor1000(1920, 87), 1000);
+  EXPECT_EQ(CalcSeitenFaktor1000(30, 1080), 1000);
+  EXPECT_EQ(CalcSeitenFaktor1000(0, 0), 1000);
+  // Extreme ratios stay within the widget limits.
+  EXPECT_EQ(CalcPanelWidth(4900, INT32_MAX), PANEL_MAX_EXTENT);
+  EXPECT_EQ(CalcPanelWidth(-5, 1903), 0);
+}
+
+TEST(Zoom, FitTakesTheWindowLessItsBorders) {
+  const PanelSizeTyp Size = CalcFitPanel(1920, 1080);
+  EXPECT_EQ(Size.Width, 1910);
+  EXPECT_EQ(Size.Height, 1030);
+  const PanelSizeTyp Tiny = CalcFitPanel(5, 20);
+  EXPECT_EQ(Tiny.Width, 0);
+  EXPECT_EQ(Tiny.Height, 0);
+}
+
+TEST(Zoom, VerticalScrollBarOfTheDesignWindow) {
+  struct Row {
+    const char* Name;
+    int32_t PanelWidth, PanelHeight;
+    bool Expected;
+  };
+  // Client 695 x 427, bars 16 pixels wide.
+  const Row Rows[] = {
+      {"default zoom", 1807, 950, true},
+      {"fits", 600, 400, false},
+      {"fits exactly", 695, 427, false},
+      {"only wider, still fits below the bar", 1000, 411, false},
+      {"only wider, the bar takes the last lines", 1000, 420, true},
+      {"one line too high", 600, 428, true},
+  };
+  for (const Row& R : Rows) EXPECT_EQ(VertScrollBarNeeded(R.PanelWidth, R.PanelHeight, 695, 427, 16), R.Expected) << R.Name;
+}
+
+}  // namespace
