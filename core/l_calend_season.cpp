@@ -27,23 +27,51 @@ constexpr int64_t SiderischesJahrSekunden = 31556941;  // 365 d 5 h 49 min 1 s
 constexpr int32_t MIN_JAHR = 0;
 constexpr int32_t MAX_JAHR = 65535;  // the widest year a DateRec holds
 
-// The begin of Season in Year in Universal Time: the reference plus k year steps, where k is
-// the one step count that lands in Year. The steps never carry a begin across New Year
-// (the drift against either calendar stays within weeks for years 0-65535), so k is the year
-// distance; the correction below only guards that assumption.
-bool SeasonBeginUT(int32_t Year, int32_t Season, DateRec* Datum, TimeRec* Zeit) {
-  const SeasonReferenzTyp& Ref = SeasonReferenz[Season];
-  int64_t k = int64_t{Year} - Ref.Datum.Year;
-  for (int32_t Versuch = 0; Versuch < 3; ++Versuch) {
-    *Datum = Ref.Datum;
-    *Zeit = Ref.Zeit;
-    AddSecondsWithoutSummerTime(Datum, Zeit, k * SiderischesJahrSekunden);
-    if (Datum->Year == Year) {
-      return true;
+// The instant Ref + k year steps in Universal Time, in closed form.
+void SeasonStepUT(int32_t Season, int64_t k, DateRec* Datum, TimeRec* Zeit) {
+  *Datum = SeasonReferenz[Season].Datum;
+  *Zeit = SeasonReferenz[Season].Zeit;
+  AddSecondsWithoutSummerTime(Datum, Zeit, k * SiderischesJahrSekunden);
+}
+
+int32_t SeasonStepYear(int32_t Season, int64_t k) {
+  DateRec Datum;
+  TimeRec Zeit;
+  SeasonStepUT(Season, k, &Datum, &Zeit);
+  return Datum.Year;
+}
+
+// The begin of Season in Year in Universal Time: the step count k that stepping one year at a
+// time from the reference would stop at. Forward it advances while the year is below Year,
+// then goes back while it is above; backward it goes back while the year is above Year. The
+// year of step k never grows by more than one per step, so the stop lies next to the year
+// distance: one step either way at most, where a begin near New Year puts two steps or none in
+// one year (winter before the year 337, as the calendar drifts against the fixed year step).
+void SeasonBeginUT(int32_t Year, int32_t Season, DateRec* Datum, TimeRec* Zeit) {
+  const int32_t RefJahr = SeasonReferenz[Season].Datum.Year;
+  int64_t k = int64_t{Year} - RefJahr;
+  constexpr int32_t MAX_KORREKTUR = 3;
+  if (Year >= RefJahr) {
+    // First step with a year at or above Year, then one back if that overshot.
+    for (int32_t i = 0; i < MAX_KORREKTUR && k > 0 && SeasonStepYear(Season, k - 1) >= Year; ++i) {
+      --k;
     }
-    k += Datum->Year < Year ? 1 : -1;
+    for (int32_t i = 0; i < MAX_KORREKTUR && SeasonStepYear(Season, k) < Year; ++i) {
+      ++k;
+    }
+    if (SeasonStepYear(Season, k) > Year) {
+      --k;
+    }
+  } else {
+    // Last step with a year at or below Year.
+    for (int32_t i = 0; i < MAX_KORREKTUR && SeasonStepYear(Season, k) > Year; ++i) {
+      --k;
+    }
+    for (int32_t i = 0; i < MAX_KORREKTUR && k < 0 && SeasonStepYear(Season, k + 1) <= Year; ++i) {
+      ++k;
+    }
   }
-  return false;
+  SeasonStepUT(Season, k, Datum, Zeit);
 }
 
 // Universal Time to local clock time of the zone, then summer time by rule. The zone is
@@ -69,6 +97,7 @@ constexpr long double GradZuRad = 0.017453292519943295769L;
 constexpr long double StartSchritt = 1e-5L;                   // century, about 8.8 hours
 constexpr long double EndSchritt = 3.1688087814028952e-10L;   // century, one second
 constexpr int32_t MAX_SUCHSCHRITTE = 100000;                  // the search needs about 30-1000
+constexpr int32_t MAX_VORSCHRITTE = 1000;                     // back from 18 March: under a year
 
 // Angle reduced to [0, 2 pi).
 long double InPi(long double x) {
@@ -84,6 +113,19 @@ long double InPi(long double x) {
 // Obliquity of the ecliptic in degrees, held fixed.
 long double Erdachse(long double /*EphemeridenZeit*/) { return 23.43929111L; }
 
+// Declination of the sun in radians at EphemeridenZeit (Julian centuries since J2000).
+long double SonnenDeklination(long double EphemeridenZeit) {
+  const long double WanderungFruehlingspunktRad = InPi(ZweiPiKonstante * (0.993133L + 99.997361L * EphemeridenZeit));
+  const long double WinkelSonneSeitFruehlingspunktRad =
+      InPi(ZweiPiKonstante *
+           (0.7859453L + WanderungFruehlingspunktRad / ZweiPiKonstante +
+            (6893 * std::sin(WanderungFruehlingspunktRad) + 72 * std::sin(2 * WanderungFruehlingspunktRad) +
+             6191.2L * EphemeridenZeit) /
+                1296000));
+  const long double NeigungErdachse = Erdachse(EphemeridenZeit) * GradZuRad;
+  return std::asin(std::sin(NeigungErdachse) * std::sin(WinkelSonneSeitFruehlingspunktRad));
+}
+
 }  // namespace
 
 bool L_CALEND_CalcSeasonBegin(int32_t Year, int32_t Season, int32_t ZeitZone, TimeRec* StartTimePtr,
@@ -98,9 +140,7 @@ bool L_CALEND_CalcSeasonBegin(int32_t Year, int32_t Season, int32_t ZeitZone, Ti
   }
   DateRec Datum;
   TimeRec Zeit;
-  if (!SeasonBeginUT(Year, Season, &Datum, &Zeit)) {
-    return false;
-  }
+  SeasonBeginUT(Year, Season, &Datum, &Zeit);
   ToLocalTime(&Datum, &Zeit, ZeitZone);
   *StartDatePtr = Datum;
   *StartTimePtr = Zeit;
@@ -118,19 +158,19 @@ bool L_CALEND_CalcSeasonBegin2(int32_t Year, int32_t Season, int32_t ZeitZone, T
   long double EphemeridenZeit = (L_CALEND_CnvDateToJulianDate(&Datum, &Zeit) - JD2000) / 36525;
   long double EphemeridenZeitDelta = StartSchritt;
 
+  // Where the calendar has drifted so far that the equinox comes before 18 March (Julian years
+  // from about 630 to 1582, Gregorian years from about 15700), first step back until the sun
+  // stands south of the equator; the search below would otherwise end next to its start, on no
+  // crossing.
+  for (int32_t i = 0; i < MAX_VORSCHRITTE && !(SonnenDeklination(EphemeridenZeit) <= 0); ++i) {
+    EphemeridenZeit = EphemeridenZeit - EphemeridenZeitDelta;
+  }
+
   // Walk forward until the sun stands north of the equator, then halve the step after every
   // overshoot; the search ends on the crossing from below.
   int32_t Schritte = 0;
   do {
-    const long double WanderungFruehlingspunktRad =
-        InPi(ZweiPiKonstante * (0.993133L + 99.997361L * EphemeridenZeit));
-    const long double WinkelSonneSeitFruehlingspunktRad =
-        InPi(ZweiPiKonstante * (0.7859453L + WanderungFruehlingspunktRad / ZweiPiKonstante +
-                                (6893 * std::sin(WanderungFruehlingspunktRad) +
-                                 72 * std::sin(2 * WanderungFruehlingspunktRad) + 6191.2L * EphemeridenZeit) /
-                                    1296000));
-    const long double NeigungErdachse = Erdachse(EphemeridenZeit) * GradZuRad;
-    const long double Deklination = std::asin(std::sin(NeigungErdachse) * std::sin(WinkelSonneSeitFruehlingspunktRad));
+    const long double Deklination = SonnenDeklination(EphemeridenZeit);
     if (Deklination > 0 || std::isnan(Deklination)) {
       EphemeridenZeit = EphemeridenZeit - EphemeridenZeitDelta;
       EphemeridenZeitDelta = EphemeridenZeitDelta / 2;
@@ -139,7 +179,13 @@ bool L_CALEND_CalcSeasonBegin2(int32_t Year, int32_t Season, int32_t ZeitZone, T
     }
   } while (EphemeridenZeitDelta > EndSchritt && ++Schritte < MAX_SUCHSCHRITTE);
 
-  L_CALEND_CnvJulianDateToDate(EphemeridenZeit * 36525 + JD2000, &Datum, &Zeit);
+  // The Julian-date conversion begins with the year 1; in the leap year 0, once February is
+  // past, a date lies exactly 365 days before the same date of the year 1.
+  const long double JahrNullVersatz = Year == 0 ? 365 : 0;
+  L_CALEND_CnvJulianDateToDate(EphemeridenZeit * 36525 + JD2000 + JahrNullVersatz, &Datum, &Zeit);
+  if (Year == 0) {
+    Datum.Year = 0;
+  }
   ToLocalTime(&Datum, &Zeit, ZeitZone);
   *StartDatePtr = Datum;
   *StartTimePtr = Zeit;

@@ -19,7 +19,10 @@ extern int32_t L_CALEND_SeasonYear[4];
 
 // Begin of Season (SPRING..WINTER) in Year, as local date and time of ZeitZone. The instant is
 // a reference instant of the season plus a whole number of years of 31556941 s, counted in
-// Universal Time; summer time enters only in the final conversion to local time.
+// Universal Time; summer time enters only in the final conversion to local time. The step
+// count is the one a year-by-year walk from the reference stops at; as the calendar drifts
+// against the fixed step, winter begins before the year 337 fall in early January of Year,
+// or on 31 December of the year before (24 years between 241 and 335).
 // False, with outputs and cache unchanged, for a Season outside 0-3 and for a Year outside
 // 0-65535 (no date record can hold it). Any ZeitZone gives a defined result; outside -24..24
 // hours the local date may leave the year.
