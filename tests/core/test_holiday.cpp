@@ -1,0 +1,423 @@
+// Holidays and Easter: the three Easter formulas and their majority, the holiday table, the
+// search with its first-row-wins rule and region masks, and the names with season times.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdio>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/l_calend.h"
+#include "core/l_calend_holiday.h"
+#include "core/l_calend_season.h"
+#include "core/l_str.h"
+
+namespace {
+
+std::string Show(const DateRec& D) {
+  char Buf[24];
+  std::snprintf(Buf, sizeof Buf, "%u.%u.%u", D.Day, D.Month, D.Year);
+  return Buf;
+}
+
+void ClearSeasonCache() {
+  for (int32_t s = 0; s < 4; ++s) {
+    L_CALEND_SeasonYear[s] = -1;
+    L_CALEND_SeasonDate[s] = {};
+    L_CALEND_SeasonTime[s] = {};
+  }
+}
+
+class HolidayTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ClearSeasonCache(); }
+  void TearDown() override { ClearSeasonCache(); }
+};
+
+DateRec Easter(uint16_t Year, int32_t FormelNr) {
+  DateRec D{9, 9, Year};
+  L_CALEND_GetEasterDay(&D, FormelNr);
+  return D;
+}
+
+// --- independent Gregorian arithmetic for the checks below ---
+
+// Days since 1 March of year 0 in the proleptic Gregorian calendar (Hinnant's days_from_civil).
+int64_t GregorianDays(int32_t y, int32_t m, int32_t d) {
+  y -= m <= 2;
+  const int64_t era = y / 400;                                           // y >= 0 here
+  const int64_t yoe = y - era * 400;                                     // [0, 399]
+  const int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;   // [0, 365]
+  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;             // [0, 146096]
+  return era * 146097 + doe;
+}
+int32_t GregorianWeekday(int32_t y, int32_t m, int32_t d) {  // 1 Monday ... 7 Sunday
+  return static_cast<int32_t>((GregorianDays(y, m, d) + 2) % 7) + 1;
+}
+
+// Easter Sunday by the anonymous Gregorian algorithm (Meeus, Astronomical Algorithms, ch. 8).
+DateRec MeeusEaster(int32_t Y) {
+  const int32_t a = Y % 19, b = Y / 100, c = Y % 100, d = b / 4, e = b % 4, f = (b + 8) / 25;
+  const int32_t g = (b - f + 1) / 3, h = (19 * a + b - d - g + 15) % 30, i = c / 4, k = c % 4;
+  const int32_t l = (32 + 2 * e + 2 * i - h - k) % 7, m = (a + 11 * h + 22 * l) / 451;
+  return {static_cast<uint8_t>((h + l - 7 * m + 114) % 31 + 1), static_cast<uint8_t>((h + l - 7 * m + 114) / 31),
+          static_cast<uint16_t>(Y)};
+}
+
+// --- Easter ---
+
+TEST_F(HolidayTest, EasterSunday) {
+  const struct {
+    uint16_t Year;
+    int32_t FormelNr;
+    uint8_t Day, Month;
+  } Rows[] = {
+      {2024, 0, 31, 3},  {2025, 0, 20, 4},  {2019, 0, 21, 4},  {2038, 0, 25, 4},  {2285, 0, 22, 3},
+      {1981, 0, 19, 4},  {1954, 0, 18, 4},  {2049, 0, 18, 4},  {2024, 1, 31, 3},
+      // 1583: formula 1 is off, 2 and 3 agree.
+      {1583, 1, 13, 4},  {1583, 2, 10, 4},  {1583, 3, 10, 4},  {1583, 0, 10, 4},
+      // 2106: all three differ, the majority falls back to formula 2.
+      {2106, 1, 24, 4},  {2106, 2, 18, 4},  {2106, 3, 25, 4},  {2106, 0, 18, 4},
+      // Any other formula number: 1 January.
+      {2025, 4, 1, 1},   {2025, -1, 1, 1},  {2025, INT_MIN, 1, 1},
+  };
+  for (const auto& Row : Rows) {
+    const DateRec D = Easter(Row.Year, Row.FormelNr);
+    EXPECT_EQ(Show(D), Show({Row.Day, Row.Month, Row.Year})) << "formula " << Row.FormelNr;
+  }
+}
+
+TEST_F(HolidayTest, MajorityIsGregorianEasterForYears1To9999) {
+  for (int32_t Year = 1; Year <= 9999; ++Year) {
+    ASSERT_EQ(Show(Easter(static_cast<uint16_t>(Year), 0)), Show(MeeusEaster(Year)));
+  }
+}
+
+TEST_F(HolidayTest, EveryFormulaGivesADateForEveryYear) {
+  for (int32_t Year = 0; Year <= 65535; ++Year) {
+    for (int32_t FormelNr = 0; FormelNr <= 3; ++FormelNr) {
+      const DateRec D = Easter(static_cast<uint16_t>(Year), FormelNr);
+      ASSERT_EQ(D.Year, Year);
+      ASSERT_TRUE((D.Month == 3 && D.Day >= 22 && D.Day <= 31) || (D.Month == 4 && D.Day >= 1 && D.Day <= 26))
+          << Year << " formula " << FormelNr << ": " << Show(D);
+    }
+  }
+}
+
+// --- the table ---
+
+struct RowIn2025 {
+  int32_t Nr;
+  const char16_t* Name;
+  int32_t gesetzlich;
+  DateRec Day;  // where the row falls in 2025 (zone 1 for the season begins)
+};
+
+const RowIn2025 Rows2025[] = {
+    {1, u"Neujahr", 262143, {1, 1, 2025}},
+    {2, u"Hl. drei Könige", 16391, {6, 1, 2025}},
+    {3, u"Karfreitag", 262143, {18, 4, 2025}},
+    {4, u"Ostermontag", 262143, {21, 4, 2025}},
+    {5, u"Maifeiertag", 262143, {1, 5, 2025}},
+    {6, u"Christi Himmelfahrt", 262143, {29, 5, 2025}},
+    {7, u"Pfingstmontag", 262143, {9, 6, 2025}},
+    {8, u"Fronleichnam", 138375, {19, 6, 2025}},
+    {9, u"Mariä Himmelfahrt", 4100, {15, 8, 2025}},
+    {10, u"Tag d. Dt. Einheit", 262143, {3, 10, 2025}},
+    {11, u"Reformationstag", 221456, {31, 10, 2025}},
+    {12, u"Allerheiligen", 7175, {1, 11, 2025}},
+    {13, u"Buß- und Bettag", 8192, {19, 11, 2025}},
+    {14, u"1. Weihnachtstag", 262143, {25, 12, 2025}},
+    {15, u"2. Weihnachtstag", 262143, {26, 12, 2025}},
+    {16, u"St. Martin", 0, {11, 11, 2025}},
+    {17, u"Volkstrauertag", 0, {16, 11, 2025}},
+    {18, u"Totensonntag", 0, {23, 11, 2025}},
+    {19, u"1. Advent", 0, {30, 11, 2025}},
+    {20, u"2. Advent", 0, {7, 12, 2025}},
+    {21, u"3. Advent", 0, {14, 12, 2025}},
+    {22, u"4. Advent", 0, {21, 12, 2025}},
+    {23, u"Nikolaus", 0, {6, 12, 2025}},
+    {24, u"Mariä Empfängnis", 0, {8, 12, 2025}},
+    {25, u"Winteranfang", 0, {21, 12, 2025}},  // same day as 4. Advent, which comes first
+    {26, u"Heilig Abend", 0, {24, 12, 2025}},
+    {27, u"Silvester", 0, {31, 12, 2025}},
+    {28, u"St. Berchtold", 0, {2, 1, 2025}},
+    {29, u"Maria Lichtmess", 0, {2, 2, 2025}},
+    {30, u"Valentinstag", 0, {14, 2, 2025}},
+    {31, u"Weiberfasching", 0, {27, 2, 2025}},
+    {32, u"Faschingssonntag", 0, {2, 3, 2025}},
+    {33, u"Rosenmontag", 0, {3, 3, 2025}},
+    {34, u"Faschingsdienstag", 0, {4, 3, 2025}},
+    {35, u"Aschermittwoch", 0, {5, 3, 2025}},
+    {36, u"Weltfrauentag", 0, {8, 3, 2025}},
+    {37, u"St. Josef", 0, {19, 3, 2025}},
+    {38, u"Frühlingsanfang", 0, {20, 3, 2025}},
+    {39, u"Judika", 0, {6, 4, 2025}},
+    {40, u"Palmsonntag", 0, {13, 4, 2025}},
+    {41, u"Gründonnerstag", 0, {17, 4, 2025}},
+    {42, u"Karsamstag", 0, {19, 4, 2025}},
+    {43, u"Ostersonntag", 0, {20, 4, 2025}},
+    {44, u"Weißer Sonntag", 0, {27, 4, 2025}},
+    {45, u"Europatag", 0, {5, 5, 2025}},
+    {46, u"Muttertag", 0, {11, 5, 2025}},
+    {47, u"Pfingstsonntag", 0, {8, 6, 2025}},
+    {48, u"Dreieinigkeitsfest", 0, {15, 6, 2025}},
+    {49, u"Tag der Umwelt", 0, {5, 6, 2025}},
+    {50, u"Sommeranfang", 0, {21, 6, 2025}},
+    {51, u"Johannistag", 0, {24, 6, 2025}},
+    {52, u"Siebenschläfer", 0, {27, 6, 2025}},
+    {53, u"Peter und Paul", 0, {29, 6, 2025}},
+    {54, u"Mariä Geburt", 0, {8, 9, 2025}},
+    {55, u"Weltkindertag", 0, {20, 9, 2025}},
+    {56, u"Herbstanfang", 0, {22, 9, 2025}},
+    {57, u"Welttierschutztag", 0, {4, 10, 2025}},
+    {58, u"Welternährungstag", 0, {16, 10, 2025}},
+    {59, u"Erntedank", 0, {5, 10, 2025}},
+    {60, u"Kirchweihfest", 0, {19, 10, 2025}},
+    {61, u"Sommerzeit Anfang", 0, {30, 3, 2025}},
+    {62, u"Sommerzeit Ende", 0, {26, 10, 2025}},
+    {63, u"Allerseelen", 0, {2, 11, 2025}},
+};
+
+TEST_F(HolidayTest, TableRowsFallOnTheirDays) {
+  ASSERT_EQ(ANZ_FEIERTAGE, 63);
+  ASSERT_EQ(std::size(Rows2025), 63u);
+  for (const RowIn2025& Row : Rows2025) {
+    const HolidayTyp& H = Holiday[Row.Nr];
+    EXPECT_EQ(std::u16string(H.Name), Row.Name) << Row.Nr;
+    EXPECT_LE(std::u16string(H.Name).size(), 31u) << Row.Nr;
+    EXPECT_EQ(H.gesetzlich, Row.gesetzlich) << Row.Nr;
+    // Searched with all regions the row is found on its day, unless an earlier row shares it.
+    int32_t Expected = Row.Nr;
+    for (const RowIn2025& Earlier : Rows2025) {
+      if (Earlier.Nr < Expected && Show(Earlier.Day) == Show(Row.Day)) {
+        Expected = Earlier.Nr;
+      }
+    }
+    EXPECT_EQ(L_CALEND_GetFeiertag(&Row.Day, 0, 1), Expected) << Row.Nr;
+    // A legal holiday is found with each of its regions and with none of the others.
+    for (int32_t Bit = 0; Bit < 18; ++Bit) {
+      const int32_t Region = 1 << Bit;
+      EXPECT_EQ(L_CALEND_GetFeiertag(&Row.Day, Region, 1), (Row.gesetzlich & Region) ? Row.Nr : 0)
+          << Row.Nr << " region " << Region;
+    }
+  }
+  EXPECT_EQ(L_CALEND_GetFeiertag(&Rows2025[0].Day, UEBERALL, 1), 1);
+  EXPECT_EQ(Holiday[0].Name, std::u16string());
+}
+
+TEST_F(HolidayTest, SearchCases) {
+  const struct {
+    const char* Name;
+    DateRec Day;
+    int32_t Bundesland, Expected;
+  } Rows[] = {
+      {"Einheit in Bayern", {3, 10, 2025}, BY, 10},
+      {"Einheit anywhere", {3, 10, 2025}, 0, 10},
+      {"Drei Könige not in Berlin", {6, 1, 2025}, BE, 0},
+      {"Drei Könige in BW", {6, 1, 2025}, BW, 2},
+      {"Drei Könige anywhere", {6, 1, 2025}, 0, 2},
+      {"Valentinstag no legal holiday", {14, 2, 2025}, BY, 0},
+      {"Valentinstag named", {14, 2, 2025}, 0, 30},
+      {"Easter Sunday over summer time", {31, 3, 2024}, 0, 43},
+      {"summer time alone", {31, 3, 2024}, BY, 0},
+      {"Maifeiertag over Himmelfahrt", {1, 5, 2008}, 0, 5},
+      {"Maifeiertag over Himmelfahrt, BY", {1, 5, 2008}, BY, 5},
+      {"4. Advent over Heilig Abend", {24, 12, 2023}, 0, 22},
+      {"Heilig Abend on a weekday", {24, 12, 2024}, 0, 26},
+      {"Erntedank behind Einheit", {3, 10, 2021}, 0, 10},
+      {"Sommerzeit Ende behind Reformationstag", {31, 10, 2021}, 0, 11},
+      {"Buß- und Bettag in Saxony", {19, 11, 2025}, SN, 13},
+      {"Buß- und Bettag not in Bavaria", {19, 11, 2025}, BY, 0},
+      {"first Advent 2023", {3, 12, 2023}, 0, 19},
+      {"first Advent 2022", {27, 11, 2022}, 0, 19},
+      {"a plain day", {12, 3, 2025}, 0, 0},
+      {"region bit beyond the 18", {25, 12, 2025}, 1 << 20, 0},
+      {"all bits set", {6, 1, 2025}, -1, 2},
+      {"year 0", {1, 1, 0}, 0, 1},
+      {"year 65535", {26, 12, 65535}, HH, 15},
+      {"invalid day", {0, 1, 2025}, 0, 0},
+      {"invalid month", {1, 13, 2025}, 0, 0},
+  };
+  for (const auto& Row : Rows) {
+    EXPECT_EQ(L_CALEND_GetFeiertag(&Row.Day, Row.Bundesland, 1), Row.Expected) << Row.Name;
+  }
+}
+
+TEST_F(HolidayTest, Names) {
+  EXPECT_EQ(L_CALEND_GetFeiertagName(14), u"1. Weihnachtstag");
+  for (const int32_t Nr : {0, 64, -1, INT_MIN, INT_MAX}) {
+    EXPECT_EQ(L_CALEND_GetFeiertagName(Nr), u"") << Nr;
+  }
+  const DateRec Spring{20, 3, 2025};
+  ASSERT_EQ(L_CALEND_GetFeiertag(&Spring, 0, 1), 38);
+  EXPECT_EQ(L_CALEND_GetFeiertagName(38), u"Frühlingsanfang 9:52");
+  const DateRec Summer{21, 6, 2025};
+  ASSERT_EQ(L_CALEND_GetFeiertag(&Summer, 0, 1), 50);
+  EXPECT_EQ(L_CALEND_GetFeiertagName(50), u"Sommeranfang 4:43");
+  // The time is that of the last begin computed for the season: the cache holds 2025 in zone 1.
+  const DateRec Spring2025Zone5{20, 3, 2025};
+  EXPECT_EQ(L_CALEND_GetFeiertag(&Spring2025Zone5, 0, 5), 38);
+  EXPECT_EQ(L_CALEND_GetFeiertagName(38), u"Frühlingsanfang 9:52");
+}
+
+TEST_F(HolidayTest, SeasonRowsFollowTheZone) {
+  // Winter 2025 begins at 15:02 UT on 21 December: on 22 December in zone 9, where no earlier
+  // row claims the day.
+  const DateRec D22{22, 12, 2025};
+  EXPECT_EQ(L_CALEND_GetFeiertag(&D22, 0, 1), 0);
+  ClearSeasonCache();
+  EXPECT_EQ(L_CALEND_GetFeiertag(&D22, 0, 9), 25);
+  EXPECT_EQ(L_CALEND_GetFeiertagName(25), u"Winteranfang 0:02");
+}
+
+// --- the search against independent models ---
+
+// Where row Nr falls in the Gregorian year Y, as a day count; rules by their windows.
+int64_t ExpectedDay(int32_t Nr, int32_t Y, int32_t Zone) {
+  const HolidayTyp& H = Holiday[Nr];
+  auto SundayIn = [Y](int32_t Month, int32_t FirstDay) {
+    for (int32_t d = FirstDay;; ++d) {
+      if (GregorianWeekday(Y, Month, d) == 7) return GregorianDays(Y, Month, d);
+    }
+  };
+  switch (H.HolidayRelationMode) {
+    case HOLIDAY_RELATION_FIX:
+      return GregorianDays(Y, H.Tag % 100, H.Tag / 100);
+    case HOLIDAY_RELATION_EASTER: {
+      const DateRec E = MeeusEaster(Y);
+      return GregorianDays(Y, E.Month, E.Day) + H.Tag;
+    }
+    case HOLIDAY_RELATION_ADVENT:  // the Sunday from 27 November to 3 December
+      return SundayIn(11, 27) + H.Tag;
+    case HOLIDAY_RELATION_DS_ON:
+      return SundayIn(3, 25) + H.Tag;
+    case HOLIDAY_RELATION_DS_OFF:
+      return SundayIn(10, 25) + H.Tag;
+    case HOLIDAY_RELATION_ERNTE:
+      return SundayIn(10, 1) + H.Tag;
+    default: {
+      DateRec D;
+      TimeRec T;
+      EXPECT_TRUE(L_CALEND_CalcSeasonBegin(Y, H.HolidayRelationMode - HOLIDAY_RELATION_SPRING, Zone, &T, &D));
+      return GregorianDays(D.Year, D.Month, D.Day) + H.Tag;
+    }
+  }
+}
+
+TEST_F(HolidayTest, SearchMatchesRulesInEveryWeekdayPosition) {
+  // Over these years 25 December, 31 March and 31 October fall on every weekday many times.
+  const int32_t Regions[] = {0, BY, SN, BY_K | SL, 1 << 20};
+  int32_t WeekdaysSeen[8] = {};
+  for (int32_t Y = 1583; Y <= 2700; Y += (Y < 2300 ? 1 : 7)) {
+    ++WeekdaysSeen[GregorianWeekday(Y, 12, 25)];
+    int64_t Day[ANZ_FEIERTAGE + 1];
+    for (int32_t Nr = 1; Nr <= ANZ_FEIERTAGE; ++Nr) {
+      Day[Nr] = ExpectedDay(Nr, Y, 1);
+    }
+    for (uint8_t M = 1; M <= 12; ++M) {
+      const DateRec First{1, M, static_cast<uint16_t>(Y)};
+      for (uint8_t d = 1; d <= L_CALEND_GetLengthOfMonth(&First); ++d) {
+        const DateRec D{d, M, static_cast<uint16_t>(Y)};
+        const int64_t Today = GregorianDays(Y, M, d);
+        for (const int32_t Region : Regions) {
+          int32_t Expected = 0;
+          for (int32_t Nr = 1; Nr <= ANZ_FEIERTAGE && Expected == 0; ++Nr) {
+            if ((Region == 0 || (Holiday[Nr].gesetzlich & Region) != 0) && Day[Nr] == Today) {
+              Expected = Nr;
+            }
+          }
+          ASSERT_EQ(L_CALEND_GetFeiertag(&D, Region, 1), Expected) << Show(D) << " region " << Region;
+        }
+      }
+    }
+  }
+  for (int32_t w = 1; w <= 7; ++w) {
+    EXPECT_GT(WeekdaysSeen[w], 100) << w;
+  }
+}
+
+// The search step by step: reference days by stepping day by day, matches by day difference.
+int32_t StepByStepFeiertag(const DateRec* DatumPtr, int32_t Bundesland, int32_t ZeitZone) {
+  const uint16_t Y = DatumPtr->Year;
+  for (int32_t Nr = 1; Nr <= ANZ_FEIERTAGE; ++Nr) {
+    const HolidayTyp& H = Holiday[Nr];
+    if (Bundesland != 0 && (H.gesetzlich & Bundesland) == 0) continue;
+    DateRec Ref{1, 1, Y};
+    switch (H.HolidayRelationMode) {
+      case HOLIDAY_RELATION_FIX:
+        if (H.Tag / 100 == DatumPtr->Day && H.Tag % 100 == DatumPtr->Month) return Nr;
+        continue;
+      case HOLIDAY_RELATION_EASTER:
+        L_CALEND_GetEasterDay(&Ref, 0);
+        break;
+      case HOLIDAY_RELATION_ADVENT:
+        Ref = {24, 12, Y};
+        while (L_CALEND_GetDayOfWeek(&Ref) != 7) --Ref.Day;
+        for (int32_t i = 0; i < 21; ++i) {
+          if (Ref.Day == 1) {
+            Ref = {30, 11, Y};
+          } else {
+            --Ref.Day;
+          }
+        }
+        break;
+      case HOLIDAY_RELATION_DS_ON:
+      case HOLIDAY_RELATION_DS_OFF:
+        Ref = {31, static_cast<uint8_t>(H.HolidayRelationMode == HOLIDAY_RELATION_DS_ON ? 3 : 10), Y};
+        while (L_CALEND_GetDayOfWeek(&Ref) != 7) --Ref.Day;
+        break;
+      case HOLIDAY_RELATION_ERNTE:
+        Ref = {1, 10, Y};
+        while (L_CALEND_GetDayOfWeek(&Ref) != 7) ++Ref.Day;
+        break;
+      default: {
+        TimeRec T;
+        if (!L_CALEND_CalcSeasonBegin(Y, H.HolidayRelationMode - HOLIDAY_RELATION_SPRING, ZeitZone, &T, &Ref)) continue;
+      }
+    }
+    if (L_CALEND_GetDayDifference(&Ref, DatumPtr) == H.Tag) return Nr;
+  }
+  return 0;
+}
+
+std::string CacheState() {
+  std::string S;
+  for (int32_t s = 0; s < 4; ++s) {
+    S += std::to_string(L_CALEND_SeasonYear[s]) + " " + Show(L_CALEND_SeasonDate[s]) + " " +
+         Utf16ToUtf8(L_CALEND_GetTimeString(&L_CALEND_SeasonTime[s])) + ";";
+  }
+  return S;
+}
+
+TEST_F(HolidayTest, SearchMatchesStepByStepAtTheEdgesOfTheCalendar) {
+  // Years around the ends of the date range and the reform, invalid dates, absurd zones; the
+  // year changes on every call, and the season cache must end up in the same state.
+  std::vector<uint16_t> Years;
+  for (int32_t Y = 0; Y <= 12; ++Y) Years.push_back(static_cast<uint16_t>(Y));
+  for (int32_t Y = 1575; Y <= 1590; ++Y) Years.push_back(static_cast<uint16_t>(Y));
+  for (int32_t Y = 65525; Y <= 65535; ++Y) Years.push_back(static_cast<uint16_t>(Y));
+  const uint8_t Months[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 255};
+  const uint8_t Days[] = {0, 1, 2, 3, 5, 6, 8, 11, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
+                          25, 26, 27, 28, 29, 30, 31, 32, 255};
+  for (const int32_t Zone : {1, -1000, 1000}) {
+    for (const int32_t Region : {int32_t{0}, int32_t{SN}, int32_t{UEBERALL}}) {
+      for (const uint8_t M : Months) {
+        for (const uint8_t d : Days) {
+          for (const uint16_t Y : Years) {
+            const DateRec D{d, M, Y};
+            ClearSeasonCache();
+            const int32_t Got = L_CALEND_GetFeiertag(&D, Region, Zone);
+            const std::string GotCache = CacheState();
+            ClearSeasonCache();
+            ASSERT_EQ(Got, StepByStepFeiertag(&D, Region, Zone)) << Show(D) << " region " << Region << " zone " << Zone;
+            ASSERT_EQ(GotCache, CacheState()) << Show(D);
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
