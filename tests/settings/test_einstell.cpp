@@ -1,0 +1,376 @@
+// Calendar settings: defaults, loading and saving through a real store in a temporary
+// directory, and the coded values with their names.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <time.h>
+
+#include <QSettings>
+#include <QStandardPaths>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/l_str.h"
+#include "platform/qt_settings_store.h"
+#include "settings/einstell.h"
+#include "settings/l_regist.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::u16string PROGRAM_KEY = u"Software\\Fendrach\\Jahrweiser\\1.0";
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string Basis = fs::temp_directory_path().string();
+    if (Basis.find('.') != std::string::npos) Basis = "/tmp";
+    std::string Muster = Basis + "/jweinstellXXXXXX";
+    char* Name = mkdtemp(Muster.data());
+    if (Name != nullptr) Pfad = Name;
+  }
+  ~TempDir() {
+    std::error_code Ec;
+    fs::remove_all(Pfad, Ec);
+  }
+  fs::path Pfad;
+};
+
+int32_t DiesesJahr() {
+  time_t Jetzt = time(nullptr);
+  struct tm Lokal;
+  localtime_r(&Jetzt, &Lokal);
+  return Lokal.tm_year + 1900;
+}
+
+void ExpectGleich(const EinstellTyp& Ist, const EinstellTyp& Soll, const char* Wo) {
+  EXPECT_EQ(Ist.RegionNr, Soll.RegionNr) << Wo;
+  EXPECT_EQ(Ist.OrtNr, Soll.OrtNr) << Wo;
+  EXPECT_EQ(Ist.LaengenGrad, Soll.LaengenGrad) << Wo;
+  EXPECT_EQ(Ist.BreitenGrad, Soll.BreitenGrad) << Wo;
+  EXPECT_EQ(Ist.Berechnungsmode, Soll.Berechnungsmode) << Wo;
+  EXPECT_EQ(Ist.ZeitZone, Soll.ZeitZone) << Wo;
+  EXPECT_EQ(Ist.MarkFeiertage, Soll.MarkFeiertage) << Wo;
+  EXPECT_EQ(Ist.MarkSamstage, Soll.MarkSamstage) << Wo;
+  EXPECT_EQ(Ist.MarkSonntage, Soll.MarkSonntage) << Wo;
+  EXPECT_EQ(Ist.SonnenAufUnterGang, Soll.SonnenAufUnterGang) << Wo;
+  EXPECT_EQ(Ist.DuesenStartEnde, Soll.DuesenStartEnde) << Wo;
+  EXPECT_EQ(Ist.Tagesbezeichungen, Soll.Tagesbezeichungen) << Wo;
+  EXPECT_EQ(Ist.Jahr, Soll.Jahr) << Wo;
+  EXPECT_EQ(Ist.geaendert, Soll.geaendert) << Wo;
+}
+
+EinstellTyp Defaults() {
+  EinstellTyp Soll{};
+  Soll.RegionNr = 2;
+  Soll.OrtNr = 1;
+  Soll.LaengenGrad = 1107000;
+  Soll.BreitenGrad = 4945000;
+  Soll.Berechnungsmode = 3;
+  Soll.ZeitZone = 1;
+  Soll.MarkFeiertage = true;
+  Soll.MarkSamstage = false;
+  Soll.MarkSonntage = true;
+  Soll.SonnenAufUnterGang = true;
+  Soll.DuesenStartEnde = false;
+  Soll.Tagesbezeichungen = true;
+  Soll.Jahr = DiesesJahr();
+  Soll.geaendert = false;
+  return Soll;
+}
+
+// A user whose store lives in a temporary directory, as at program start: Init, then the
+// record with its defaults.
+class EinstellTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(Tmp.Pfad.empty());
+    QStandardPaths::setTestModeEnabled(true);
+    setenv("XDG_CONFIG_HOME", (Tmp.Pfad / "xdg").c_str(), 1);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(Tmp.Pfad.string()));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(Tmp.Pfad.string()));
+    L_REGIST_Done();
+    L_REGIST_SetBackend(&Store);
+    Init();
+    L_REGIST_SetRegistryPath(Utf8ToUtf16((Tmp.Pfad / "fallback").string()));
+  }
+  void TearDown() override {
+    L_REGIST_Done();
+    L_REGIST_SetBackend(nullptr);
+  }
+  // The record after a program start: defaults, then the stored values.
+  EinstellTyp Start() {
+    EinstellTyp Einstell;
+    SetDefault(&Einstell);
+    ReStoreMask(&Einstell);
+    return Einstell;
+  }
+  void Speichere(const char16_t* Name, int32_t Wert) { L_REGIST_SetIntegerValue(Name, HKEY_CURRENT_USER, Wert); }
+
+  TempDir Tmp;
+  QtSettingsStore Store;
+};
+
+TEST_F(EinstellTest, FreshUserGetsTheDefaults) {
+  EXPECT_TRUE(L_REGIST_GetAllowRegistryAccess());
+  ExpectGleich(Start(), Defaults(), "fresh user");
+
+  // SetDefault overwrites every field, geaendert included.
+  EinstellTyp Einstell;
+  std::memset(&Einstell, 0xA5, sizeof Einstell);
+  Einstell.geaendert = true;
+  SetDefault(&Einstell);
+  ExpectGleich(Einstell, Defaults(), "SetDefault over garbage");
+}
+
+TEST_F(EinstellTest, EveryFieldRoundTripsThroughTheStore) {
+  EinstellTyp Gespeichert{};
+  Gespeichert.RegionNr = TH_K;
+  Gespeichert.OrtNr = 10;
+  Gespeichert.LaengenGrad = -12345678;
+  Gespeichert.BreitenGrad = -4945000;
+  Gespeichert.Berechnungsmode = MODE_BUERGDAEMM;
+  Gespeichert.ZeitZone = -11;
+  Gespeichert.MarkFeiertage = false;
+  Gespeichert.MarkSamstage = true;
+  Gespeichert.MarkSonntage = false;
+  Gespeichert.SonnenAufUnterGang = false;
+  Gespeichert.DuesenStartEnde = true;
+  Gespeichert.Tagesbezeichungen = false;
+  Gespeichert.Jahr = 1582;
+  Gespeichert.geaendert = true;
+  StoreMask(&Gespeichert);
+
+  EinstellTyp Soll = Gespeichert;
+  Soll.geaendert = false;  // not stored
+  ExpectGleich(Start(), Soll, "all changed");
+
+  // Every value is an integer under its own name; Booleans as 1 and 0.
+  const struct {
+    const char16_t* Name;
+    int32_t Wert;
+  } Werte[] = {
+      {u"Region", 131072}, {u"Ort", 10},          {u"Laenge", -12345678},     {u"Breite", -4945000},
+      {u"Rechenmode", 4},  {u"Zeitzone", -11},    {u"MarkFeiertage", 0},      {u"MarkSamstage", 1},
+      {u"MarkSonntage", 0}, {u"SonnenAufUnterGang", 0}, {u"DuesenStartEnde", 1}, {u"Tagesbezeichungen", 0},
+      {u"Jahr", 1582},
+  };
+  for (const auto& Wert : Werte) {
+    int32_t Zahl = 0;
+    EXPECT_TRUE(Store.ReadInteger(HKEY_CURRENT_USER, PROGRAM_KEY, Wert.Name, Zahl)) << Utf16ToUtf8(Wert.Name);
+    EXPECT_EQ(Zahl, Wert.Wert) << Utf16ToUtf8(Wert.Name);
+  }
+  EXPECT_FALSE(Store.ValueExists(HKEY_CURRENT_USER, PROGRAM_KEY, u"geaendert"));
+
+  // And back to the defaults' values.
+  EinstellTyp Standard = Defaults();
+  StoreMask(&Standard);
+  ExpectGleich(Start(), Defaults(), "defaults stored");
+}
+
+TEST_F(EinstellTest, LoaderTakesOnlyUsableValues) {
+  const struct {
+    const char* Name;
+    const char16_t* Wertname;
+    int32_t Wert;
+    void (*Aendern)(EinstellTyp&);  // what the value does to the defaults
+  } Faelle[] = {
+      {"Saturdays on", u"MarkSamstage", 1, [](EinstellTyp& E) { E.MarkSamstage = true; }},
+      {"Saturdays 5 ignored", u"MarkSamstage", 5, [](EinstellTyp&) {}},
+      {"Saturdays -1 ignored", u"MarkSamstage", -1, [](EinstellTyp&) {}},
+      {"holidays off", u"MarkFeiertage", 0, [](EinstellTyp& E) { E.MarkFeiertage = false; }},
+      {"holidays 2 ignored", u"MarkFeiertage", 2, [](EinstellTyp&) {}},
+      {"year 1582 taken", u"Jahr", 1582, [](EinstellTyp& E) { E.Jahr = 1582; }},
+      {"year 0 taken", u"Jahr", 0, [](EinstellTyp& E) { E.Jahr = 0; }},
+      {"year 2147483647 ignored", u"Jahr", L_REGIST_INTEGER_INVALID, [](EinstellTyp&) {}},
+      {"region 2147483647 ignored", u"Region", L_REGIST_INTEGER_INVALID, [](EinstellTyp&) {}},
+      {"mode 7 taken", u"Rechenmode", 7, [](EinstellTyp& E) { E.Berechnungsmode = 7; }},
+      {"zone 30 taken", u"Zeitzone", 30, [](EinstellTyp& E) { E.ZeitZone = 30; }},
+      {"place 99 taken", u"Ort", 99, [](EinstellTyp& E) { E.OrtNr = 99; }},
+      {"latitude -2147483648 taken", u"Breite", -2147483647 - 1,
+       [](EinstellTyp& E) { E.BreitenGrad = -2147483647 - 1; }},
+  };
+  for (const auto& Fall : Faelle) {
+    fs::remove_all(Tmp.Pfad / "Fendrach");
+    Speichere(Fall.Wertname, Fall.Wert);
+    EinstellTyp Soll = Defaults();
+    Fall.Aendern(Soll);
+    ExpectGleich(Start(), Soll, Fall.Name);
+  }
+}
+
+TEST_F(EinstellTest, StoredModeFourGivesCivilTwilight) {
+  Speichere(u"Rechenmode", 4);
+  EinstellTyp Einstell = Start();
+  EXPECT_EQ(CalcHorizontHoehe(&Einstell), -6.0);
+}
+
+TEST_F(EinstellTest, ValueStoredAsTextKeepsTheDefault) {
+  L_REGIST_SetStringValue(u"Jahr", HKEY_CURRENT_USER, u"1582");
+  L_REGIST_SetStringValue(u"MarkSamstage", HKEY_CURRENT_USER, u"1");
+  ExpectGleich(Start(), Defaults(), "texts");
+}
+
+TEST_F(EinstellTest, CorruptOrUnwritableStoreKeepsTheDefaults) {
+  fs::create_directories(Tmp.Pfad / "Fendrach");
+  std::ofstream(Tmp.Pfad / "Fendrach" / "Jahrweiser.conf", std::ios::binary) << "[1.0\nJahr=1582\nRegion=8\n";
+  ExpectGleich(Start(), Defaults(), "corrupt store");
+
+  // Saving repairs it.
+  EinstellTyp Einstell = Defaults();
+  Einstell.Jahr = 2040;
+  StoreMask(&Einstell);
+  ExpectGleich(Start(), Einstell, "after saving");
+
+  // A store that cannot be written loses the values without a fuss.
+  fs::remove_all(Tmp.Pfad / "Fendrach");
+  std::ofstream(Tmp.Pfad / "Fendrach") << "kein Verzeichnis";
+  StoreMask(&Einstell);
+  ExpectGleich(Start(), Defaults(), "unwritable store");
+}
+
+// Records the order of the writes.
+class Protokoll : public RegistryBackend {
+ public:
+  bool OpenKey(KeyHandleType, const std::u16string&) override { return true; }
+  bool ValueExists(KeyHandleType, const std::u16string&, const std::u16string&) override { return false; }
+  bool ReadInteger(KeyHandleType, const std::u16string&, const std::u16string&, int32_t&) override { return false; }
+  bool ReadString(KeyHandleType, const std::u16string&, const std::u16string&, std::u16string&) override {
+    return false;
+  }
+  bool WriteInteger(KeyHandleType Key, const std::u16string& KeyPath, const std::u16string& Name,
+                    int32_t) override {
+    if (Key == HKEY_CURRENT_USER && KeyPath == PROGRAM_KEY) Namen.push_back(Utf16ToUtf8(Name));
+    return true;
+  }
+  bool WriteString(KeyHandleType, const std::u16string&, const std::u16string&, const std::u16string&) override {
+    return false;
+  }
+  std::vector<std::string> Namen;
+};
+
+TEST_F(EinstellTest, StoreMaskWritesInItsOrder) {
+  Protokoll Aufzeichnung;
+  L_REGIST_SetBackend(&Aufzeichnung);
+  EinstellTyp Einstell = Defaults();
+  StoreMask(&Einstell);
+  const std::vector<std::string> Reihenfolge = {
+      "Region",        "Ort",          "Laenge",       "Breite",
+      "Rechenmode",    "Zeitzone",     "MarkFeiertage", "MarkSamstage",
+      "MarkSonntage",  "SonnenAufUnterGang", "DuesenStartEnde", "Tagesbezeichungen",
+      "Jahr",
+  };
+  EXPECT_EQ(Aufzeichnung.Namen, Reihenfolge);
+}
+
+TEST(Einstell, HorizonAltitudeOfEveryMode) {
+  const struct {
+    int32_t Mode;
+    double Hoehe;
+  } Faelle[] = {
+      {MODE_ASTRONOMISCH, 0.0},
+      {MODE_AMTLICH, -0.8333333333333334},
+      {MODE_NAUTISCH, -1.1666666666666667},
+      {MODE_BUERGERLICH, -0.8333333333333334},
+      {MODE_BUERGDAEMM, -6.0},
+      {5, -50.0 / 60.0},
+      {-1, -50.0 / 60.0},
+      {2147483647, -50.0 / 60.0},
+  };
+  for (const auto& Fall : Faelle) {
+    EinstellTyp Einstell{};
+    Einstell.Berechnungsmode = Fall.Mode;
+    EXPECT_EQ(CalcHorizontHoehe(&Einstell), Fall.Hoehe) << Fall.Mode;
+  }
+}
+
+TEST(Einstell, RegionNameIsThatOfTheHighestBit) {
+  const struct {
+    int32_t Maske;
+    const char16_t* Name;
+  } Faelle[] = {
+      {0, u""},
+      {BW, u"Baden-Württemberg"},
+      {BY, u"Bayern"},
+      {3, u"Bayern"},
+      {BY_K, u"Bayern (katholisch)"},
+      {MV, u"Mecklenburg-Vorpommern"},
+      {NW | BE, u"Nordrhein-Westfalen"},
+      {TH, u"Thüringen"},
+      {TH_K, u"Thüringen (katholisch)"},
+      {UEBERALL, u"Thüringen (katholisch)"},
+      {262144, u""},
+      {262144 | SH, u"Schleswig-Holstein"},
+      {-1, u"Thüringen (katholisch)"},
+      {-2147483647 - 1, u""},
+  };
+  for (const auto& Fall : Faelle) EXPECT_EQ(CnvRegionNummerToName(Fall.Maske), Fall.Name) << Fall.Maske;
+  for (int32_t n = 0; n < ANZAHL_REGIONEN; ++n) {
+    EXPECT_EQ(RegionListe[n].Maske, 1 << n);
+    EXPECT_EQ(CnvRegionNummerToName(1 << n), RegionListe[n].Name);
+  }
+}
+
+TEST(Einstell, DialogListsKeepTheirOwnSpelling) {
+  EXPECT_EQ(RegionListe[0].Eintrag, u"Baden - Würtemberg ");
+  EXPECT_EQ(RegionListe[8].Eintrag, u"Mecklenburg - Vorpommern");
+  EXPECT_EQ(RegionListe[17].Eintrag, u"Thüringen (katholisch)");
+  EXPECT_EQ(ZeitZonenListe[0], u"UTC - 11   NT   Nome Time");
+  EXPECT_EQ(ZeitZonenListe[ZZ_UTC], u"UTC + 0    UTC Universal Coordinated Time");
+  EXPECT_EQ(ZeitZonenListe[ZZ_MEZ], u"UTC + 1    MEZ Mitteleuropäische Zeit");
+  EXPECT_EQ(ZeitZonenListe[17], u"UTC + 6 ");
+  EXPECT_EQ(ZeitZonenListe[21], u"UTC + 10  EAT East Australian Time");
+  EXPECT_EQ(ZeitZonenListe[ANZAHL_ZEITZONEN - 1], u"UTC + 12  NST New Zealand Standard Time");
+  EXPECT_EQ(ModusListe[MODE_AMTLICH], u"amtlich (für Nürnberg)");
+  EXPECT_EQ(ModusListe[MODE_BUERGDAEMM], u"Beginn-Ende bürgerliche Dämmerung");
+}
+
+TEST(Einstell, PlacesWithTheirCoordinates) {
+  const struct {
+    int32_t OrtNr;
+    const char16_t* Name;
+    long double Breite;
+    long double Laenge;
+  } Faelle[] = {
+      {0, u"Positionseingabe", 0.0L, 0.0L},
+      {1, u"Nürnberg", 49.4478L, 11.0683L},
+      {2, u"Berlin", 52.5234055556L, 13.4114L},
+      {3, u"Kassel", 51.3189277778L, 9.4960111111L},
+      {4, u"Pinzberg - Modellflugplatz", 49.6723444444L, 11.1028777778L},
+      {5, u"Slagnäs", 65.6057055556L, 18.1626027778L},
+      {6, u"Arvidsjaur", 65.6095083333L, 19.2641055556L},
+      {7, u"Sarigerme", 36.7047388889L, 28.7014888889L},
+      {8, u"Herzogenaurach", 49.5673666667L, 10.8940138889L},
+      {9, u"Marloffstein - Modellflugplatz", 49.6238277778L, 11.0792861111L},
+      {10, u"Tokyo - Narita Airport", 35.7716277778L, 140.3844083333L},
+  };
+  for (const auto& Fall : Faelle) {
+    EXPECT_EQ(CnvStandOrtNummerToName(Fall.OrtNr), Fall.Name) << Fall.OrtNr;
+    EXPECT_NEAR(static_cast<double>(StandOrtListe[Fall.OrtNr].BreitenGrad), static_cast<double>(Fall.Breite), 1e-10);
+    EXPECT_NEAR(static_cast<double>(StandOrtListe[Fall.OrtNr].LaengenGrad), static_cast<double>(Fall.Laenge), 1e-10);
+  }
+  // The dialog stores them truncated to 1/100000 degree.
+  EXPECT_EQ(static_cast<int32_t>(StandOrtListe[2].BreitenGrad * 100000), 5252340);
+  EXPECT_EQ(static_cast<int32_t>(StandOrtListe[2].LaengenGrad * 100000), 1341140);
+  EXPECT_EQ(ORT_INDIVIDUELL, 0);
+  EXPECT_EQ(ORT_NUERNBERG, 1);
+  EXPECT_EQ(StandOrtListe[ORT_NUERNBERG].Name, u"Nürnberg");
+  // No place outside 0 ... 10.
+  for (int32_t OrtNr : {-1, 11, 2147483647, -2147483647 - 1}) EXPECT_EQ(CnvStandOrtNummerToName(OrtNr), u"") << OrtNr;
+}
+
+TEST(Einstell, DegreesMinutesSeconds) {
+  EXPECT_NEAR(static_cast<double>(CnvPositionGradMinSecToGrad(52, 31, 24.26L)), 52.52340555555556, 1e-13);
+  EXPECT_EQ(CnvPositionGradMinSecToGrad(52, 31, 24.26L), 52.0L + 31.0L / 60.0L + 24.26L / 3600.0L);
+  EXPECT_EQ(CnvPositionGradMinSecToGrad(0, 0, 0.0L), 0.0L);
+  // The parts are simply added, signs included.
+  EXPECT_EQ(CnvPositionGradMinSecToGrad(-1, 30, 0.0L), -0.5L);
+  EXPECT_EQ(CnvPositionGradMinSecToGrad(2147483647, 2147483647, 0.0L),
+            2147483647.0L + 2147483647.0L / 60.0L);
+}
+
+}  // namespace
