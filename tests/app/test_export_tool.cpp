@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "app_test_main.h"
+#include "platform/qt_settings_store.h"
+#include "settings/einstell.h"
+#include "settings/l_regist.h"
+
+namespace {
+
+struct Lauf {
+  int Exit = -1;
+  QString Out;
+  QString Err;
+};
+
+// Runs the tool with its settings below ConfigDir (the native store's location on Linux).
+Lauf Run(const QStringList& Args, const QString& ConfigDir) {
+  QProcess P;
+  QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+  Env.insert(QStringLiteral("XDG_CONFIG_HOME"), ConfigDir);
+  Env.insert(QStringLiteral("HOME"), ConfigDir);
+  Env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  P.setProcessEnvironment(Env);
+  P.start(QStringLiteral(JW_EXPORT_TOOL), Args);
+  Lauf L;
+  if (!P.waitForFinished(120000)) return L;
+  L.Exit = P.exitStatus() == QProcess::NormalExit ? P.exitCode() : -1;
+  L.Out = QString::fromLocal8Bit(P.readAllStandardOutput());
+  L.Err = QString::fromLocal8Bit(P.readAllStandardError());
+  return L;
+}
+
+int PdfPages(const QString& Path, bool* Landscape) {
+  QFile File(Path);
+  if (!File.open(QIODevice::ReadOnly)) return -1;
+  const QString Text = QString::fromLatin1(File.readAll());
+  if (!Text.startsWith(QStringLiteral("%PDF"))) return -1;
+  const QRegularExpressionMatch Box =
+      QRegularExpression(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)\\s*\\]")).match(Text);
+  *Landscape = Box.hasMatch() && Box.captured(1).toDouble() > Box.captured(2).toDouble();
+  return int(Text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])"))));
+}
+
+QByteArray Hash(const QString& Path) {
+  QFile File(Path);
+  if (!File.open(QIODevice::ReadOnly)) return {};
+  return QCryptographicHash::hash(File.readAll(), QCryptographicHash::Sha256);
+}
+
+class ExportToolTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(Dir.isValid()); }
+  QString Config() const { return Dir.filePath(QStringLiteral("config")); }
+  QString Out(const char* Name) const { return Dir.filePath(QString::fromUtf8(Name)); }
+
+  // Stores values the way the program does, in the tool's store.
+  void StoreSettings(const EinstellTyp& E) {
+    QtSettingsStore Store(Config());
+    L_REGIST_SetBackend(&Store);
+    Init();
+    EinstellTyp Kopie = E;
+    StoreMask(&Kopie);
+    L_REGIST_SetBackend(nullptr);
+  }
+
+  QTemporaryDir Dir;
+};
+
+TEST_F(ExportToolTest, HelpExplainsTheOptions) {
+  const Lauf L = Run({QStringLiteral("--help")}, Config());
+  EXPECT_EQ(L.Exit, 0);
+  for (const char* Option : {"--year", "--width", "--height", "--output", ".png", ".bmp", ".pdf"}) {
+    EXPECT_TRUE(L.Out.contains(QString::fromUtf8(Option))) << Option;
+  }
+}
+
+TEST_F(ExportToolTest, BadArgumentsAreRefused) {
+  struct Row {
+    const char* Name;
+    QStringList Args;
+    const char* Message;
+  };
+  const QString Png = Out("x.png");
+  const Row Rows[] = {
+      {"nothing", {}, "no output file"},
+      {"unknown option", {"--colour", "red", "--output", Png}, "unknown argument '--colour'"},
+      {"year without value", {"--output", Png, "--year"}, "'--year' needs a value"},
+      {"year not a number", {"--year", "abc", "--output", Png}, "the year must be"},
+      {"year 0", {"--year", "0", "--output", Png}, "the year must be"},
+      {"year too large", {"--year", "10000", "--output", Png}, "the year must be"},
+      {"year with trailing text", {"--year=2025x", "--output", Png}, "the year must be"},
+      {"width 0", {"--width", "0", "--output", Png}, "'--width' must be"},
+      {"height too large", {"--height", "20000", "--output", Png}, "'--height' must be"},
+      {"too many pixels", {"--width", "10000", "--height", "10000", "--output", Png}, "40 million"},
+      {"unknown format", {"--output", Out("x.gif")}, "must end in .png, .bmp or .pdf"},
+      {"no extension", {"--output", Out("blatt")}, "must end in .png, .bmp or .pdf"},
+      {"empty output", {"--output="}, "needs a file name"},
+  };
+  for (const Row& R : Rows) {
+    const Lauf L = Run(R.Args, Config());
+    EXPECT_EQ(L.Exit, 2) << R.Name;
+    EXPECT_TRUE(L.Err.contains(QString::fromUtf8(R.Message))) << R.Name << ": " << L.Err.toStdString();
+    EXPECT_TRUE(L.Err.contains(QStringLiteral("--help"))) << R.Name;
+  }
+  EXPECT_FALSE(QFile::exists(Png));
+}
+
+TEST_F(ExportToolTest, UnwritableOutputFails) {
+  for (const QString& Path : {Dir.filePath(QStringLiteral("missing/dir/x.png")), Dir.path() + QStringLiteral("/.pdf/"),
+                              Dir.filePath(QStringLiteral("missing/x.pdf"))}) {
+    const Lauf L = Run({QStringLiteral("--output"), Path}, Config());
+    EXPECT_EQ(L.Exit, 1) << Path.toStdString();
+    EXPECT_TRUE(L.Err.contains(QStringLiteral("cannot write"))) << L.Err.toStdString();
+  }
+}
+
+TEST_F(ExportToolTest, WritesPicturesAndAPdfPage) {
+  const Lauf Png = Run({QStringLiteral("--year"), QStringLiteral("2025"), QStringLiteral("--output"), Out("a.png")},
+                       Config());
+  ASSERT_EQ(Png.Exit, 0) << Png.Err.toStdString();
+  EXPECT_TRUE(Png.Out.contains(QStringLiteral("2025")));
+  EXPECT_EQ(QImage(Out("a.png")).size(), QSize(2800, 1200));
+
+  const Lauf Klein = Run({QStringLiteral("--year=2025"), QStringLiteral("--width=600"), QStringLiteral("--height=340"),
+                          QStringLiteral("--output"), Out("b.BMP")},
+                         Config());
+  ASSERT_EQ(Klein.Exit, 0) << Klein.Err.toStdString();
+  QFile Bmp(Out("b.BMP"));
+  ASSERT_TRUE(Bmp.open(QIODevice::ReadOnly));
+  EXPECT_EQ(Bmp.read(2), QByteArray("BM"));
+  EXPECT_EQ(QImage(Out("b.BMP"), "BMP").size(), QSize(600, 340));
+
+  const Lauf Pdf = Run({QStringLiteral("--year"), QStringLiteral("2025"), QStringLiteral("--output"), Out("c.pdf")},
+                       Config());
+  ASSERT_EQ(Pdf.Exit, 0) << Pdf.Err.toStdString();
+  bool Landscape = false;
+  EXPECT_EQ(PdfPages(Out("c.pdf"), &Landscape), 1);
+  EXPECT_TRUE(Landscape);
+  EXPECT_LT(QFileInfo(Out("c.pdf")).size(), 20 * 1024 * 1024);
+}
+
+TEST_F(ExportToolTest, DrawsTheStoredSettingsWithoutWritingThem) {
+  EinstellTyp E;
+  SetDefault(&E);
+  E.Jahr = 2031;
+  E.RegionNr = BE;
+  E.MarkSamstage = true;
+  StoreSettings(E);
+  const QString StoreFile = Config() + QStringLiteral("/Fendrach/Jahrweiser.conf");
+  ASSERT_TRUE(QFile::exists(StoreFile));
+  const QByteArray Vorher = Hash(StoreFile);
+  const QDateTime Zeit = QFileInfo(StoreFile).lastModified();
+
+  const QStringList Klein = {QStringLiteral("--width"), QStringLiteral("900"), QStringLiteral("--height"),
+                             QStringLiteral("400")};
+  ASSERT_EQ(Run(Klein + QStringList{QStringLiteral("--output"), Out("stored.png")}, Config()).Exit, 0);
+  ASSERT_EQ(Run(Klein + QStringList{QStringLiteral("--year"), QStringLiteral("2031"), QStringLiteral("--output"),
+                                    Out("2031.png")},
+                Config())
+                .Exit,
+            0);
+  ASSERT_EQ(Run(Klein + QStringList{QStringLiteral("--year"), QStringLiteral("2032"), QStringLiteral("--output"),
+                                    Out("2032.png")},
+                Config())
+                .Exit,
+            0);
+  EXPECT_EQ(QImage(Out("stored.png")), QImage(Out("2031.png")));
+  EXPECT_NE(QImage(Out("stored.png")), QImage(Out("2032.png")));
+
+  EXPECT_EQ(Hash(StoreFile), Vorher);
+  EXPECT_EQ(QFileInfo(StoreFile).lastModified(), Zeit);
+}
+
+TEST_F(ExportToolTest, FreshStoreStaysEmpty) {
+  ASSERT_EQ(Run({QStringLiteral("--output"), Out("fresh.png"), QStringLiteral("--width"), QStringLiteral("300"),
+                 QStringLiteral("--height"), QStringLiteral("200")},
+                Config())
+                .Exit,
+            0);
+  QFile StoreFile(Config() + QStringLiteral("/Fendrach/Jahrweiser.conf"));
+  if (StoreFile.open(QIODevice::ReadOnly)) {
+    EXPECT_FALSE(StoreFile.readAll().contains("="));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,347 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "app_test_main.h"
+#include "platform/printer.h"
+#include "platform/qt_settings_store.h"
+#include "settings/einstell.h"
+#include "settings/einstell_form.h"
+#include "settings/l_regist.h"
+#include "yearsheet/main_form.h"
+#include "yearsheet/zoom.h"
+
+namespace {
+
+QStringList Captions(const QMenu* Menu, bool Visible) {
+  QStringList Texte;
+  for (const QAction* Action : Menu->actions()) {
+    if (Action->isVisible() == Visible) Texte << Action->text();
+  }
+  return Texte;
+}
+
+// Polls until the condition holds or two seconds have passed.
+template <typename F>
+bool WaitFor(F Condition) {
+  QElapsedTimer Uhr;
+  Uhr.start();
+  while (!Condition()) {
+    if (Uhr.elapsed() > 2000) return false;
+    QTest::qWait(10);
+  }
+  return true;
+}
+
+struct PdfInfo {
+  int Pages = 0;
+  double Width = 0;
+  double Height = 0;
+};
+
+PdfInfo ReadPdf(const QString& Path) {
+  QFile File(Path);
+  PdfInfo Info;
+  if (!File.open(QIODevice::ReadOnly)) return Info;
+  const QString Text = QString::fromLatin1(File.readAll());
+  if (!Text.startsWith(QStringLiteral("%PDF"))) return Info;
+  Info.Pages = int(Text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])"))));
+  const QRegularExpressionMatch Box =
+      QRegularExpression(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)\\s*\\]")).match(Text);
+  if (Box.hasMatch()) {
+    Info.Width = Box.captured(1).toDouble();
+    Info.Height = Box.captured(2).toDouble();
+  }
+  return Info;
+}
+
+class MainFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Dir.isValid());
+    Backend = std::make_unique<QtSettingsStore>(Dir.path());
+    L_REGIST_SetBackend(Backend.get());
+    TEinstellForm::Init();
+  }
+  void TearDown() override {
+    DestroyWindows();
+    L_REGIST_SetBackend(nullptr);
+  }
+
+  // As at start-up: the main window first, then the settings dialog.
+  void CreateWindows() {
+    Main = std::make_unique<TMainForm>();
+    MainForm = Main.get();
+    Einstell = std::make_unique<TEinstellForm>(Main.get());
+    EinstellForm = Einstell.get();
+  }
+  void DestroyWindows() {
+    Einstell.reset();
+    EinstellForm = nullptr;
+    Main.reset();
+    MainForm = nullptr;
+  }
+  void ShowMain() {
+    Main->show();
+    QTest::qWait(20);
+  }
+
+  static int32_t Stored(const std::u16string& Name) { return L_REGIST_GetIntegerValue(Name, HKEY_CURRENT_USER); }
+  static void Store(const std::u16string& Name, int32_t Value) {
+    L_REGIST_SetIntegerValue(Name, HKEY_CURRENT_USER, Value);
+  }
+  int32_t ScreenFactor() const {
+    const QRect Screen = QGuiApplication::primaryScreen()->geometry();
+    return CalcSeitenFaktor1000(Screen.width(), Screen.height());
+  }
+
+  QTemporaryDir Dir;
+  std::unique_ptr<QtSettingsStore> Backend;
+  std::unique_ptr<TMainForm> Main;
+  std::unique_ptr<TEinstellForm> Einstell;
+};
+
+TEST_F(MainFormTest, FreshStartShowsTheDefaults) {
+  CreateWindows();
+  EXPECT_EQ(Main->windowTitle(), QStringLiteral("Jahrweiser 1.9  (Autor: Fendrach)"));
+  EXPECT_EQ(Main->ZoomFaktor, 950);
+  EXPECT_EQ(Main->SeitenFaktor1000, ScreenFactor());
+  EXPECT_EQ(Main->MainPanel->height(), 950);
+  EXPECT_EQ(Main->MainPanel->width(), CalcPanelWidth(950, ScreenFactor()));
+  EXPECT_EQ(Main->MainImage->geometry(), QRect(0, 0, 2800, 1200));
+  EXPECT_EQ(Main->MainImage->Picture.size(), QSize(2800, 1200));
+  EXPECT_EQ(Main->RefreshTimer->interval(), 100);
+  EXPECT_TRUE(Main->RefreshTimer->isActive());
+  EXPECT_FALSE(Main->isVisible());
+  EXPECT_FALSE(Einstell->isVisible());
+
+  EinstellTyp Defaults;
+  SetDefault(&Defaults);
+  EXPECT_EQ(EinstellDat.RegionNr, Defaults.RegionNr);
+  EXPECT_EQ(EinstellDat.Jahr, Defaults.Jahr);
+  EXPECT_EQ(EinstellDat.BreitenGrad, 4945000);
+  EXPECT_FALSE(EinstellDat.geaendert);
+}
+
+TEST_F(MainFormTest, MenuHoldsTheCommandsOfThisVersion) {
+  CreateWindows();
+  QStringList Menus;
+  for (const QAction* Action : Main->MainMenu1->actions()) Menus << Action->text();
+  EXPECT_EQ(Menus, (QStringList{"Datei", "Einstellungen", "Ansicht"}));
+  EXPECT_EQ(Captions(Main->MainMenuDatei, true), (QStringList{"Drucken", "Exit"}));
+  EXPECT_EQ(Captions(Main->MainMenuDatei, false), (QStringList{"Jahrweiser.bmp erzeugen"}));
+  EXPECT_EQ(Captions(Main->MainMenuEinstellungenMenu, true), (QStringList{"Einstellungen"}));
+  EXPECT_EQ(Captions(Main->MainMenuAnsicht, true),
+            (QStringList{"Vergrößern", "Verkleinern", "Normal (100%)", "Einpassen"}));
+
+  Main->MainMenuEinstellungen->trigger();
+  EXPECT_TRUE(Einstell->isVisible());
+  EXPECT_FALSE(Einstell->isModal());
+}
+
+TEST_F(MainFormTest, StoredZoomIsTakenOnlyWithinItsRange) {
+  struct Row {
+    int32_t Stored;
+    int32_t Zoom;
+  };
+  const Row Rows[] = {{5000, 950}, {200, 950}, {210, 210}, {4900, 4900}, {1368, 1368}};
+  for (const Row& R : Rows) {
+    Store(u"Zoom", R.Stored);
+    CreateWindows();
+    EXPECT_EQ(Main->ZoomFaktor, R.Zoom) << R.Stored;
+    EXPECT_EQ(Main->MainPanel->height(), R.Zoom) << R.Stored;
+    EXPECT_EQ(Main->MainPanel->width(), CalcPanelWidth(R.Zoom, ScreenFactor())) << R.Stored;
+    DestroyWindows();
+  }
+}
+
+TEST_F(MainFormTest, ZoomCommandsSizeThePanelAndRedraw) {
+  CreateWindows();
+  ShowMain();
+  const int32_t Faktor = Main->SeitenFaktor1000;
+  const int32_t Hoch[] = {1140, 1368, 1641, 1969, 2362, 2834, 2834, 2834};
+  for (int32_t H : Hoch) {
+    Main->MainMenuZoomIn->trigger();
+    EXPECT_EQ(Main->MainPanel->height(), H);
+    EXPECT_EQ(Main->MainPanel->width(), CalcPanelWidth(H, Faktor));
+    EXPECT_EQ(Main->ZoomFaktor, H);
+  }
+  // The bitmap keeps its size: a higher sheet is cut off at 1200 pixels.
+  EXPECT_EQ(Main->MainImage->Picture.size(), QSize(2800, 1200));
+
+  Main->MainMenuZoomNormal->trigger();
+  EXPECT_EQ(Main->ZoomFaktor, 952);
+  EXPECT_EQ(Main->MainPanel->size(), QSize(CalcPanelWidth(952, Faktor), 952));
+  Main->MainMenuZoomOut->trigger();  // from 952, not from the start-up 950
+  EXPECT_EQ(Main->ZoomFaktor, 761);
+
+  Main->MainMenuZoomNormal->trigger();
+  const QImage Normal = Main->MainImage->Picture.copy();
+  const int32_t Tief[] = {761, 608, 486, 388, 388};
+  for (int32_t H : Tief) {
+    Main->MainMenuZoomOut->trigger();
+    EXPECT_EQ(Main->ZoomFaktor, H);
+    EXPECT_EQ(Main->MainPanel->height(), H);
+  }
+  // The smaller sheet was drawn at once, and nothing of the larger one stays in the bitmap.
+  EXPECT_NE(Main->MainImage->Picture, Normal);
+  EXPECT_EQ(Main->MainImage->Picture.pixelColor(2000, 1100), QColor(Qt::white));
+
+  Main->MainMenuFit->trigger();
+  const QRect Window = Main->frameGeometry();
+  EXPECT_EQ(Main->MainPanel->size(), QSize(Window.width() - 10, Window.height() - 50));
+  EXPECT_EQ(Main->ZoomFaktor, Window.height() - 50);
+}
+
+TEST_F(MainFormTest, ConfirmedSettingsRedrawOnTheNextTimerTick) {
+  CreateWindows();
+  ShowMain();
+  const QImage Vorher = Main->MainImage->Picture.copy();
+
+  Main->MainMenuEinstellungen->trigger();
+  Einstell->JahrEdit->setText(QString::number(EinstellDat.Jahr + 1));
+  Einstell->OkBitBtn->click();
+  EXPECT_TRUE(EinstellDat.geaendert);
+  EXPECT_EQ(Main->MainImage->Picture, Vorher);  // the dialog itself draws nothing
+  EXPECT_TRUE(WaitFor([] { return !EinstellDat.geaendert; }));
+  EXPECT_NE(Main->MainImage->Picture, Vorher);
+
+  // Cancel changes nothing, so nothing is redrawn.
+  const QImage Nachher = Main->MainImage->Picture.copy();
+  Main->MainMenuEinstellungen->trigger();
+  Einstell->JahrEdit->setText(QStringLiteral("1999"));
+  Einstell->AbbruchBitBtn->click();
+  QTest::qWait(250);
+  EXPECT_FALSE(EinstellDat.geaendert);
+  EXPECT_EQ(Main->MainImage->Picture, Nachher);
+}
+
+TEST_F(MainFormTest, SettingsAndViewSurviveARestart) {
+  CreateWindows();
+  ShowMain();
+  Main->MainMenuZoomIn->trigger();
+  Main->MainMenuZoomIn->trigger();
+  ASSERT_EQ(Main->ZoomFaktor, 1368);
+  Main->MainScrollBox->verticalScrollBar()->setValue(120);
+  Main->MainScrollBox->horizontalScrollBar()->setValue(80);
+  ASSERT_EQ(Main->MainScrollBox->verticalScrollBar()->value(), 120);
+  ASSERT_EQ(Main->MainScrollBox->horizontalScrollBar()->value(), 80);
+  EinstellDat.Jahr = 2031;
+  EinstellDat.RegionNr = BE;
+  EinstellDat.MarkSamstage = true;
+  DestroyWindows();
+
+  EXPECT_EQ(Stored(u"Zoom"), 1368);
+  EXPECT_EQ(Stored(u"VertScrollBar"), 120);
+  EXPECT_EQ(Stored(u"HorzScrollBar"), 80);
+  EXPECT_EQ(Stored(u"Jahr"), 2031);
+
+  SetDefault(&EinstellDat);
+  CreateWindows();
+  EXPECT_EQ(Main->ZoomFaktor, 1368);
+  EXPECT_EQ(EinstellDat.Jahr, 2031);
+  EXPECT_EQ(EinstellDat.RegionNr, BE);
+  EXPECT_TRUE(EinstellDat.MarkSamstage);
+  ShowMain();
+  EXPECT_EQ(Main->MainScrollBox->verticalScrollBar()->value(), 120);
+  EXPECT_EQ(Main->MainScrollBox->horizontalScrollBar()->value(), 80);
+}
+
+TEST_F(MainFormTest, ScrollPositionsNeedAVerticalBarAndBothValues) {
+  // A panel that fits the window at creation: the stored positions are not used.
+  Store(u"Zoom", 300);
+  Store(u"VertScrollBar", 50);
+  Store(u"HorzScrollBar", 40);
+  CreateWindows();
+  ShowMain();
+  EXPECT_EQ(Main->MainScrollBox->verticalScrollBar()->value(), 0);
+  DestroyWindows();
+
+  // Only one of the two values stored: neither is used.
+  Backend = std::make_unique<QtSettingsStore>(Dir.path() + QStringLiteral("/second"));
+  L_REGIST_SetBackend(Backend.get());
+  Store(u"VertScrollBar", 50);
+  CreateWindows();
+  ShowMain();
+  EXPECT_EQ(Main->MainScrollBox->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(Stored(u"HorzScrollBar"), L_REGIST_INTEGER_INVALID);
+}
+
+TEST_F(MainFormTest, PrintsOneLandscapePageToPdf) {
+  CreateWindows();
+  const QString Pdf = Dir.filePath(QStringLiteral("blatt.pdf"));
+  QPrinter* Printer = Main->Printer()->QtPrinter();
+  Printer->setOutputFormat(QPrinter::PdfFormat);
+  Printer->setOutputFileName(Pdf);
+  Main->Printer()->SetOrientation(QPageLayout::Landscape);
+  ASSERT_TRUE(Main->DruckeBlatt());
+  EXPECT_FALSE(Main->Printer()->Printing());
+  const PdfInfo Info = ReadPdf(Pdf);
+  EXPECT_EQ(Info.Pages, 1);
+  EXPECT_GT(Info.Width, Info.Height);
+  EXPECT_EQ(Printer->docName(), QStringLiteral("Jahrweiser"));
+
+  // A file that cannot be written prints nothing and says so.
+  Printer->setOutputFileName(Dir.filePath(QStringLiteral("fehlt/blatt.pdf")));
+  EXPECT_FALSE(Main->DruckeBlatt());
+  EXPECT_FALSE(Main->Printer()->Printing());
+}
+
+TEST_F(MainFormTest, CancelledPrintDialogPrintsNothing) {
+  CreateWindows();
+  const QString Pdf = Dir.filePath(QStringLiteral("nie.pdf"));
+  QPrinter* Printer = Main->Printer()->QtPrinter();
+  Printer->setOutputFormat(QPrinter::PdfFormat);
+  Printer->setOutputFileName(Pdf);
+  Printer->setPageOrientation(QPageLayout::Portrait);
+  bool DialogSeen = false;
+  QTimer Closer;
+  QObject::connect(&Closer, &QTimer::timeout, [&] {
+    if (QWidget* Modal = QApplication::activeModalWidget()) {
+      DialogSeen = Modal == Main->PrintDialog;
+      Main->PrintDialog->reject();
+    }
+  });
+  Closer.start(20);
+  Main->MainMenuDrucken->trigger();
+  Closer.stop();
+  EXPECT_TRUE(DialogSeen);
+  EXPECT_FALSE(QFile::exists(Pdf));
+  EXPECT_EQ(Main->Printer()->Orientation(), QPageLayout::Landscape);
+}
+
+TEST_F(MainFormTest, SavesTheWholeBitmap) {
+  CreateWindows();
+  ShowMain();
+  const QString Alt = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(Dir.path()));
+  Main->MainMenuSichern->trigger();
+  QDir::setCurrent(Alt);
+  QFile File(Dir.filePath(QStringLiteral("Jahrweiser.bmp")));
+  ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+  EXPECT_EQ(File.read(2), QByteArray("BM"));
+  File.close();
+  QImage Bild(File.fileName());
+  EXPECT_EQ(Bild.size(), QSize(2800, 1200));
+  EXPECT_EQ(Bild.convertToFormat(QImage::Format_RGB32), Main->MainImage->Picture);
+}
+
+}  // namespace
