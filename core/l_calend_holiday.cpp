@@ -292,7 +292,8 @@ std::u16string L_CALEND_GetFeiertagName(int32_t FeiertagNr) {
   std::u16string Name = Row.Name;
   const int32_t Mode = Row.HolidayRelationMode;
   if (Mode >= HOLIDAY_RELATION_SPRING && Mode <= HOLIDAY_RELATION_WINTER) {
-    Name += u" " + L_STR_Unblank(L_CALEND_GetTimeString(&L_CALEND_SeasonTime[Mode - HOLIDAY_RELATION_SPRING]));
+    Name += u' ';
+    Name += L_STR_Unblank(L_CALEND_GetTimeString(&L_CALEND_SeasonTime[Mode - HOLIDAY_RELATION_SPRING]));
   }
   return Name;
 }

@@ -1,0 +1,84 @@
+// Holiday and season work of the year sheet, and the season-begin cache.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "core/l_calend.h"
+#include "core/l_calend_holiday.h"
+#include "core/l_calend_season.h"
+#include "core/regions.h"
+
+namespace {
+
+// What the year sheet asks for every day of a year: the legal holiday of the region (shading),
+// any named day (the name) and the season at the end of the day (the tint).
+int32_t YearSheetHolidayWork(uint16_t Year) {
+  int32_t Summe = 0;
+  const TimeRec EndeDesTages{59, 59, 23};
+  for (uint8_t Monat = 1; Monat <= 12; ++Monat) {
+    const DateRec Erster{1, Monat, Year};
+    const int32_t Laenge = L_CALEND_GetLengthOfMonth(&Erster);
+    for (int32_t Tag = 1; Tag <= Laenge; ++Tag) {
+      const DateRec Datum{static_cast<uint8_t>(Tag), Monat, Year};
+      Summe += L_CALEND_GetFeiertag(&Datum, BY, 1);
+      Summe += L_CALEND_GetFeiertag(&Datum, 0, 1);
+      Summe += L_CALEND_GetSeason(&EndeDesTages, &Datum, 1);
+    }
+  }
+  return Summe;
+}
+
+// The same year again and again: every cache warm after the first pass.
+void BM_YearSheetHolidays_SameYear(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(YearSheetHolidayWork(2025));
+  }
+}
+BENCHMARK(BM_YearSheetHolidays_SameYear)->Unit(benchmark::kMicrosecond);
+
+// A new year each pass, as when the sheet's year is changed: caches start cold.
+void BM_YearSheetHolidays_NewYear(benchmark::State& state) {
+  uint16_t Year = 1900;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(YearSheetHolidayWork(Year));
+    Year = Year >= 2200 ? 1900 : static_cast<uint16_t>(Year + 1);
+  }
+}
+BENCHMARK(BM_YearSheetHolidays_NewYear)->Unit(benchmark::kMicrosecond);
+
+void BM_CalcSeasonBegin_Cold(benchmark::State& state) {
+  int32_t Year = 0;
+  TimeRec Zeit;
+  DateRec Datum;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(L_CALEND_CalcSeasonBegin(Year, Year % 4, 1, &Zeit, &Datum));
+    benchmark::DoNotOptimize(Datum);
+    Year = Year >= 65535 ? 0 : Year + 1;
+  }
+}
+BENCHMARK(BM_CalcSeasonBegin_Cold);
+
+void BM_CalcSeasonBegin_Cached(benchmark::State& state) {
+  TimeRec Zeit;
+  DateRec Datum;
+  L_CALEND_CalcSeasonBegin(2025, WINTER, 1, &Zeit, &Datum);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(L_CALEND_CalcSeasonBegin(2025, WINTER, 1, &Zeit, &Datum));
+    benchmark::DoNotOptimize(Datum);
+  }
+}
+BENCHMARK(BM_CalcSeasonBegin_Cached);
+
+void BM_CalcSeasonBegin2(benchmark::State& state) {
+  int32_t Year = 1900;
+  TimeRec Zeit;
+  DateRec Datum;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(L_CALEND_CalcSeasonBegin2(Year, 1, 0, &Zeit, &Datum));
+    benchmark::DoNotOptimize(Datum);
+    Year = Year >= 2100 ? 1900 : Year + 1;
+  }
+}
+BENCHMARK(BM_CalcSeasonBegin2);
+
+}  // namespace
