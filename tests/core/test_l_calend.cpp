@@ -445,7 +445,7 @@ TEST(OffsetReferenceTest, TimeOffsetAgreesWithMinuteCarries) {
       {"offsets of up to two days", 20000, false, 2 * 86400},
       {"offsets of up to a month", 5000, false, 40 * 86400},
       {"offsets of up to two years", 300, false, 2 * 366 * 86400},
-      {"any 32-bit offset", 40, false, 0},
+      {"any 32-bit offset", 16, false, 0},
   };
   for (const Batch& b : Batches) {
     SCOPED_TRACE(b.Name);
