@@ -1,6 +1,8 @@
 #include "astro/sun.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -8,9 +10,71 @@ constexpr long double ZWEI_PI = 6.28318530717958647703L;
 constexpr long double PI_L = 3.14159265358979323846264338327950288L;
 constexpr long double GRAD_ZU_RAD = 0.0174532925199432957691L;
 
+// pi/2 in two parts for the argument reduction: the high part has 32 significant bits, so
+// n * PI_HALBE_HOCH is exact for every quadrant count used below.
+constexpr long double PI_HALBE_HOCH = 0x1.921fb544p+0L;
+constexpr long double PI_HALBE_TIEF = 6.0771005065061926014666657821981010691e-11L;
+constexpr long double ZWEI_DURCH_PI = 0.636619772367581343075535053490057448L;
+constexpr long double REDUKTION_GRENZE = 1.0e5L;
+
+// Sine and cosine of one angle. The C library reduces every long double argument beyond pi/4
+// with its slow general method; our angles are small, so they are reduced here to the quadrant
+// and a remainder in [-pi/4, pi/4], which the library then evaluates on its fast path. Results
+// agree with sinl/cosl to the last bit or two; huge or non-finite arguments go to the library.
+void SinCos(long double x, long double* Sinus, long double* Kosinus) {
+  if (!(std::fabs(x) < REDUKTION_GRENZE)) {
+    *Sinus = std::sin(x);
+    *Kosinus = std::cos(x);
+    return;
+  }
+  const long long n = std::llrint(x * ZWEI_DURCH_PI);  // |n| < 63662
+  const long double nn = static_cast<long double>(n);
+  const long double r = (x - nn * PI_HALBE_HOCH) - nn * PI_HALBE_TIEF;
+  const long double s = std::sin(r);
+  const long double c = std::cos(r);
+  switch (n & 3) {
+    case 0:
+      *Sinus = s;
+      *Kosinus = c;
+      break;
+    case 1:
+      *Sinus = c;
+      *Kosinus = -s;
+      break;
+    case 2:
+      *Sinus = -s;
+      *Kosinus = -c;
+      break;
+    default:
+      *Sinus = -c;
+      *Kosinus = s;
+      break;
+  }
+}
+
+long double Sin(long double x) {
+  long double s = 0.0L;
+  long double c = 0.0L;
+  SinCos(x, &s, &c);
+  return s;
+}
+
+// Truncation toward zero. std::trunc on long double switches the x87 rounding mode twice per
+// call, which costs more than the rest of the arithmetic; rounding in the current (nearest)
+// mode and stepping back gives the same value for every argument, NaN and infinities included.
+long double Trunc(long double x) {
+  long double t = std::rint(x);
+  if (x >= 0.0L && t > x) {
+    t = t - 1.0L;
+  } else if (x < 0.0L && t < x) {
+    t = t + 1.0L;
+  }
+  return t;
+}
+
 // Angle reduced to [0, 2 pi).
 long double InPi(long double x) {
-  x = x - ZWEI_PI * std::trunc(x / ZWEI_PI);
+  x = x - ZWEI_PI * Trunc(x / ZWEI_PI);
   if (x < 0.0L) {
     x = x + ZWEI_PI;
   }
@@ -31,15 +95,24 @@ long double BerechneZeitgleichung(long double& WinkelSonneSeitFruehlingspunktRad
   long double RektaszensionMittel =
       2400.0513369L * T + 18.71506921L + 2.5862e-5L * T * T - 1.72e-9L * T * T * T;  // hours
   const long double M = InPi(ZWEI_PI * (99.997361L * T + 0.993133L));
+  long double SinM = 0.0L;
+  long double CosM = 0.0L;
+  SinCos(M, &SinM, &CosM);
+  const long double Sin2M = 2.0L * SinM * CosM;
   const long double L =
-      InPi(ZWEI_PI * ((6893.0L * std::sin(M) + 72.0L * std::sin(2.0L * M) + 6191.2L * T) /
-                          1296000.0L +
+      InPi(ZWEI_PI * ((6893.0L * SinM + 72.0L * Sin2M + 6191.2L * T) / 1296000.0L +
                       M / ZWEI_PI + 0.7859453L));
   WinkelSonneSeitFruehlingspunktRad = L;
+  long double SinL = 0.0L;
+  long double CosL = 0.0L;
+  SinCos(L, &SinL, &CosL);
   const long double NeigungErdachse = Erdachse(T) * GRAD_ZU_RAD;
+  long double SinE = 0.0L;
+  long double CosE = 0.0L;
+  SinCos(NeigungErdachse, &SinE, &CosE);
 
   // The arctangent gives the right ascension only up to a half turn; L picks the half.
-  long double Rektaszension = std::atan(std::tan(L) * std::cos(NeigungErdachse));
+  long double Rektaszension = std::atan(SinL / CosL * CosE);
   if (Rektaszension < 0.0L) {
     Rektaszension = Rektaszension + PI_L;
   }
@@ -48,7 +121,7 @@ long double BerechneZeitgleichung(long double& WinkelSonneSeitFruehlingspunktRad
   }
   Rektaszension = Rektaszension * 24.0L / ZWEI_PI;  // hours
 
-  Deklination = std::asin(std::sin(NeigungErdachse) * std::sin(L));
+  Deklination = std::asin(SinE * SinL);
 
   RektaszensionMittel = InPi(ZWEI_PI * RektaszensionMittel / 24.0L) * 24.0L / ZWEI_PI;
   long double RektaszensionDiff = RektaszensionMittel - Rektaszension;
@@ -61,37 +134,90 @@ long double BerechneZeitgleichung(long double& WinkelSonneSeitFruehlingspunktRad
   return RektaszensionDiff * 1.0027379L;  // sidereal to solar hours
 }
 
+// What a date contributes: the summer-time hour, the equation of time and the declination.
+struct TageswerteTyp {
+  DateRec Datum;
+  bool Gueltig;
+  bool Sommerzeit;
+  long double Zeitgleichung;   // hours
+  long double SinDeklination;
+  long double CosDeklination;
+};
+
+// What a place contributes: latitude and altitude. Keyed by the bit patterns of the arguments.
+struct OrtswerteTyp {
+  uint64_t BreitenGradBits;
+  uint64_t HorizontHoeheBits;
+  bool Gueltig;
+  long double SinBreite;
+  long double CosBreite;
+  long double SinHorizont;
+};
+
+// Callers ask for sunrise and sunset of the same date and place one after the other. The values
+// above depend on their key alone, so the last ones are kept and the second call skips them;
+// every result is the same as without them.
+thread_local TageswerteTyp LetzterTag{};
+thread_local OrtswerteTyp LetzterOrt{};
+
+const TageswerteTyp& Tageswerte(const DateRec* DatumPtr) {
+  TageswerteTyp& w = LetzterTag;
+  if (w.Gueltig && w.Datum.Day == DatumPtr->Day && w.Datum.Month == DatumPtr->Month &&
+      w.Datum.Year == DatumPtr->Year) {
+    return w;
+  }
+  const TimeRec Mittag{0, 0, 12};
+  w.Sommerzeit = L_CALEND_IsMEST(DatumPtr, &Mittag);
+
+  const long double TageSeit2000 = L_CALEND_CnvDateToJulianDate(DatumPtr, &Mittag) - JD2000;
+  const long double EphemeridenZeit = TageSeit2000 / 36525.0L;
+  long double WinkelSonneSeitFruehlingspunktRad = 0.0L;
+  long double DeklinationRad = 0.0L;
+  w.Zeitgleichung =
+      BerechneZeitgleichung(WinkelSonneSeitFruehlingspunktRad, DeklinationRad, EphemeridenZeit);
+  SinCos(DeklinationRad, &w.SinDeklination, &w.CosDeklination);
+  w.Datum = *DatumPtr;
+  w.Gueltig = true;
+  return w;
+}
+
+const OrtswerteTyp& Ortswerte(double BreitenGrad, double HorizontHoehe) {
+  OrtswerteTyp& w = LetzterOrt;
+  const uint64_t BreiteBits = std::bit_cast<uint64_t>(BreitenGrad);
+  const uint64_t HorizontBits = std::bit_cast<uint64_t>(HorizontHoehe);
+  if (w.Gueltig && w.BreitenGradBits == BreiteBits && w.HorizontHoeheBits == HorizontBits) {
+    return w;
+  }
+  const long double HorizontHoeheRad = HorizontHoehe * GRAD_ZU_RAD;
+  const long double BreitenGradRad = BreitenGrad * GRAD_ZU_RAD;
+  SinCos(BreitenGradRad, &w.SinBreite, &w.CosBreite);
+  w.SinHorizont = Sin(HorizontHoeheRad);
+  w.BreitenGradBits = BreiteBits;
+  w.HorizontHoeheBits = HorizontBits;
+  w.Gueltig = true;
+  return w;
+}
+
 }  // namespace
 
 bool CalcSunRaiseSunSet(TimeRec* UhrzeitPtr, const DateRec* DatumPtr, double ZeitZone,
                         int32_t Richtung, double LaengenGrad, double BreitenGrad,
                         double HorizontHoehe) {
-  UhrzeitPtr->Hour = 12;
-  UhrzeitPtr->Min = 0;
-  UhrzeitPtr->Sec = 0;
-
+  // The date's values are those of 12:00 local time; the summer-time hour is added by rule
+  // whatever the zone.
+  const TageswerteTyp& Tag = Tageswerte(DatumPtr);
   long double Zone = ZeitZone;
-  if (L_CALEND_IsMEST(DatumPtr, UhrzeitPtr)) {
+  if (Tag.Sommerzeit) {
     Zone = Zone + SOMMERZEIT;
   }
-
-  const long double TageSeit2000 = L_CALEND_CnvDateToJulianDate(DatumPtr, UhrzeitPtr) - JD2000;
-  const long double EphemeridenZeit = TageSeit2000 / 36525.0L;
-
-  long double WinkelSonneSeitFruehlingspunktRad = 0.0L;
-  long double DeklinationRad = 0.0L;
-  const long double Zeitgleichung =
-      BerechneZeitgleichung(WinkelSonneSeitFruehlingspunktRad, DeklinationRad, EphemeridenZeit);
-
-  const long double HorizontHoeheRad = HorizontHoehe * GRAD_ZU_RAD;
-  const long double BreitenGradRad = BreitenGrad * GRAD_ZU_RAD;
+  const long double Zeitgleichung = Tag.Zeitgleichung;
+  const OrtswerteTyp& Ort = Ortswerte(BreitenGrad, HorizontHoehe);
   const long double GeographischeLaenge = LaengenGrad;
 
   // At a pole cos(phi) is (nearly) 0 and the quotient becomes huge, infinite or NaN; anything
   // outside the open interval (-1, 1), NaN included, means the altitude is not crossed.
-  const long double Differenz =
-      (std::sin(HorizontHoeheRad) - std::sin(BreitenGradRad) * std::sin(DeklinationRad)) /
-      (std::cos(BreitenGradRad) * std::cos(DeklinationRad));
+  const long double Differenz = (Ort.SinHorizont - Ort.SinBreite * Tag.SinDeklination) /
+                                (Ort.CosBreite * Tag.CosDeklination);
   long double Zeitdifferenz = 0.0L;  // half the time above the altitude, hours
   bool KeinSonnaufSonnunter = true;
   if (Differenz > -1.0L && Differenz < 1.0L) {
@@ -109,6 +235,7 @@ bool CalcSunRaiseSunSet(TimeRec* UhrzeitPtr, const DateRec* DatumPtr, double Zei
     // No clock time can be derived from a non-finite zone or longitude.
     UhrzeitPtr->Hour = 0;
     UhrzeitPtr->Min = 0;
+    UhrzeitPtr->Sec = 0;
     return false;
   }
   // Into the day's 0-24 h range. For real zones and longitudes one correction by 24 h would do;
@@ -121,8 +248,9 @@ bool CalcSunRaiseSunSet(TimeRec* UhrzeitPtr, const DateRec* DatumPtr, double Zei
     v = 0.0L;
   }
 
-  int32_t Stunden = static_cast<int32_t>(std::trunc(v));                        // [0, 23]
-  int32_t Minuten = static_cast<int32_t>(std::trunc((v - std::trunc(v)) * 60.0L + 0.5L));  // [0, 60]
+  // Both values are whole numbers already, so rounding them to int is exact.
+  int32_t Stunden = static_cast<int32_t>(std::lrint(Trunc(v)));                      // [0, 23]
+  int32_t Minuten = static_cast<int32_t>(std::lrint(Trunc((v - Trunc(v)) * 60.0L + 0.5L)));  // [0, 60]
   if (Minuten >= 60) {
     Minuten = Minuten - 60;
     Stunden = Stunden + 1;

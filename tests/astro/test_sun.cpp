@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "astro/sun.h"
 
@@ -223,6 +224,42 @@ TEST(SunRaiseSunSet, AnyZoneStaysOnTheClock) {
   // Longitude works the same way: 360 degrees east is 24 hours.
   const Ergebnis a = Aufgang(d, 1, NUERNBERG_LAENGE + 3600, NUERNBERG_BREITE, HORIZONT_NORMAL);
   EXPECT_EQ(HhMm(a.zeit), "8:11");
+}
+
+// The solar values of the last date and place are reused by the next call; a result must not
+// depend on what was asked before it.
+TEST(SunRaiseSunSet, ResultsDoNotDependOnCallOrder) {
+  struct Anfrage {
+    DateRec datum;
+    double breite;
+    double horizont;
+    bool aufgang;
+    Ergebnis ergebnis;
+  };
+  std::vector<Anfrage> anfragen;
+  // The date varies fastest, so that neighbouring calls share some fields of their keys.
+  for (double breite : {NUERNBERG_BREITE, SLAGNAES_BREITE, -33.9, 0.0, -0.0, NaN}) {
+    for (double horizont : {HORIZONT_NORMAL, HORIZONT_BUERGERLICH}) {
+      for (bool aufgang : {true, false}) {
+        for (DateRec d : {DateRec{1, 1, 2024}, DateRec{21, 6, 2024}, DateRec{21, 12, 2024},
+                          DateRec{27, 10, 2024}, DateRec{27, 10, 1700}}) {
+          anfragen.push_back({d, breite, horizont, aufgang, {}});
+        }
+      }
+    }
+  }
+  auto rechne = [](const Anfrage& a) {
+    return a.aufgang ? Aufgang(a.datum, 1, NUERNBERG_LAENGE, a.breite, a.horizont)
+                     : Untergang(a.datum, 1, NUERNBERG_LAENGE, a.breite, a.horizont);
+  };
+  for (Anfrage& a : anfragen) {
+    a.ergebnis = rechne(a);
+  }
+  for (auto it = anfragen.rbegin(); it != anfragen.rend(); ++it) {
+    const Ergebnis e = rechne(*it);
+    EXPECT_EQ(e.gefunden, it->ergebnis.gefunden);
+    EXPECT_EQ(HhMm(e.zeit), HhMm(it->ergebnis.zeit));
+  }
 }
 
 TEST(SunRaiseSunSet, NonFiniteInput) {
