@@ -1,11 +1,18 @@
 #include "settings/l_regist.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <system_error>
 
 #include "core/l_str.h"
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -53,28 +60,46 @@ bool LoadFirstLine(const std::u16string& FileName, std::u16string& Line) {
   return true;
 }
 
+// Writes the file and forces it to the disk before it may replace anything.
+bool WriteDurably(const std::filesystem::path& Name, const std::string& Bytes) {
+#ifdef _WIN32
+  FILE* Datei = _wfopen(Name.c_str(), L"wb");
+#else
+  FILE* Datei = std::fopen(Name.c_str(), "wb");
+#endif
+  if (Datei == nullptr) return false;
+  bool Ok = std::fwrite(Bytes.data(), 1, Bytes.size(), Datei) == Bytes.size() && std::fflush(Datei) == 0;
+#ifdef _WIN32
+  Ok = Ok && _commit(_fileno(Datei)) == 0;
+#else
+  Ok = Ok && fsync(fileno(Datei)) == 0;
+#endif
+  return std::fclose(Datei) == 0 && Ok;
+}
+
 // Writes a one-line text file through a temporary file and a rename, so that a crash leaves
-// either the old file or the new one, never a half-written one.
-void SaveOneLine(const std::u16string& FileName, const std::u16string& Line) {
+// either the old file or the new one, never a half-written one. The rename replaces the old
+// file; if the new one cannot be written, the old one goes all the same, as the value it holds
+// is no longer the one wanted.
+bool SaveOneLine(const std::u16string& FileName, const std::u16string& Line) {
   std::filesystem::path Target = ToFsPath(FileName);
   std::filesystem::path Temp = Target;
   static std::minstd_rand Zufall(std::random_device{}());
   Temp += ".tmp" + std::to_string(Zufall());
-  {
-    std::ofstream Out(Temp, std::ios::binary | std::ios::trunc);
-    if (!Out) return;
-    Out << Utf16ToUtf8(Line) << "\r\n";
-    Out.flush();
-    if (!Out) {
-      Out.close();
-      std::error_code Ignored;
-      std::filesystem::remove(Temp, Ignored);
-      return;
-    }
-  }
   std::error_code Ec;
-  std::filesystem::rename(Temp, Target, Ec);
-  if (Ec) std::filesystem::remove(Temp, Ec);
+  if (!WriteDurably(Temp, Utf16ToUtf8(Line) + "\r\n")) Ec = std::make_error_code(std::errc::io_error);
+  if (!Ec) std::filesystem::rename(Temp, Target, Ec);
+  if (!Ec) return true;
+  std::error_code Ignored;
+  std::filesystem::remove(Temp, Ignored);
+  return false;
+}
+
+// The text-file write path: replace the file of the value with one holding Line.
+void WriteFallbackFile(const std::u16string& FileName, const std::u16string& Line) {
+  bool Geschrieben = false;
+  if (L_FILE_MakeDirectory(FileName.substr(0, FileName.rfind(u'\\') + 1))) Geschrieben = SaveOneLine(FileName, Line);
+  if (!Geschrieben) L_FILE_DeleteFile(FileName);
 }
 
 }  // namespace
@@ -168,11 +193,7 @@ void L_REGIST_SetIntegerValue(const std::u16string& BezeichnerStr, KeyHandleType
     if (Backend != nullptr) Backend->WriteInteger(KeyHandle, KeyPath, ValueName, Value);
     return;
   }
-  std::u16string FileName = L_REGIST_GetFileName(BezeichnerStr, KeyHandle);
-  L_FILE_DeleteFile(FileName);
-  if (L_FILE_MakeDirectory(FileName.substr(0, FileName.rfind(u'\\') + 1))) {
-    SaveOneLine(FileName, L_STR_CnvIntegerToStr(Value));
-  }
+  WriteFallbackFile(L_REGIST_GetFileName(BezeichnerStr, KeyHandle), L_STR_CnvIntegerToStr(Value));
 }
 
 std::u16string L_REGIST_GetStringValue(const std::u16string& BezeichnerStr, KeyHandleType KeyHandle) {
@@ -204,11 +225,7 @@ void L_REGIST_SetStringValue(const std::u16string& BezeichnerStr, KeyHandleType 
     if (Backend != nullptr) Backend->WriteString(KeyHandle, KeyPath, ValueName, ValueStr);
     return;
   }
-  std::u16string FileName = L_REGIST_GetFileName(BezeichnerStr, KeyHandle);
-  L_FILE_DeleteFile(FileName);
-  if (L_FILE_MakeDirectory(FileName.substr(0, FileName.rfind(u'\\') + 1))) {
-    SaveOneLine(FileName, ValueStr);
-  }
+  WriteFallbackFile(L_REGIST_GetFileName(BezeichnerStr, KeyHandle), ValueStr);
 }
 
 bool L_FILE_Exist(const std::u16string& FileName) {
