@@ -100,8 +100,8 @@ long double BerechneZeitgleichung(long double& WinkelSonneSeitFruehlingspunktRad
   SinCos(M, &SinM, &CosM);
   const long double Sin2M = 2.0L * SinM * CosM;
   const long double L =
-      InPi(ZWEI_PI * ((6893.0L * SinM + 72.0L * Sin2M + 6191.2L * T) / 1296000.0L +
-                      M / ZWEI_PI + 0.7859453L));
+      InPi(ZWEI_PI * ((6893.0L * SinM + 72.0L * Sin2M + 6191.2L * T) / 1296000.0L + M / ZWEI_PI +
+                      0.7859453L));
   WinkelSonneSeitFruehlingspunktRad = L;
   long double SinL = 0.0L;
   long double CosL = 0.0L;
@@ -139,7 +139,7 @@ struct TageswerteTyp {
   DateRec Datum;
   bool Gueltig;
   bool Sommerzeit;
-  long double Zeitgleichung;   // hours
+  long double Zeitgleichung;  // hours
   long double SinDeklination;
   long double CosDeklination;
 };
@@ -216,8 +216,8 @@ bool CalcSunRaiseSunSet(TimeRec* UhrzeitPtr, const DateRec* DatumPtr, double Zei
 
   // At a pole cos(phi) is (nearly) 0 and the quotient becomes huge, infinite or NaN; anything
   // outside the open interval (-1, 1), NaN included, means the altitude is not crossed.
-  const long double Differenz = (Ort.SinHorizont - Ort.SinBreite * Tag.SinDeklination) /
-                                (Ort.CosBreite * Tag.CosDeklination);
+  const long double Differenz =
+      (Ort.SinHorizont - Ort.SinBreite * Tag.SinDeklination) / (Ort.CosBreite * Tag.CosDeklination);
   long double Zeitdifferenz = 0.0L;  // half the time above the altitude, hours
   bool KeinSonnaufSonnunter = true;
   if (Differenz > -1.0L && Differenz < 1.0L) {
@@ -249,8 +249,9 @@ bool CalcSunRaiseSunSet(TimeRec* UhrzeitPtr, const DateRec* DatumPtr, double Zei
   }
 
   // Both values are whole numbers already, so rounding them to int is exact.
-  int32_t Stunden = static_cast<int32_t>(std::lrint(Trunc(v)));                      // [0, 23]
-  int32_t Minuten = static_cast<int32_t>(std::lrint(Trunc((v - Trunc(v)) * 60.0L + 0.5L)));  // [0, 60]
+  int32_t Stunden = static_cast<int32_t>(std::lrint(Trunc(v)));  // [0, 23]
+  int32_t Minuten =
+      static_cast<int32_t>(std::lrint(Trunc((v - Trunc(v)) * 60.0L + 0.5L)));  // [0, 60]
   if (Minuten >= 60) {
     Minuten = Minuten - 60;
     Stunden = Stunden + 1;

@@ -9,9 +9,9 @@
 #include "astro/sun.h"  // SOMMERZEIT
 #include "core/l_calend.h"
 
-inline constexpr int32_t SONNENAUFGANG = 2;     // column of the sunrise
-inline constexpr int32_t SONNENUNTERGANG = 3;   // column of the sunset
-inline constexpr int32_t ZEITZONE = 1;          // hours added for standard time
+inline constexpr int32_t SONNENAUFGANG = 2;       // column of the sunrise
+inline constexpr int32_t SONNENUNTERGANG = 3;     // column of the sunset
+inline constexpr int32_t ZEITZONE = 1;            // hours added for standard time
 inline constexpr int32_t MINUTENZEITOFFSET = -6;  // Nürnberg correction, minutes
 inline constexpr int32_t ANZAHL_TABELLENZEILEN = 366;
 

@@ -170,8 +170,8 @@ TEST(SunTable, EveryDateReadsItsOwnRow) {
 }
 
 TEST(SunTable, InvalidDatesReadARowOfTheTable) {
-  const DateRec faelle[] = {{0, 1, 2024},   {255, 1, 2024}, {31, 2, 2023}, {1, 0, 2024},
-                            {1, 13, 2024},  {255, 255, 2024}, {1, 1, 0},   {31, 12, 65535}};
+  const DateRec faelle[] = {{0, 1, 2024},  {255, 1, 2024},   {31, 2, 2023}, {1, 0, 2024},
+                            {1, 13, 2024}, {255, 255, 2024}, {1, 1, 0},     {31, 12, 65535}};
   for (const DateRec& datum : faelle) {
     DateRec d = datum;
     TimeRec t{};
@@ -221,9 +221,10 @@ TEST(SunTable, WithinToleranceOfTheComputedModel) {
         ++anzahl;
       }
     }
-    std::printf("official table against the model for %d: largest error %d min, mean %.2f min "
-                "over %d times\n",
-                jahr, groessterFehler, static_cast<double>(summeFehler) / anzahl, anzahl);
+    std::printf(
+        "official table against the model for %d: largest error %d min, mean %.2f min "
+        "over %d times\n",
+        jahr, groessterFehler, static_cast<double>(summeFehler) / anzahl, anzahl);
   }
 }
 
