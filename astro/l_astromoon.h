@@ -1,9 +1,9 @@
 // Moon phases: the next new moon, first quarter, full moon or last quarter at or after a local
 // moment. No orbit model: the search walks from a reference event of each phase type in
-// January/February 2010 through tabulated lunation lengths. Within the table's span
-// (2010 to February 2046) the events are those of the table (to the second, within 80 seconds of
-// precise ephemeris times); outside it the averaged lengths drift slowly from the true
-// phases, as the walk has no other information.
+// January/February 2010 through tabulated lunation lengths. From 2010 to February 2046 the events
+// are those of the table (to the second, within 80 seconds of precise ephemeris times); before and
+// after, averaged lengths take over and the events drift from the true phases, by hours within a
+// few decades.
 #pragma once
 
 #include <cstdint>
@@ -68,7 +68,9 @@ constexpr int32_t LASTQUARTERMOON_REF_MIN = 49;
 // Writes the local date and time (to the second) of the first event of MoonPhaseType at or after
 // the local moment ActualDatePtr/ActualTimePtr. ZeitZone is local standard time minus UTC in whole
 // hours; one hour is added when the starting moment is summer time (L_CALEND_IsMEST), and that
-// offset is used for the result too. The given date and time are not changed.
+// offset is used for the result too. The given date and time are not changed. Moments before a
+// type's reference event find the first event after the moment, found walking backwards; at the
+// reference moment itself the reference event.
 // Defined results for bad input:
 // - ZeitZone is limited to -1000000 ... +1000000 hours;
 // - a result after 31.12.65535 23:59:59 is written as 31.12.65535 23:59:59, a result before
@@ -95,5 +97,6 @@ long double L_ASTROMOON_GetLunation(int32_t LunationSubIndex, int32_t LunationMa
 long double GetLunationNewMoon(int32_t Index);
 
 // The search keeps checkpoints of its running sums so that far years cost no more than near ones;
-// they never change a result. This drops them (for measurements).
+// they never change a result, and a lock keeps them consistent should several threads search.
+// This drops them (for measurements).
 void L_ASTROMOON_ResetCache();
