@@ -24,7 +24,7 @@ struct Lauf {
 };
 
 // Runs the tool with its settings below ConfigDir (the native store's location on Linux).
-Lauf Run(const QStringList& Args, const QString& ConfigDir) {
+Lauf Starte(const QStringList& Args, const QString& ConfigDir) {
   QProcess P;
   QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
   Env.insert(QStringLiteral("XDG_CONFIG_HOME"), ConfigDir);
@@ -77,7 +77,7 @@ class ExportToolTest : public ::testing::Test {
 };
 
 TEST_F(ExportToolTest, HelpExplainsTheOptions) {
-  const Lauf L = Run({QStringLiteral("--help")}, Config());
+  const Lauf L = Starte({QStringLiteral("--help")}, Config());
   EXPECT_EQ(L.Exit, 0);
   for (const char* Option : {"--year", "--width", "--height", "--output", ".png", ".bmp", ".pdf"}) {
     EXPECT_TRUE(L.Out.contains(QString::fromUtf8(Option))) << Option;
@@ -107,7 +107,7 @@ TEST_F(ExportToolTest, BadArgumentsAreRefused) {
       {"empty output", {"--output="}, "needs a file name"},
   };
   for (const Row& R : Rows) {
-    const Lauf L = Run(R.Args, Config());
+    const Lauf L = Starte(R.Args, Config());
     EXPECT_EQ(L.Exit, 2) << R.Name;
     EXPECT_TRUE(L.Err.contains(QString::fromUtf8(R.Message))) << R.Name << ": " << L.Err.toStdString();
     EXPECT_TRUE(L.Err.contains(QStringLiteral("--help"))) << R.Name;
@@ -116,22 +116,23 @@ TEST_F(ExportToolTest, BadArgumentsAreRefused) {
 }
 
 TEST_F(ExportToolTest, UnwritableOutputFails) {
-  for (const QString& Path : {Dir.filePath(QStringLiteral("missing/dir/x.png")), Dir.path() + QStringLiteral("/.pdf/"),
+  ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("ordner.png")));
+  for (const QString& Path : {Dir.filePath(QStringLiteral("missing/dir/x.png")), Dir.filePath(QStringLiteral("ordner.png")),
                               Dir.filePath(QStringLiteral("missing/x.pdf"))}) {
-    const Lauf L = Run({QStringLiteral("--output"), Path}, Config());
+    const Lauf L = Starte({QStringLiteral("--output"), Path}, Config());
     EXPECT_EQ(L.Exit, 1) << Path.toStdString();
     EXPECT_TRUE(L.Err.contains(QStringLiteral("cannot write"))) << L.Err.toStdString();
   }
 }
 
 TEST_F(ExportToolTest, WritesPicturesAndAPdfPage) {
-  const Lauf Png = Run({QStringLiteral("--year"), QStringLiteral("2025"), QStringLiteral("--output"), Out("a.png")},
+  const Lauf Png = Starte({QStringLiteral("--year"), QStringLiteral("2025"), QStringLiteral("--output"), Out("a.png")},
                        Config());
   ASSERT_EQ(Png.Exit, 0) << Png.Err.toStdString();
   EXPECT_TRUE(Png.Out.contains(QStringLiteral("2025")));
   EXPECT_EQ(QImage(Out("a.png")).size(), QSize(2800, 1200));
 
-  const Lauf Klein = Run({QStringLiteral("--year=2025"), QStringLiteral("--width=600"), QStringLiteral("--height=340"),
+  const Lauf Klein = Starte({QStringLiteral("--year=2025"), QStringLiteral("--width=600"), QStringLiteral("--height=340"),
                           QStringLiteral("--output"), Out("b.BMP")},
                          Config());
   ASSERT_EQ(Klein.Exit, 0) << Klein.Err.toStdString();
@@ -140,7 +141,7 @@ TEST_F(ExportToolTest, WritesPicturesAndAPdfPage) {
   EXPECT_EQ(Bmp.read(2), QByteArray("BM"));
   EXPECT_EQ(QImage(Out("b.BMP"), "BMP").size(), QSize(600, 340));
 
-  const Lauf Pdf = Run({QStringLiteral("--year"), QStringLiteral("2025"), QStringLiteral("--output"), Out("c.pdf")},
+  const Lauf Pdf = Starte({QStringLiteral("--year"), QStringLiteral("2025"), QStringLiteral("--output"), Out("c.pdf")},
                        Config());
   ASSERT_EQ(Pdf.Exit, 0) << Pdf.Err.toStdString();
   bool Landscape = false;
@@ -163,13 +164,13 @@ TEST_F(ExportToolTest, DrawsTheStoredSettingsWithoutWritingThem) {
 
   const QStringList Klein = {QStringLiteral("--width"), QStringLiteral("900"), QStringLiteral("--height"),
                              QStringLiteral("400")};
-  ASSERT_EQ(Run(Klein + QStringList{QStringLiteral("--output"), Out("stored.png")}, Config()).Exit, 0);
-  ASSERT_EQ(Run(Klein + QStringList{QStringLiteral("--year"), QStringLiteral("2031"), QStringLiteral("--output"),
+  ASSERT_EQ(Starte(Klein + QStringList{QStringLiteral("--output"), Out("stored.png")}, Config()).Exit, 0);
+  ASSERT_EQ(Starte(Klein + QStringList{QStringLiteral("--year"), QStringLiteral("2031"), QStringLiteral("--output"),
                                     Out("2031.png")},
                 Config())
                 .Exit,
             0);
-  ASSERT_EQ(Run(Klein + QStringList{QStringLiteral("--year"), QStringLiteral("2032"), QStringLiteral("--output"),
+  ASSERT_EQ(Starte(Klein + QStringList{QStringLiteral("--year"), QStringLiteral("2032"), QStringLiteral("--output"),
                                     Out("2032.png")},
                 Config())
                 .Exit,
@@ -182,7 +183,7 @@ TEST_F(ExportToolTest, DrawsTheStoredSettingsWithoutWritingThem) {
 }
 
 TEST_F(ExportToolTest, FreshStoreStaysEmpty) {
-  ASSERT_EQ(Run({QStringLiteral("--output"), Out("fresh.png"), QStringLiteral("--width"), QStringLiteral("300"),
+  ASSERT_EQ(Starte({QStringLiteral("--output"), Out("fresh.png"), QStringLiteral("--width"), QStringLiteral("300"),
                  QStringLiteral("--height"), QStringLiteral("200")},
                 Config())
                 .Exit,
