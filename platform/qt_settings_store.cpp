@@ -127,7 +127,11 @@ std::unique_ptr<QSettings> QtSettingsStore::Open(KeyHandleType KeyHandle, const 
   if (Typed_ && Directory_.isEmpty()) return std::make_unique<QSettings>(Location, QSettings::NativeFormat);
   if (!Location.isEmpty()) return std::make_unique<QSettings>(Location, QSettings::IniFormat);
   QStringList Teile = ToQString(KeyPath).split(u'\\', Qt::SkipEmptyParts);
-  return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, Teile[1], Teile[2]);
+  auto Settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, Teile[1], Teile[2]);
+  // The user's own values only, as in the user's registry hive: no system-wide or
+  // organisation-wide files behind them.
+  Settings->setFallbacksEnabled(false);
+  return Settings;
 }
 
 QVariant QtSettingsStore::Read(KeyHandleType KeyHandle, const std::u16string& KeyPath,

@@ -104,6 +104,14 @@ TEST_F(StoreTest, NativeStoreKeepsKeyPathNamesAndTypes) {
   EXPECT_FALSE(Spaeter.ValueExists(HKEY_CURRENT_USER, PROGRAM_KEY, u"Region"));
 }
 
+TEST_F(StoreTest, OnlyTheUsersOwnFileIsRead) {
+  // An organisation-wide file beside the program's own must not supply values.
+  WriteFile(Tmp.Pfad / "native" / "Fendrach.conf", "[1.0]\nZoom=120\n");
+  EXPECT_EQ(L_REGIST_GetIntegerValue(u"Zoom", HKEY_CURRENT_USER), L_REGIST_INTEGER_INVALID);
+  WriteFile(NativeFile(), "[1.0]\nZoom=950\n");
+  EXPECT_EQ(L_REGIST_GetIntegerValue(u"Zoom", HKEY_CURRENT_USER), 950);
+}
+
 TEST_F(StoreTest, IntegersAndStringsRoundTrip) {
   const int32_t Zahlen[] = {0, 1, -1, 2147483646, -2147483647 - 1, 1582};
   for (int32_t Zahl : Zahlen) {
