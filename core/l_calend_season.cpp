@@ -41,12 +41,11 @@ int32_t SeasonStepYear(int32_t Season, int64_t k) {
   return Datum.Year;
 }
 
-// The begin of Season in Year in Universal Time: the step count k that stepping one year at a
-// time from the reference would stop at. Forward it advances while the year is below Year,
-// then goes back while it is above; backward it goes back while the year is above Year. The
-// year of step k never grows by more than one per step, so the stop lies next to the year
-// distance: one step either way at most, where a begin near New Year puts two steps or none in
-// one year (winter before the year 337, as the calendar drifts against the fixed year step).
+// The begin of Season in Year in Universal Time, at the step count where a walk of one step
+// at a time from the reference stops: forward it advances while the year is below Year, then
+// goes back while it is above; backward it goes back while the year is above Year. That count
+// is the year distance, give or take one where a begin near New Year puts two steps or none
+// into one year (winter before the year 337, as the calendar drifts against the fixed step).
 void SeasonBeginUT(int32_t Year, int32_t Season, DateRec* Datum, TimeRec* Zeit) {
   const int32_t RefJahr = SeasonReferenz[Season].Datum.Year;
   int64_t k = int64_t{Year} - RefJahr;

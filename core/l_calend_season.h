@@ -29,10 +29,11 @@ extern int32_t L_CALEND_SeasonYear[4];
 bool L_CALEND_CalcSeasonBegin(int32_t Year, int32_t Season, int32_t ZeitZone, TimeRec* StartTimePtr,
                               DateRec* StartDatePtr);
 
-// The March equinox of Year found numerically from a low-precision solar position (places the
-// equinox up to about half an hour early in 1900-2100), whatever Season says; for Season 0 the
-// result also replaces the spring cache slot. True, except for a Year outside 0-65535: False
-// with outputs and cache unchanged.
+// The March equinox of Year found numerically from a low-precision solar position, whatever
+// Season says (in 1900-2100 5 to 20 minutes before the year-step begin); for Season 0 the
+// result also replaces the spring cache slot. The search starts on 18 March, or earlier where
+// the calendar has drifted so far that the equinox comes before it. True, except for a Year
+// outside 0-65535: False with outputs and cache unchanged.
 bool L_CALEND_CalcSeasonBegin2(int32_t Year, int32_t Season, int32_t ZeitZone, TimeRec* StartTimePtr,
                                DateRec* StartDatePtr);
 
