@@ -46,7 +46,7 @@ bool L_CALEND_IsMEST(const DateRec* date_p, const TimeRec* time_p);
 // Fields out of their range are taken arithmetically (hour 25 is 01:00 of the next day, day 0
 // the last day of the previous month, month 13 January of the next year). A result before
 // 1 January 0 00:00:00 or after 31 December 65535 23:59:59 is clamped to that end; the hour and
-// minute offsets keep the untouched fields (Min and Sec, respectively Sec) as they are.
+// minute offsets leave the fields they do not shift (Min and Sec; Sec) as they are.
 void L_CALEND_HourOffset(DateRec* date_p, TimeRec* time_p, int32_t Offset);
 void L_CALEND_MinuteOffset(DateRec* date_p, TimeRec* time_p, int32_t Offset);
 // AddSecondsWithoutSummerTime, then one hour back (summer to winter time) or forward (winter to
