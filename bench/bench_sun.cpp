@@ -36,6 +36,20 @@ void BM_SunRaiseSunSetPerDay(benchmark::State& state) {
 }
 BENCHMARK(BM_SunRaiseSunSetPerDay);
 
+// One call with a new date and a new place each time: nothing of the previous call is reused.
+void BM_SunRaiseNewDateAndPlace(benchmark::State& state) {
+  const std::vector<DateRec> tage = TageDesJahres(2024);
+  size_t i = 0;
+  for (auto _ : state) {
+    TimeRec auf{};
+    const double breite = (i & 1) ? 49.45 : 52.52;
+    benchmark::DoNotOptimize(SunRaise3(&auf, &tage[i], 1.0, 11.07, breite, -50.0 / 60.0));
+    benchmark::DoNotOptimize(auf);
+    i = (i + 1 == tage.size()) ? 0 : i + 1;
+  }
+}
+BENCHMARK(BM_SunRaiseNewDateAndPlace);
+
 void BM_SunRaiseSunSetAmtPerDay(benchmark::State& state) {
   const std::vector<DateRec> tage = TageDesJahres(2024);
   size_t i = 0;
