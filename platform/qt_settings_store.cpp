@@ -113,7 +113,8 @@ bool QtSettingsStore::Locate(KeyHandleType KeyHandle, const std::u16string& KeyP
   for (const QString& Teil : {Hersteller, Programm}) {
     if (Teil == QStringLiteral(".") || Teil == QStringLiteral("..") || Teil.contains(u'/')) return false;
   }
-  Location = Directory_.isEmpty() ? QString() : Directory_ + u'/' + Hersteller + u'/' + Programm + QStringLiteral(".conf");
+  Location.clear();
+  if (!Directory_.isEmpty()) Location = Directory_ + u'/' + Hersteller + u'/' + Programm + QStringLiteral(".conf");
   QStringList Gruppen = Teile.mid(3);
   Gruppen.append(ToQString(Name));
   Key = Gruppen.join(u'/');
