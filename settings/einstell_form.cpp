@@ -105,6 +105,8 @@ TEinstellForm::TEinstellForm(QWidget* Parent) : QDialog(Parent) {
   setFont(Font);
   setFixedSize(500, 273);
   CreateControls();
+  // A style sheet stops fonts from reaching the children on their own.
+  for (QWidget* Child : findChildren<QWidget*>()) Child->setFont(Font);
   ConnectHandlers();
 }
 

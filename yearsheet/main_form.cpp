@@ -34,6 +34,7 @@ constexpr int DESIGN_TOP = 121;
 constexpr int DESIGN_CLIENT_WIDTH = 695;
 constexpr int DESIGN_CLIENT_HEIGHT = 427;
 constexpr int REFRESH_INTERVAL_MS = 100;
+constexpr int MAXIMISE_CHECK_MS = 500;
 
 }  // namespace
 
@@ -168,6 +169,15 @@ void TMainForm::showEvent(QShowEvent* Event) {
 
 void TMainForm::FormShow() {
   setWindowState(windowState() | Qt::WindowMaximized);
+  // Without a window manager (a bare X server) nobody maximises the window: fill the screen then.
+  QTimer::singleShot(MAXIMISE_CHECK_MS, this, [this] {
+    const QScreen* Screen = screen();
+    if (!Screen || !isMaximized()) return;
+    const QRect Available = Screen->availableGeometry();
+    if (frameGeometry().width() < Available.width() * 9 / 10 || frameGeometry().height() < Available.height() * 9 / 10) {
+      setGeometry(Available);
+    }
+  });
   ZeichneBlatt();
   RestoreScrollPositions();
   // Maximising may reach the window only after this event; set the positions once more then.
