@@ -22,7 +22,9 @@
 #include "platform/qt_settings_store.h"
 #include "settings/einstell_form.h"
 #include "settings/l_regist.h"
+#include "astro/l_astromoon.h"
 #include "yearsheet/draw_image.h"
+#include "yearsheet/moon_pictures.h"
 #include "yearsheet/zoom.h"
 
 TMainForm* MainForm = nullptr;
@@ -35,6 +37,19 @@ constexpr int DESIGN_CLIENT_WIDTH = 695;
 constexpr int DESIGN_CLIENT_HEIGHT = 427;
 constexpr int REFRESH_INTERVAL_MS = 100;
 constexpr int MAXIMISE_CHECK_MS = 500;
+
+TImage* MakeMoonImage(int32_t Phase, QWidget* Parent) {
+  const MoonPictureTyp& Bild = GetMoonPicture(Phase);
+  auto* Image = new TImage(Bild.Width, Bild.Height, Parent);
+  for (int32_t y = 0; y < Bild.Height; ++y) {
+    for (int32_t x = 0; x < Bild.Width; ++x) {
+      const TColor Farbe = Bild.Pixel(x, y);
+      Image->Picture.setPixel(x, y, qRgb(ColorRed(Farbe), ColorGreen(Farbe), ColorBlue(Farbe)));
+    }
+  }
+  Image->hide();
+  return Image;
+}
 
 }  // namespace
 
@@ -75,6 +90,10 @@ void TMainForm::CreateControls() {
   MainPanel->resize(DESIGN_CLIENT_WIDTH, DESIGN_CLIENT_HEIGHT);
   MainImage = new TImage(IMAGE_WIDTH, IMAGE_HEIGHT, MainPanel);
   MainImage->setObjectName(QStringLiteral("MainImage"));
+  FirstQuarterMoonImage = MakeMoonImage(FIRST_QUARTER_MOON, MainPanel);
+  FullMoonImage = MakeMoonImage(FULL_MOON, MainPanel);
+  LastQuarterMoonImage = MakeMoonImage(LAST_QUARTER_MOON, MainPanel);
+  NewMoonImage = MakeMoonImage(NEW_MOON, MainPanel);
   MainScrollBox->setWidget(MainPanel);
 
   PrintDialog = new QPrintDialog(Printer_->QtPrinter(), this);

@@ -72,6 +72,11 @@ class TMainForm : public QMainWindow {
   QScrollArea* MainScrollBox;  // the client area; scrolls when the panel is larger
   QFrame* MainPanel;
   TImage* MainImage;
+  // The moon pictures, hidden: the renderer reads the same pictures from yearsheet/moon_pictures.h.
+  TImage* FirstQuarterMoonImage;
+  TImage* FullMoonImage;
+  TImage* LastQuarterMoonImage;
+  TImage* NewMoonImage;
   QPrintDialog* PrintDialog;
   QTimer* RefreshTimer;
   QMenuBar* MainMenu1;
