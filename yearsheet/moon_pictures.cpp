@@ -6,17 +6,22 @@
 
 namespace {
 
-constexpr int32_t MITTE = MOON_PICTURE_SIZE / 2;  // 104: the picture's centre pixel
-constexpr int32_t RADIUS = 100;                    // of the moon's disc
-constexpr int32_t RIM_WIDTH = 4;                   // of the new moon's circle
-constexpr int32_t CRESCENT_WIDTH = 24;             // of the new moon's crescent at its widest
+// The sheet samples a picture of width W into a square of n x n pixels at W * i / (n + 1) +
+// W / (2 n), i = 0 ... n - 1: from about W / (2 n) to W (1 - 1.5 / n). The disc sits in that
+// window for line heights from 10 pixels on, so it is not centred in the picture.
+constexpr int32_t MITTE = 97;   // centre of the disc, x and y
+constexpr int32_t RADIUS = 84;  // of the disc
+// The new moon's circle and crescent are wide enough to survive the sampling (a pixel of the
+// sheet stands for 10 to 20 picture pixels on screen) and still read as thin.
+constexpr int32_t RIM_WIDTH = 8;
+constexpr int32_t CRESCENT_WIDTH = 30;  // at its widest, on the left
 
 struct MareTyp {
-  int32_t x, y, r;  // circle in picture pixels
+  int32_t dx, dy, r;  // circle relative to the disc's centre, in picture pixels
 };
 // A few darker plains, placed roughly like the large maria of the near side.
 constexpr MareTyp MARIA[] = {
-    {78, 66, 20}, {116, 56, 16}, {132, 98, 22}, {88, 116, 15}, {62, 96, 11}, {112, 140, 10},
+    {-22, -32, 17}, {10, -40, 13}, {28, -5, 18}, {-14, 10, 12}, {-38, -5, 9}, {10, 32, 8},
 };
 
 bool InCircle(int32_t x, int32_t y, int32_t cx, int32_t cy, int32_t r) {
@@ -26,7 +31,7 @@ bool InCircle(int32_t x, int32_t y, int32_t cx, int32_t cy, int32_t r) {
 
 TColor LitSurface(int32_t x, int32_t y) {
   for (const MareTyp& m : MARIA)
-    if (InCircle(x, y, m.x, m.y, m.r)) return MOON_MARE;
+    if (InCircle(x, y, MITTE + m.dx, MITTE + m.dy, m.r)) return MOON_MARE;
   return MOON_LIT;
 }
 

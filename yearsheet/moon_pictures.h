@@ -1,6 +1,7 @@
 // The four moon-phase pictures of the year sheet: 209 x 209 pixels, the moon on pure blue,
 // which the sheet leaves out when it copies a picture into a day line. They are drawn by
-// code on first use, so the program carries no image files.
+// code on first use, so the program carries no image files. The disc lies a little left of
+// and above the centre, where the sheet's sampling looks.
 #pragma once
 
 #include <cstdint>
