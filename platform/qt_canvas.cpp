@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QString>
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -73,6 +74,14 @@ int QtCanvas::PixelSizeForCellHeight(const QFont& Font, int CellHeight, const QP
   return pixelSize;
 }
 
+QtCanvas::~QtCanvas() { Flush(); }
+
+void QtCanvas::Flush() {
+  if (!run_.Active) return;
+  run_.Active = false;
+  painter_->fillRect(QRect(run_.x1, run_.y, run_.x2 - run_.x1, 1), run_.Color);
+}
+
 void QtCanvas::SetFontName(const std::u16string& Name) {
   if (Name == fontName_) return;
   fontName_ = Name;
@@ -126,6 +135,7 @@ void QtCanvas::UpdateFont() {
 }
 
 void QtCanvas::Fill(long long x1, long long y1, long long x2, long long y2, const QColor& Color) {
+  Flush();
   x1 = ClampCoord(x1);
   y1 = ClampCoord(y1);
   x2 = ClampCoord(x2);
@@ -149,6 +159,7 @@ void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void QtCanvas::DrawText(int x, int y, const std::u16string& Text) {
+  Flush();
   if (std::llabs(x) > COORD_LIMIT || std::llabs(y) > COORD_LIMIT) return;
   painter_->setPen(fontColor_);
   painter_->drawText(QPoint(x, y + cellHeight_ - metrics_->descent()), ToQString(Text));
@@ -164,6 +175,7 @@ void QtCanvas::TextOut(int x, int y, const std::u16string& Text) {
 }
 
 void QtCanvas::TextRect(int x1, int y1, int x2, int y2, int x, int y, const std::u16string& Text) {
+  Flush();
   UpdateFont();
   if (x2 <= x1 || y2 <= y1) return;
   if (brushStyle_ == TBrushStyle::Solid) Fill(x1, y1, x2, y2, brushColor_);
@@ -213,6 +225,7 @@ void QtCanvas::LineTo(int x, int y) {
     if (std::llabs(x0) > COORD_LIMIT || std::llabs(y0) > COORD_LIMIT || std::llabs(x) > COORD_LIMIT ||
         std::llabs(y) > COORD_LIMIT)
       return;
+    Flush();
     painter_->setPen(QPen(penColor_, penWidth_, Qt::SolidLine, Qt::FlatCap));
     painter_->drawLine(QPoint(x0, y0), QPoint(x, y));
     return;
@@ -244,16 +257,26 @@ QImage* QtCanvas::DirectImage() const {
 
 void QtCanvas::PlotPixel(int x, int y, const QColor& Color) {
   if (QImage* image = DirectImage()) {
+    Flush();
     if (x < 0 || y < 0 || x >= image->width() || y >= image->height()) return;
     reinterpret_cast<QRgb*>(image->scanLine(y))[x] = Color.rgb();  // opaque
     return;
   }
-  painter_->fillRect(QRect(x, y, 1, 1), Color);
+  // Elsewhere (printer pages, widgets) a pixel is a painter call; neighbours of one colour on
+  // a row go out as one rectangle.
+  if (run_.Active && y == run_.y && x == run_.x2 && x < INT_MAX && Color == run_.Color) {
+    ++run_.x2;
+    return;
+  }
+  Flush();
+  if (std::llabs(x) > COORD_LIMIT || std::llabs(y) > COORD_LIMIT) return;
+  run_ = {true, x, x + 1, y, Color};
 }
 
 void QtCanvas::SetPixel(int x, int y, TColor Color) { PlotPixel(x, y, ToQColor(Color)); }
 
 TColor QtCanvas::GetPixel(int x, int y) {
+  Flush();
   if (image_ == nullptr) return clWhite;
   QPoint p(x, y);
   if (painter_->worldTransform().type() != QTransform::TxNone) p = painter_->worldTransform().map(p);

@@ -4,7 +4,9 @@
 // lines leave out their end point, text is placed by the top-left corner of its cell.
 // Font heights follow the Windows convention (positive: cell height, negative: character
 // height). On a QImage with an untransformed, unclipped painter, pixels are read and written
-// straight in the image's bits; other surfaces set pixels through the painter and read white.
+// straight in the image's bits; other surfaces set pixels through the painter (a row of
+// neighbouring pixels of one colour as one rectangle, sent on the next call, Flush or
+// destruction) and read white.
 #pragma once
 
 #include <QColor>
@@ -22,6 +24,13 @@ class QtCanvas : public Canvas {
   // The painter must be active and outlive the canvas. The canvas owns the painter's font,
   // pen and brush while it is used; it starts with Arial, black pen, white solid brush.
   explicit QtCanvas(QPainter* Painter);
+  ~QtCanvas() override;
+  QtCanvas(const QtCanvas&) = delete;
+  QtCanvas& operator=(const QtCanvas&) = delete;
+
+  // Sends pixels still held back to the painter; call it (or destroy the canvas) before
+  // ending the painter.
+  void Flush();
 
   void SetFontName(const std::u16string& Name) override;
   void SetFontHeight(int Height) override;
@@ -78,4 +87,10 @@ class QtCanvas : public Canvas {
   int penWidth_ = 1;
   int penX_ = 0;
   int penY_ = 0;
+
+  struct PixelRun {
+    bool Active = false;
+    int x1 = 0, x2 = 0, y = 0;  // pixels x1 <= x < x2 of row y
+    QColor Color;
+  } run_;
 };

@@ -331,12 +331,25 @@ TEST(QtCanvasSurfaces, WidgetPaintEventDrawsThroughThePainter) {
     canvas.FillRect(2, 2, 6, 6);
     canvas.SetPixel(10, 10, clBlue);
     readBack = canvas.GetPixel(10, 10);
+    // A row of pixels goes out in runs; later drawing still lands on top of it.
+    for (int x = 10; x < 15; ++x) canvas.SetPixel(x, 12, clBlue);
+    canvas.SetPixel(15, 12, clRed);
+    canvas.SetPixel(16, 12, clBlue);
+    canvas.SetPixel(10, 13, clRed);
+    canvas.SetBrushColor(clWhite);
+    canvas.FillRect(12, 12, 13, 13);
+    canvas.SetPixel(20, 15, clRed);  // sent when the canvas goes
   };
   const QImage image = widget.grab().toImage();
   EXPECT_EQ(image.pixelColor(3, 3), kRed);
   EXPECT_EQ(image.pixelColor(6, 6), QColor(Qt::white));
   EXPECT_EQ(image.pixelColor(10, 10), kBlue);
   EXPECT_EQ(readBack, clWhite);
+  const QColor row[] = {kBlue, kBlue, Qt::white, kBlue, kBlue, kRed, kBlue, Qt::white};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(image.pixelColor(10 + i, 12), row[i]) << i;
+  EXPECT_EQ(image.pixelColor(10, 13), kRed);
+  EXPECT_EQ(image.pixelColor(11, 13), QColor(Qt::white));
+  EXPECT_EQ(image.pixelColor(20, 15), kRed);
 }
 
 }  // namespace

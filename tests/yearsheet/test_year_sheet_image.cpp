@@ -7,7 +7,10 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QFileInfo>
 #include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <cstdlib>
 
 #include "astro/l_astromoon.h"
@@ -109,6 +112,28 @@ TEST(YearSheetImage, MoonPictureAtTheRightEndOfTheBand) {
   EXPECT_GT(moon, lf * lf / 2);
   // The day after has no picture: the band's tint runs to its end.
   EXPECT_EQ(At(image, g.LineRight(7) - lf / 2, g.YPos(7, 11) + lf / 2), FARBE_SOMMER);
+}
+
+TEST(YearSheetImage, PrintsOnALandscapePdfPage) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString file = dir.filePath("Jahrweiser.pdf");
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(file);
+  printer.setPageOrientation(QPageLayout::Landscape);
+  QPainter painter(&printer);
+  const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+  ASSERT_GT(page.width(), page.height());
+  EinstellTyp E = DefaultSettings(2025);
+  {
+    QtCanvas canvas(&painter);
+    DrawImage(&canvas, page.width() - 40, page.height() - 10, &E);
+  }
+  painter.end();
+  // The moon pictures go out as runs of pixels, not one rectangle per pixel.
+  EXPECT_GT(QFileInfo(file).size(), 10000);
+  EXPECT_LT(QFileInfo(file).size(), 1000000);
 }
 
 TEST(YearSheetImage, WritesPngsWhenAsked) {
