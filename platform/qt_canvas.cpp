@@ -208,14 +208,15 @@ void QtCanvas::LineTo(int x, int y) {
   penY_ = y;
   const long long w = penWidth_;
   const long long half = w / 2;
+  const long long xl = x, yl = y, x0l = x0, y0l = y0;
   if (y0 == y) {  // horizontal: x0 up to, not including, x
-    if (x > x0) Fill(x0, y0 - half, x, y0 - half + w, penColor_);
-    if (x < x0) Fill(static_cast<long long>(x) + 1, y0 - half, static_cast<long long>(x0) + 1, y0 - half + w, penColor_);
+    if (x > x0) Fill(x0l, y0l - half, xl, y0l - half + w, penColor_);
+    if (x < x0) Fill(xl + 1, y0l - half, x0l + 1, y0l - half + w, penColor_);
     return;
   }
   if (x0 == x) {  // vertical
-    if (y > y0) Fill(x0 - half, y0, x0 - half + w, y, penColor_);
-    if (y < y0) Fill(x0 - half, static_cast<long long>(y) + 1, x0 - half + w, static_cast<long long>(y0) + 1, penColor_);
+    if (y > y0) Fill(x0l - half, y0l, x0l - half + w, yl, penColor_);
+    if (y < y0) Fill(x0l - half, yl + 1, x0l - half + w, y0l + 1, penColor_);
     return;
   }
   const long long dx = std::llabs(static_cast<long long>(x) - x0);

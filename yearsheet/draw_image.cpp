@@ -78,7 +78,9 @@ void MondBild(const ZeilenRahmenTyp& R, int32_t Phase, int32_t LineRight, int32_
     for (int32_t xPixIndex = 0; xPixIndex < LineFeed; ++xPixIndex) {
       const int32_t xPix = Bild.Width * xPixIndex / (LineFeed + 1);
       const TColor CopyColor = Bild.Pixel(xPix + Offset, yPix + Offset);
-      if (CopyColor != MOON_TRANSPARENT) R.Canvas->SetPixel(LineRight - LineFeed + xPixIndex, yPos + yPixIndex, CopyColor);
+      if (CopyColor != MOON_TRANSPARENT) {
+        R.Canvas->SetPixel(LineRight - LineFeed + xPixIndex, yPos + yPixIndex, CopyColor);
+      }
     }
   }
 }

@@ -415,6 +415,8 @@ TEST(YearSheetBadSettings, NeverCrashOrHang) {
       {"zone 30", [](EinstellTyp& e) { e.ZeitZone = 30; }},
       {"zone 30, jet", [](EinstellTyp& e) { e.ZeitZone = 30, e.SonnenAufUnterGang = false, e.DuesenStartEnde = true; }},
       {"zone -12, jet", [](EinstellTyp& e) { e.ZeitZone = -12, e.SonnenAufUnterGang = false, e.DuesenStartEnde = true; }},
+      {"zone INT_MAX", [](EinstellTyp& e) { e.ZeitZone = INT32_MAX; }},
+      {"zone INT_MIN, jet", [](EinstellTyp& e) { e.ZeitZone = INT32_MIN, e.SonnenAufUnterGang = false, e.DuesenStartEnde = true; }},
       {"mode 7", [](EinstellTyp& e) { e.Berechnungsmode = 7; }},
       {"mode -1", [](EinstellTyp& e) { e.Berechnungsmode = -1; }},
       {"mode 1, year 1", [](EinstellTyp& e) { e.Berechnungsmode = MODE_AMTLICH, e.Jahr = 1; }},
