@@ -13,11 +13,11 @@ run_suite() {
   local dir=$1; shift
   cmake -S . -B "$dir" -G Ninja -DJW_WERROR=ON "$@" >/dev/null
   cmake --build "$dir" -j"$jobs"
-  cmake --build "$dir" --target bench -j"$jobs"
   ctest --test-dir "$dir" --output-on-failure -j"$jobs"
 }
 
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build --target bench -j"$jobs"  # kept compiling, never run here
 if [ "${CI:-}" = "true" ]; then
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0

@@ -17,8 +17,7 @@ QPageLayout::Orientation TPrinter::Orientation() const { return printer_->pageLa
 bool TPrinter::BeginDoc(const std::u16string& Title) {
   EndDoc();
   printer_->setDocName(QString::fromStdU16String(Title));
-  // A PDF page at the printer's 1200 dpi would carry every pixel of the moon pictures as a
-  // rectangle of its own; 300 dpi keeps the file small and the text sharp.
+  // 300 dpi keeps PDF files small and the text sharp; a real printer keeps its own resolution.
   if (printer_->outputFormat() == QPrinter::PdfFormat) printer_->setResolution(PDF_RESOLUTION);
   auto Painter = std::make_unique<QPainter>();
   if (!Painter->begin(printer_.get())) return false;
@@ -29,6 +28,7 @@ bool TPrinter::BeginDoc(const std::u16string& Title) {
 
 bool TPrinter::NewPage() {
   if (!painter_) return false;
+  canvas_->Flush();  // pixels held back by the canvas belong to the page that is ending
   return printer_->newPage();
 }
 

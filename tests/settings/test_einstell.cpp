@@ -17,28 +17,13 @@
 #include "platform/qt_settings_store.h"
 #include "settings/einstell.h"
 #include "settings/l_regist.h"
+#include "tests/settings/store_test_util.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const std::u16string PROGRAM_KEY = u"Software\\Fendrach\\Jahrweiser\\1.0";
-
-class TempDir {
- public:
-  TempDir() {
-    std::string Basis = fs::temp_directory_path().string();
-    if (Basis.find('.') != std::string::npos) Basis = "/tmp";
-    std::string Muster = Basis + "/jweinstellXXXXXX";
-    char* Name = mkdtemp(Muster.data());
-    if (Name != nullptr) Pfad = Name;
-  }
-  ~TempDir() {
-    std::error_code Ec;
-    fs::remove_all(Pfad, Ec);
-  }
-  fs::path Pfad;
-};
+using namespace store_test;
 
 int32_t DiesesJahr() {
   time_t Jetzt = time(nullptr);

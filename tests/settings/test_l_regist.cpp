@@ -12,10 +12,13 @@
 
 #include "core/l_str.h"
 #include "settings/l_regist.h"
+#include "tests/settings/store_test_util.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using namespace store_test;
 
 // Values keyed by root, key path and name, each kept with its type, as the registry does.
 class FakeRegistry : public RegistryBackend {
@@ -62,35 +65,6 @@ class FakeRegistry : public RegistryBackend {
   std::map<Schluessel, Wert> Werte;
   std::map<std::pair<KeyHandleType, std::u16string>, bool> GeoeffneteKeys;
 };
-
-const std::u16string PROGRAM_KEY = u"Software\\Fendrach\\Jahrweiser\\1.0";
-
-// A fresh temporary directory without dots in its path (the fallback path loses its dots).
-class TempDir {
- public:
-  TempDir() {
-    std::string Basis = fs::temp_directory_path().string();
-    if (Basis.find('.') != std::string::npos) Basis = "/tmp";
-    std::string Muster = Basis + "/jwregistXXXXXX";
-    char* Name = mkdtemp(Muster.data());
-    if (Name != nullptr) Pfad = Name;
-  }
-  ~TempDir() {
-    std::error_code Ec;
-    fs::remove_all(Pfad, Ec);
-  }
-  fs::path Pfad;
-};
-
-void WriteFile(const fs::path& Datei, const std::string& Inhalt) {
-  fs::create_directories(Datei.parent_path());
-  std::ofstream(Datei, std::ios::binary) << Inhalt;
-}
-
-std::string ReadFile(const fs::path& Datei) {
-  std::ifstream In(Datei, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
-}
 
 // The store with identifiers set, the fake as native medium and the fallback tree in a
 // temporary directory.

@@ -12,38 +12,13 @@
 #include "core/l_str.h"
 #include "platform/qt_settings_store.h"
 #include "settings/l_regist.h"
+#include "tests/settings/store_test_util.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const std::u16string PROGRAM_KEY = u"Software\\Fendrach\\Jahrweiser\\1.0";
-
-class TempDir {
- public:
-  TempDir() {
-    std::string Basis = fs::temp_directory_path().string();
-    if (Basis.find('.') != std::string::npos) Basis = "/tmp";
-    std::string Muster = Basis + "/jwqtstoreXXXXXX";
-    char* Name = mkdtemp(Muster.data());
-    if (Name != nullptr) Pfad = Name;
-  }
-  ~TempDir() {
-    std::error_code Ec;
-    fs::remove_all(Pfad, Ec);
-  }
-  fs::path Pfad;
-};
-
-void WriteFile(const fs::path& Datei, const std::string& Inhalt) {
-  fs::create_directories(Datei.parent_path());
-  std::ofstream(Datei, std::ios::binary) << Inhalt;
-}
-
-std::string ReadFile(const fs::path& Datei) {
-  std::ifstream In(Datei, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
-}
+using namespace store_test;
 
 QString ToQ(const fs::path& Pfad) { return QString::fromStdString(Pfad.string()); }
 
