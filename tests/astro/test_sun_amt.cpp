@@ -148,9 +148,10 @@ void NaechsterTag(DateRec* d) {
   }
 }
 
-// Every date of a common and a leap year reads the row labelled with that date.
+// Every date of a common and a leap year reads the row labelled with that date, by the leap
+// rule of the year's own calendar (1500 is a Julian leap year, 1900 a Gregorian common year).
 TEST(SunTable, EveryDateReadsItsOwnRow) {
-  for (uint16_t jahr : {2023, 2024, 1900, 2000}) {
+  for (uint16_t jahr : {2023, 2024, 1900, 2000, 1500, 1582}) {
     SCOPED_TRACE(jahr);
     for (DateRec d{1, 1, jahr}; d.Year == jahr; NaechsterTag(&d)) {
       const int label = d.Day * 100 + d.Month;

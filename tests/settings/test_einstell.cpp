@@ -301,17 +301,71 @@ TEST(Einstell, RegionNameIsThatOfTheHighestBit) {
 }
 
 TEST(Einstell, DialogListsKeepTheirOwnSpelling) {
-  EXPECT_EQ(RegionListe[0].Eintrag, u"Baden - Würtemberg ");
-  EXPECT_EQ(RegionListe[8].Eintrag, u"Mecklenburg - Vorpommern");
-  EXPECT_EQ(RegionListe[17].Eintrag, u"Thüringen (katholisch)");
-  EXPECT_EQ(ZeitZonenListe[0], u"UTC - 11   NT   Nome Time");
-  EXPECT_EQ(ZeitZonenListe[ZZ_UTC], u"UTC + 0    UTC Universal Coordinated Time");
-  EXPECT_EQ(ZeitZonenListe[ZZ_MEZ], u"UTC + 1    MEZ Mitteleuropäische Zeit");
-  EXPECT_EQ(ZeitZonenListe[17], u"UTC + 6 ");
-  EXPECT_EQ(ZeitZonenListe[21], u"UTC + 10  EAT East Australian Time");
-  EXPECT_EQ(ZeitZonenListe[ANZAHL_ZEITZONEN - 1], u"UTC + 12  NST New Zealand Standard Time");
-  EXPECT_EQ(ModusListe[MODE_AMTLICH], u"amtlich (für Nürnberg)");
-  EXPECT_EQ(ModusListe[MODE_BUERGDAEMM], u"Beginn-Ende bürgerliche Dämmerung");
+  // Every item as the dialog shows it, odd spellings and trailing blanks included.
+  const struct {
+    int32_t Maske;
+    const char16_t* Name;
+    const char16_t* Eintrag;
+  } Regionen[ANZAHL_REGIONEN] = {
+      {BW, u"Baden-Württemberg", u"Baden - Würtemberg "},
+      {BY, u"Bayern", u"Bayern"},
+      {BY_K, u"Bayern (katholisch)", u"Bayern (katholisch)"},
+      {BE, u"Berlin", u"Berlin"},
+      {BB, u"Brandenburg", u"Brandenburg"},
+      {HB, u"Bremen", u"Bremen"},
+      {HH, u"Hamburg", u"Hamburg"},
+      {HE, u"Hessen", u"Hessen"},
+      {MV, u"Mecklenburg-Vorpommern", u"Mecklenburg - Vorpommern"},
+      {NI, u"Niedersachsen", u"Niedersachsen"},
+      {NW, u"Nordrhein-Westfalen", u"Nordrhein - Westfalen"},
+      {RP, u"Rheinland-Pfalz", u"Rheinland - Pfalz"},
+      {SL, u"Saarland", u"Saarland"},
+      {SN, u"Sachsen", u"Sachsen"},
+      {ST, u"Sachsen-Anhalt", u"Sachsen - Anhalt"},
+      {SH, u"Schleswig-Holstein", u"Schleswig - Holstein"},
+      {TH, u"Thüringen", u"Thüringen"},
+      {TH_K, u"Thüringen (katholisch)", u"Thüringen (katholisch)"},
+  };
+  for (int32_t n = 0; n < ANZAHL_REGIONEN; ++n) {
+    EXPECT_EQ(RegionListe[n].Maske, Regionen[n].Maske) << n;
+    EXPECT_EQ(RegionListe[n].Name, Regionen[n].Name) << n;
+    EXPECT_EQ(RegionListe[n].Eintrag, Regionen[n].Eintrag) << n;
+  }
+
+  const char16_t* const Zonen[ANZAHL_ZEITZONEN] = {
+      u"UTC - 11   NT   Nome Time",
+      u"UTC - 10   AHT Alaska Hawaii Standard Time",
+      u"UTC - 9     YST Yukon Standard Time",
+      u"UTC - 8     PST Pacific Standard Time",
+      u"UTC - 7     MST Mountain Standard Time",
+      u"UTC - 6     CST Central Standard Time",
+      u"UTC - 5     EST Eastern Standard Time",
+      u"UTC - 4     AST Atlantic Standard Time",
+      u"UTC - 3",
+      u"UTC - 2     AT   Azores Time",
+      u"UTC - 1",
+      u"UTC + 0    UTC Universal Coordinated Time",
+      u"UTC + 1    MEZ Mitteleuropäische Zeit",
+      u"UTC + 2    EET Eastern European Time",
+      u"UTC + 3    BT   Bagdad Time",
+      u"UTC + 4",
+      u"UTC + 5",
+      u"UTC + 6 ",
+      u"UTC + 7    WAT West Australian Time",
+      u"UTC + 8    CCT China Coast Time",
+      u"UTC + 9    JST Japan Standard Time",
+      u"UTC + 10  EAT East Australian Time",
+      u"UTC + 11",
+      u"UTC + 12  NST New Zealand Standard Time",
+  };
+  for (int32_t i = 0; i < ANZAHL_ZEITZONEN; ++i) EXPECT_EQ(ZeitZonenListe[i], Zonen[i]) << "zone entry " << i;
+  EXPECT_EQ(ZZ_UTC, 11);
+  EXPECT_EQ(ZZ_MEZ, 12);
+
+  const char16_t* const Modi[ANZAHL_MODI] = {
+      u"astronomisch", u"amtlich (für Nürnberg)", u"nautisch", u"bürgerlich", u"Beginn-Ende bürgerliche Dämmerung",
+  };
+  for (int32_t m = 0; m < ANZAHL_MODI; ++m) EXPECT_EQ(ModusListe[m], Modi[m]) << "mode " << m;
 }
 
 TEST(Einstell, PlacesWithTheirCoordinates) {
