@@ -245,9 +245,11 @@ TEST_F(RegistTest, StringsFromRegistryAndFile) {
   L_REGIST_SetStringValue(u"Flugbuch_Gelaende", HKEY_CURRENT_USER, u"Pinzberg");
   L_REGIST_SetAllowRegistryAccess(false);
   EXPECT_EQ(L_REGIST_GetStringValue(u"Flugbuch_Gelaende", HKEY_CURRENT_USER), u"Marloffstein");
-  // An empty file leaves the registry's string.
+  // An empty file leaves the registry's string; an empty first line is a line and wins.
   WriteFile(FallbackFile("Flugbuch_Gelaende"), "");
   EXPECT_EQ(L_REGIST_GetStringValue(u"Flugbuch_Gelaende", HKEY_CURRENT_USER), u"Pinzberg");
+  WriteFile(FallbackFile("Flugbuch_Gelaende"), "\r\nMarloffstein\r\n");
+  EXPECT_EQ(L_REGIST_GetStringValue(u"Flugbuch_Gelaende", HKEY_CURRENT_USER), u"");
   // UTF-8 text comes back as it was written.
   WriteFile(FallbackFile("Flugbuch_Gelaende"), "Slagn\xC3\xA4s \r\n");
   EXPECT_EQ(L_REGIST_GetStringValue(u"Flugbuch_Gelaende", HKEY_CURRENT_USER), u"Slagnäs ");
@@ -354,7 +356,11 @@ TEST(RegistFile, MakeDirectoryCreatesEveryLevel) {
   fs::path Vorher = fs::current_path();
   fs::current_path(Tmp.Pfad);
   // A drive root is never created. On this system C: is an ordinary relative directory:
-  // while it is missing the levels below it cannot be made.
+  // while it is missing the levels below it cannot be made. A path of the root alone makes
+  // no attempt and so reports no error.
+  EXPECT_TRUE(L_FILE_MakeDirectory(u"C:\\"));
+  EXPECT_TRUE(L_FILE_MakeDirectory(u" C: "));
+  EXPECT_FALSE(fs::exists(Tmp.Pfad / "C:"));
   EXPECT_FALSE(L_FILE_MakeDirectory(u"C:\\A\\B\\"));
   EXPECT_FALSE(fs::exists(Tmp.Pfad / "C:"));
   fs::create_directory(Tmp.Pfad / "C:");
