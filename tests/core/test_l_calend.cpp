@@ -100,6 +100,8 @@ TEST(DayOfWeekTest, KnownDates) {
       {"4 October 1582", D(4, 10, 1582), DONNERSTAG},  {"15 October 1582", D(15, 10, 1582), FREITAG},
       {"1 January 2000", D(1, 1, 2000), SAMSTAG},      {"25 December 2025", D(25, 12, 2025), DONNERSTAG},
       {"29 February 2024", D(29, 2, 2024), DONNERSTAG}, {"31 December 9999", D(31, 12, 9999), FREITAG},
+      // The dropped days 5-14 October 1582 count as Gregorian.
+      {"5 October 1582", D(5, 10, 1582), DIENSTAG},     {"14 October 1582", D(14, 10, 1582), DONNERSTAG},
   };
   for (const Case& c : Cases) {
     EXPECT_EQ(L_CALEND_GetDayOfWeek(&c.Date), c.Weekday) << c.Name;
@@ -118,6 +120,7 @@ TEST(DifferenceTest, DayDifferences) {
       {"year with leap day", D(1, 3, 2024), D(1, 3, 2025), 365},
       {"year before leap day", D(1, 3, 2023), D(1, 3, 2024), 366},
       {"across the reform the dropped days count", D(4, 10, 1582), D(15, 10, 1582), 11},
+      {"into the dropped days", D(4, 10, 1582), D(10, 10, 1582), 6},
       {"same day", D(7, 7, 2007), D(7, 7, 2007), 0},
   };
   for (const Case& c : Cases) {
@@ -509,6 +512,31 @@ TEST(JulianDateTest, KnownInstants) {
     L_CALEND_CnvJulianDateToDate(c.JD, &d, &t);
     EXPECT_EQ(d, c.Date);
     EXPECT_EQ(t, c.Time);
+  }
+}
+
+TEST(JulianDateTest, DroppedDaysCountAsGregorian) {
+  // A date of 5-14 October 1582 passed in is read as Gregorian; back comes its Julian date.
+  struct Case {
+    const char* Name;
+    DateRec Date;
+    long double JD;
+    DateRec Back;
+  };
+  const Case Cases[] = {
+      {"5 October", D(5, 10, 1582), 2299150.5L, D(25, 9, 1582)},
+      {"10 October", D(10, 10, 1582), 2299155.5L, D(30, 9, 1582)},
+      {"14 October", D(14, 10, 1582), 2299159.5L, D(4, 10, 1582)},
+  };
+  const TimeRec Midnight = T(0, 0, 0);
+  for (const Case& c : Cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(L_CALEND_CnvDateToJulianDate(&c.Date, &Midnight), c.JD);
+    DateRec d{};
+    TimeRec t{};
+    L_CALEND_CnvJulianDateToDate(c.JD, &d, &t);
+    EXPECT_EQ(d, c.Back);
+    EXPECT_EQ(t, Midnight);
   }
 }
 
