@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStyle>
 #include <cmath>
 #include <limits>
@@ -207,7 +208,9 @@ std::u16string TEinstellForm::CnvStandOrtNummerToName(int32_t RegionNr) {
 
 void TEinstellForm::showEvent(QShowEvent* Event) {
   QDialog::showEvent(Event);
-  FormShow();
+  // A window restored from minimised gets a spontaneous show event; only showing the hidden
+  // dialog refills it, so the user's unconfirmed edits survive.
+  if (!Event->spontaneous()) FormShow();
 }
 
 void TEinstellForm::FormShow() {

@@ -278,6 +278,19 @@ TEST_F(EinstellFormTest, CancelKeepsTheRecord) {
   EXPECT_TRUE(SameRecord(EinstellDat, Vorher));
 }
 
+TEST_F(EinstellFormTest, RestoringTheMinimisedDialogKeepsTheEdits) {
+  // Only showing the hidden dialog fills it; coming back from the task bar does not.
+  Form->JahrEdit->setText(QStringLiteral("1999"));
+  Form->MarkSamsCheckBox->setChecked(true);
+  Form->setWindowState(Qt::WindowMinimized);
+  Form->setWindowState(Qt::WindowNoState);
+  EXPECT_EQ(Form->JahrEdit->text(), QStringLiteral("1999"));
+  EXPECT_TRUE(Form->MarkSamsCheckBox->isChecked());
+  Form->OkBitBtn->click();
+  EXPECT_EQ(EinstellDat.Jahr, 1999);
+  EXPECT_TRUE(EinstellDat.MarkSamstage);
+}
+
 TEST_F(EinstellFormTest, ReadMaskTakesRegionZoneYearAndFlags) {
   Form->RegionComboBox->setCurrentIndex(17);
   Form->ZeitZoneComboBox->setCurrentIndex(0);
