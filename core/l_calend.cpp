@@ -136,6 +136,12 @@ const long double JD_FIRST = JulianDateOfDay(1, 1, 1);      // 1 January 1, 0:00
 const long double JD_END = JulianDateOfDay(1, 1, 65536);    // 1 January 65536, 0:00
 constexpr long double JD_GREGORIAN = 2299160.5L;             // 15 October 1582, 0:00
 
+// Day cycles of the Julian-date conversion.
+constexpr int64_t AnzahlTageIn400Jahren = 146097;
+constexpr int64_t AnzahlTageIn100Jahren = 36524;
+constexpr int64_t AnzahlTageIn4Jahren = 1461;
+constexpr int64_t AnzahlTageIn1Jahr = 365;
+
 // Reads one field of a date or time: the integer at the start of Rest. When a character stops
 // it, Rest becomes what follows that character; when the number fills Rest, Rest stays, or is
 // shortened at its start by one character (value below 10) or two when ShortenWhole is set.
@@ -309,34 +315,34 @@ void L_CALEND_CnvJulianDateToDate(long double JulianDate, DateRec* date_p, TimeR
     const long double x = JulianDate - 1721059.5L + 2;
     const int64_t D = static_cast<int64_t>(x);  // x >= 366
     F = x - D;
-    const int64_t Anzahl4Zyklen = D / 1461;
-    const int64_t Rest4Zyklen = D % 1461;  // [0, 1460]
-    int64_t Anzahl1Zyklen = Rest4Zyklen / 365;
-    RestTage = Rest4Zyklen % 365;
+    const int64_t Anzahl4Zyklen = D / AnzahlTageIn4Jahren;
+    const int64_t Rest4Zyklen = D % AnzahlTageIn4Jahren;  // [0, 1460]
+    int64_t Anzahl1Zyklen = Rest4Zyklen / AnzahlTageIn1Jahr;
+    RestTage = Rest4Zyklen % AnzahlTageIn1Jahr;
     if (Anzahl1Zyklen == 4) {
       Anzahl1Zyklen = 3;
-      RestTage = 365;
+      RestTage = AnzahlTageIn1Jahr;
     }
     Year = 4 * Anzahl4Zyklen + Anzahl1Zyklen;
   } else {
     const long double x = JulianDate - 1721059.5L;
     const int64_t D = static_cast<int64_t>(x);
     F = x - D;
-    const int64_t Anzahl400Zyklen = D / 146097;
-    const int64_t Rest400Zyklen = D % 146097;  // [0, 146096]
-    int64_t Anzahl100Zyklen = Rest400Zyklen / 36524;
-    int64_t Rest100Zyklen = Rest400Zyklen % 36524;
+    const int64_t Anzahl400Zyklen = D / AnzahlTageIn400Jahren;
+    const int64_t Rest400Zyklen = D % AnzahlTageIn400Jahren;  // [0, 146096]
+    int64_t Anzahl100Zyklen = Rest400Zyklen / AnzahlTageIn100Jahren;
+    int64_t Rest100Zyklen = Rest400Zyklen % AnzahlTageIn100Jahren;
     if (Anzahl100Zyklen == 4) {
       Anzahl100Zyklen = 3;
-      Rest100Zyklen = 36524;
+      Rest100Zyklen = AnzahlTageIn100Jahren;
     }
-    const int64_t Anzahl4Zyklen = Rest100Zyklen / 1461;
-    const int64_t Rest4Zyklen = Rest100Zyklen % 1461;  // [0, 1460]
-    int64_t Anzahl1Zyklen = Rest4Zyklen / 365;
-    RestTage = Rest4Zyklen % 365;
+    const int64_t Anzahl4Zyklen = Rest100Zyklen / AnzahlTageIn4Jahren;
+    const int64_t Rest4Zyklen = Rest100Zyklen % AnzahlTageIn4Jahren;  // [0, 1460]
+    int64_t Anzahl1Zyklen = Rest4Zyklen / AnzahlTageIn1Jahr;
+    RestTage = Rest4Zyklen % AnzahlTageIn1Jahr;
     if (Anzahl1Zyklen == 4) {
       Anzahl1Zyklen = 3;
-      RestTage = 365;
+      RestTage = AnzahlTageIn1Jahr;
     }
     Year = 400 * Anzahl400Zyklen + 100 * Anzahl100Zyklen + 4 * Anzahl4Zyklen + Anzahl1Zyklen;
   }
