@@ -272,6 +272,24 @@ TEST(YearSheetDayLines, MoonPhaseTimeAndPicture) {
   EXPECT_FALSE(s.MoonPixels(4, 13).empty());
 }
 
+TEST(YearSheetDayLines, NamedDayHidesItsMoonTimeAlsoWithoutNames) {
+  // 13 April 2025 is Palmsonntag and full moon: with names off the line shows only the times,
+  // while a full moon without a name keeps its time.
+  EinstellTyp E = DefaultSettings(2025);
+  E.Tagesbezeichungen = false;
+  RecordedSheet s(E, 1200, 680);
+  EXPECT_EQ(s.BandText(4, 13), u" " + SunText(E, {13, 4, 2025}) + u" ");
+  EXPECT_FALSE(s.MoonPixels(4, 13).empty());
+  const DateRec day{10, 7, 2025};
+  const TimeRec midnight{0, 0, 0};
+  DateRec d{};
+  TimeRec t{};
+  L_ASTROMOON_GetNextMoonPhase(&day, &midnight, &d, &t, FULL_MOON, E.ZeitZone);
+  const std::u16string moonTime = L_CALEND_GetTimeString(&t);
+  ASSERT_EQ(moonTime.size(), 8u);
+  EXPECT_EQ(s.BandText(7, 10), u" " + SunText(E, day) + std::u16string(17, u' ') + moonTime + u" ");
+}
+
 TEST(YearSheetDayLines, NoSunsetShowsThePlaceholder) {
   EinstellTyp E = DefaultSettings(2025);
   E.BreitenGrad = 7000000;  // 70° N: the midnight sun
