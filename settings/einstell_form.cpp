@@ -87,6 +87,10 @@ QLabel* PlaceLabel(QWidget* Parent, const QString& Text, int Left, int Top) {
 QComboBox* MakeComboBox(QWidget* Parent) {
   auto* Box = new QComboBox(Parent);
   Box->setEditable(true);
+  // The box would select the entry that matches its text whenever its edit loses the focus or
+  // gets Return; only what the user picks or types counts, so leaving the box changes nothing.
+  QObject::disconnect(Box->lineEdit(), &QLineEdit::editingFinished, Box, nullptr);
+  QObject::disconnect(Box->lineEdit(), &QLineEdit::returnPressed, Box, nullptr);
   Box->setInsertPolicy(QComboBox::NoInsert);
   Box->setCompleter(nullptr);
   Box->setMaxVisibleItems(24);

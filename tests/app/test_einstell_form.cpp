@@ -256,6 +256,25 @@ TEST_F(EinstellFormTest, TypingIntoThePlaceBoxClearsTheCoordinates) {
   EXPECT_EQ(EinstellDat.LaengenGrad, 0);
 }
 
+TEST_F(EinstellFormTest, PassingThroughThePlaceBoxChangesNothing) {
+  // The box shows "Nürnberg" without a selected entry and the record's own coordinates; moving
+  // the focus through it, or pressing Return in it, must not pick the entry.
+  Form->activateWindow();
+  Form->StandOrtComboBox->setFocus();
+  QTest::qWait(20);
+  Form->JahrEdit->setFocus();
+  QTest::qWait(20);
+  EXPECT_EQ(Form->StandOrtComboBox->currentIndex(), -1);
+  EXPECT_EQ(Form->BreiteEdit->text(), QStringLiteral("49.45"));
+  EXPECT_EQ(Form->RegionComboBox->currentIndex(), -1);
+  QTest::keyClick(Form->StandOrtComboBox->lineEdit(), Qt::Key_Return);  // the default button
+  EXPECT_FALSE(Form->isVisible());
+  EXPECT_TRUE(EinstellDat.geaendert);
+  EXPECT_EQ(EinstellDat.BreitenGrad, 4945000);
+  EXPECT_EQ(EinstellDat.LaengenGrad, 1107000);
+  EXPECT_EQ(EinstellDat.OrtNr, 1);
+}
+
 TEST_F(EinstellFormTest, CancelKeepsTheRecord) {
   const EinstellTyp Vorher = EinstellDat;
   Form->JahrEdit->setText(QStringLiteral("1999"));
