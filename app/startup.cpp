@@ -1,6 +1,9 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "settings/einstell_form.h"
 #include "yearsheet/main_form.h"
@@ -26,8 +29,20 @@ void DestroyForms() {
   MainForm = nullptr;
 }
 
+// Qt's own dialogs and buttons (print dialog, OK and Cancel) speak German like the program.
+void LoadGermanQtTexts(QApplication* App) {
+  auto* Translator = new QTranslator(App);
+  if (Translator->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(Translator);
+  } else {
+    delete Translator;
+  }
+}
+
 int RunJahrweiser(int argc, char** argv) {
   QApplication App(argc, argv);
+  LoadGermanQtTexts(&App);
   QApplication::setApplicationName(QStringLiteral("Jahrweiser"));
   QApplication::setOrganizationName(QStringLiteral("Fendrach"));
   QApplication::setApplicationVersion(QStringLiteral("1.9"));
