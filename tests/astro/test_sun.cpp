@@ -168,15 +168,10 @@ TEST(SunRaiseSunSet, CrossingsMeetAtTrueNoonTowardsThePole) {
 
 int MinutenDesTages(const TimeRec& t) { return t.Hour * 60 + t.Min; }
 
+// The next calendar day, with the date core's month carries.
 void NaechsterTag(DateRec* d) {
-  if (d->Day < L_CALEND_GetLengthOfMonth(d)) {
-    ++d->Day;
-  } else if (d->Month < 12) {
-    d->Day = 1;
-    ++d->Month;
-  } else {
-    *d = DateRec{1, 1, static_cast<uint16_t>(d->Year + 1)};
-  }
+  TimeRec Mitternacht{0, 0, 0};
+  AddSecondsWithoutSummerTime(d, &Mitternacht, 86400);
 }
 
 // Day-to-day changes stay small over a whole year once summer time is taken out: catches a

@@ -137,15 +137,10 @@ TEST(SunTable, LookupInLocalTime) {
   }
 }
 
+// The next calendar day, with the date core's month carries.
 void NaechsterTag(DateRec* d) {
-  if (d->Day < L_CALEND_GetLengthOfMonth(d)) {
-    ++d->Day;
-  } else if (d->Month < 12) {
-    d->Day = 1;
-    ++d->Month;
-  } else {
-    *d = DateRec{1, 1, static_cast<uint16_t>(d->Year + 1)};
-  }
+  TimeRec Mitternacht{0, 0, 0};
+  AddSecondsWithoutSummerTime(d, &Mitternacht, 86400);
 }
 
 // Every date of a common and a leap year reads the row labelled with that date, by the leap

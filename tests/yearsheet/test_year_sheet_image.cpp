@@ -18,22 +18,11 @@
 #include "tests/yearsheet/year_sheet_test_util.h"
 #include "yearsheet/moon_pictures.h"
 
+#include "tests/qt_test_environment.h"
+
 namespace {
 
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "test_year_sheet_image";
-    static char* argv[] = {name, nullptr};
-    app_ = new QGuiApplication(argc, argv);
-  }
-  void TearDown() override { delete app_; }
-
- private:
-  QGuiApplication* app_ = nullptr;
-};
-const auto* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+const auto* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtTestEnvironment<QGuiApplication>);
 
 QImage Draw(const EinstellTyp& Settings, int Breite, int Hoehe) {
   QImage image(Breite, Hoehe, QImage::Format_RGB32);
