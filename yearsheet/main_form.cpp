@@ -19,7 +19,6 @@
 
 #include "platform/printer.h"
 #include "platform/qt_canvas.h"
-#include "platform/qt_settings_store.h"
 #include "settings/einstell_form.h"
 #include "settings/l_regist.h"
 #include "astro/l_astromoon.h"
@@ -149,8 +148,7 @@ void TMainForm::CreateMenu() {
 }
 
 void TMainForm::FormCreate() {
-  // The settings are loaded before any other window exists; the native store comes first.
-  if (!L_REGIST_GetBackend()) L_REGIST_UseQtSettingsStore();
+  // The settings are loaded before any other window exists (start-up has chosen the store).
   TEinstellForm::Init();
   TEinstellForm::SetDefault(&EinstellDat);
   TEinstellForm::ReStoreMask(&EinstellDat);

@@ -1,1 +1,0 @@
-jw_add_bench(bench_calend jw_core)

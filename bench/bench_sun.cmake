@@ -1,1 +1,0 @@
-jw_add_bench(bench_sun jw_astro jw_core)
