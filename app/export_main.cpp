@@ -1,12 +1,6 @@
 // jahrweiser-export: writes the year sheet of the stored settings as PNG, BMP or a one-page
 // landscape PDF without opening a window. The settings are only read, never written.
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QImage>
-#include <QPageSize>
-#include <QPainter>
-#include <QPrinter>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -14,8 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/printer.h"
-#include "platform/qt_canvas.h"
+#include "platform/page_output.h"
 #include "platform/qt_settings_store.h"
 #include "settings/einstell.h"
 #include "yearsheet/draw_image.h"
@@ -47,8 +40,6 @@ const char* const HILFE =
     "  -h, --help       show this help and stop\n"
     "\n"
     "Exit status: 0 written, 1 the file could not be written, 2 bad arguments.\n";
-
-enum class FormatTyp { Png, Bmp, Pdf };
 
 struct OptionenTyp {
   bool Hilfe = false;
@@ -127,41 +118,6 @@ bool LiesArgumente(int argc, char** argv, OptionenTyp* Optionen, std::string* Me
   return true;
 }
 
-std::optional<FormatTyp> FormatAusName(const QString& Datei) {
-  const QString Endung = QFileInfo(Datei).suffix().toLower();
-  if (Endung == QLatin1String("png")) return FormatTyp::Png;
-  if (Endung == QLatin1String("bmp")) return FormatTyp::Bmp;
-  if (Endung == QLatin1String("pdf")) return FormatTyp::Pdf;
-  return std::nullopt;
-}
-
-bool SchreibeBild(const QString& Datei, FormatTyp Format, int32_t Breite, int32_t Hoehe) {
-  QImage Bild(Breite, Hoehe, QImage::Format_RGB32);
-  if (Bild.isNull()) return false;
-  Bild.fill(Qt::white);
-  QPainter Painter(&Bild);
-  {
-    QtCanvas Surface(&Painter);
-    DrawImage(&Surface, Breite, Hoehe, &EinstellDat);
-  }
-  Painter.end();
-  return Bild.save(Datei, Format == FormatTyp::Png ? "PNG" : "BMP");
-}
-
-// The sheet as the print command puts it on a landscape page, into a PDF file.
-bool SchreibePdf(const QString& Datei) {
-  TPrinter Drucker;
-  QPrinter* Geraet = Drucker.QtPrinter();
-  Geraet->setOutputFormat(QPrinter::PdfFormat);
-  Geraet->setOutputFileName(Datei);
-  Geraet->setPageSize(QPageSize(QPageSize::A4));
-  Drucker.SetOrientation(QPageLayout::Landscape);
-  if (!Drucker.BeginDoc(u"Jahrweiser")) return false;
-  DrawImage(Drucker.GetCanvas(), Drucker.PageWidth() - 40, Drucker.PageHeight() - 10, &EinstellDat);
-  Drucker.EndDoc();
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -173,8 +129,11 @@ int main(int argc, char** argv) {
     return EXIT_SUCCESS;
   }
   const QString Datei = QString::fromLocal8Bit(Optionen.Ausgabe.c_str());
-  const std::optional<FormatTyp> Format = FormatAusName(Datei);
-  if (!Format) return Falsch("cannot tell the format of '" + Optionen.Ausgabe + "': the name must end in .png, .bmp or .pdf");
+  TPageOutput Ausgabe;
+  if (!Ausgabe.SetFileTarget(Datei)) {
+    return Falsch("cannot tell the format of '" + Optionen.Ausgabe + "': the name must end in .png, .bmp or .pdf");
+  }
+  const bool IstPdf = Ausgabe.Format() == TPageFormat::Pdf;
   const int32_t Breite = Optionen.Breite.value_or(2800);
   const int32_t Hoehe = Optionen.Hoehe.value_or(1200);
   if (int64_t(Breite) * Hoehe > MAX_PIXEL_COUNT) return Falsch("a picture may have at most 40 million pixels");
@@ -184,34 +143,32 @@ int main(int argc, char** argv) {
   int QtArgc = 1;
   QGuiApplication App(QtArgc, argv);
 
-  // Check the target before drawing, so that a wrong path costs no time and gives a plain reason.
-  {
-    QFile Probe(Datei);
-    if (!Probe.open(QIODevice::WriteOnly)) {
-      Fehler("cannot write '" + Optionen.Ausgabe + "': " + Probe.errorString().toStdString());
-      return EXIT_WRITE_FAILED;
-    }
-  }
-
   L_REGIST_UseQtSettingsStore();
-  Init();
-  SetDefault(&EinstellDat);
-  ReStoreMask(&EinstellDat);
+  Einstell::Init();
+  Einstell::SetDefault(&EinstellDat);
+  Einstell::ReStoreMask(&EinstellDat);
   if (Optionen.Jahr) EinstellDat.Jahr = *Optionen.Jahr;
 
-  bool Geschrieben = false;
-  if (*Format == FormatTyp::Pdf) {
-    if (Optionen.Breite || Optionen.Hoehe) Fehler("note: --width and --height apply to pictures; a PDF holds one A4 page");
-    Geschrieben = SchreibePdf(Datei);
-  } else {
-    Geschrieben = SchreibeBild(Datei, *Format, Breite, Hoehe);
+  // The sheet as the print command puts it on a landscape page, or a picture of its own size.
+  if (IstPdf && (Optionen.Breite || Optionen.Hoehe)) {
+    Fehler("note: --width and --height apply to pictures; a PDF holds one A4 page");
   }
-  if (!Geschrieben) {
-    QFile::remove(Datei);
-    Fehler("could not write '" + Optionen.Ausgabe + "'");
+  Ausgabe.SetPictureSize(Breite, Hoehe);
+  if (!Ausgabe.BeginDoc(u"Jahrweiser", QPageLayout::Landscape)) {
+    Fehler("cannot write '" + Optionen.Ausgabe + "': " + Ausgabe.ErrorText().toStdString());
     return EXIT_WRITE_FAILED;
   }
-  if (*Format == FormatTyp::Pdf) {
+  if (IstPdf) {
+    DrawImageOnPage(Ausgabe.GetCanvas(), Ausgabe.PageWidth(), Ausgabe.PageHeight(), &EinstellDat);
+  } else {
+    DrawImage(Ausgabe.GetCanvas(), Breite, Hoehe, &EinstellDat);
+  }
+  // A file that could not be written completely leaves what stood there before.
+  if (!Ausgabe.EndDoc()) {
+    Fehler("could not write '" + Optionen.Ausgabe + "': " + Ausgabe.ErrorText().toStdString());
+    return EXIT_WRITE_FAILED;
+  }
+  if (IstPdf) {
     std::printf("Wrote %s: the year sheet %d on one A4 landscape page.\n", Optionen.Ausgabe.c_str(), EinstellDat.Jahr);
   } else {
     std::printf("Wrote %s: the year sheet %d, %d x %d pixels.\n", Optionen.Ausgabe.c_str(), EinstellDat.Jahr, Breite,

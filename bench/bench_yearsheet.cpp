@@ -29,7 +29,7 @@ void EnsureApplication() {
 
 EinstellTyp Settings(int32_t Jahr) {
   EinstellTyp E{};
-  SetDefault(&E);
+  Einstell::SetDefault(&E);
   E.Jahr = Jahr;
   return E;
 }

@@ -25,6 +25,8 @@ void StoreBool(const char16_t* Name, bool Feld) { L_REGIST_SetIntegerValue(Name,
 
 }  // namespace
 
+namespace Einstell {
+
 void Init() {
   ProgramIdentifier.ProgramNameStr = u"Jahrweiser";
   ProgramIdentifier.ManufacturerNameStr = u"Fendrach";
@@ -105,3 +107,5 @@ std::u16string CnvStandOrtNummerToName(int32_t RegionNr) {
   if (RegionNr < 0 || RegionNr >= ANZAHL_ORTE) return std::u16string();
   return std::u16string(StandOrtListe[RegionNr].Name);
 }
+
+}  // namespace Einstell

@@ -1,6 +1,7 @@
 // The calendar settings outside the dialog: program identifiers for the store, defaults,
 // loading and saving of EinstellTyp, and the coded values (regions, places, time zones,
-// calculation modes). Plain C++, no Qt; the settings dialog forwards to these functions.
+// calculation modes). Plain C++, no Qt. The operations live in namespace Einstell; the main
+// window, the settings dialog, the export tool and the renderers call them there.
 #pragma once
 
 #include <cstdint>
@@ -32,10 +33,29 @@ enum : int32_t {
 };
 constexpr int32_t ANZAHL_MODI = 5;
 
+namespace Einstell {
+
+// Hands the program identifiers (Jahrweiser, Fendrach, 1.0) to the settings store. Must run
+// before any settings access.
+void Init();
+// Writes the defaults into the record (Jahr: this year, moved into 1980 onwards).
+void SetDefault(EinstellTyp* EinstellPtr);
+// Overwrites the fields with the stored values, where a usable value is stored.
+void ReStoreMask(EinstellTyp* EinstellPtr);
+// Writes every stored field (all but geaendert).
+void StoreMask(EinstellTyp* EinstellPtr);
+// Horizon altitude in degrees for the record's calculation mode.
+double CalcHorizontHoehe(const EinstellTyp* EinstellPtr);
+// The name of the highest of the 18 region bits set in the mask; empty if none is set.
+std::u16string CnvRegionNummerToName(int32_t RegionNr);
+// The place name at index RegionNr (a place number) of the place list; empty outside 0 ... 10.
+std::u16string CnvStandOrtNummerToName(int32_t RegionNr);
 // Degrees + minutes/60 + seconds/3600; the parts are simply added (north and east positive).
 constexpr long double CnvPositionGradMinSecToGrad(int32_t Grad, int32_t Minuten, long double Sekunden) {
   return static_cast<long double>(Grad) + static_cast<long double>(Minuten) / 60.0L + Sekunden / 3600.0L;
 }
+
+}  // namespace Einstell
 
 struct RegionEintragTyp {
   int32_t Maske;                // one-bit mask, core/regions.h
@@ -76,18 +96,18 @@ inline constexpr RegionEintragTyp RegionListe[ANZAHL_REGIONEN] = {
 inline constexpr StandOrtTyp StandOrtListe[ANZAHL_ORTE] = {
     {u"Positionseingabe", 0.0L, 0.0L},
     {u"Nürnberg", 49.4478L, 11.0683L},
-    {u"Berlin", CnvPositionGradMinSecToGrad(52, 31, 24.26L), CnvPositionGradMinSecToGrad(13, 24, 41.04L)},
-    {u"Kassel", CnvPositionGradMinSecToGrad(51, 19, 8.14L), CnvPositionGradMinSecToGrad(9, 29, 45.64L)},
-    {u"Pinzberg - Modellflugplatz", CnvPositionGradMinSecToGrad(49, 40, 20.44L),
-     CnvPositionGradMinSecToGrad(11, 6, 10.36L)},
-    {u"Slagnäs", CnvPositionGradMinSecToGrad(65, 36, 20.54L), CnvPositionGradMinSecToGrad(18, 9, 45.37L)},
-    {u"Arvidsjaur", CnvPositionGradMinSecToGrad(65, 36, 34.23L), CnvPositionGradMinSecToGrad(19, 15, 50.78L)},
-    {u"Sarigerme", CnvPositionGradMinSecToGrad(36, 42, 17.06L), CnvPositionGradMinSecToGrad(28, 42, 5.36L)},
-    {u"Herzogenaurach", CnvPositionGradMinSecToGrad(49, 34, 2.52L), CnvPositionGradMinSecToGrad(10, 53, 38.45L)},
-    {u"Marloffstein - Modellflugplatz", CnvPositionGradMinSecToGrad(49, 37, 25.78L),
-     CnvPositionGradMinSecToGrad(11, 4, 45.43L)},
-    {u"Tokyo - Narita Airport", CnvPositionGradMinSecToGrad(35, 46, 17.86L),
-     CnvPositionGradMinSecToGrad(140, 23, 3.87L)},
+    {u"Berlin", Einstell::CnvPositionGradMinSecToGrad(52, 31, 24.26L), Einstell::CnvPositionGradMinSecToGrad(13, 24, 41.04L)},
+    {u"Kassel", Einstell::CnvPositionGradMinSecToGrad(51, 19, 8.14L), Einstell::CnvPositionGradMinSecToGrad(9, 29, 45.64L)},
+    {u"Pinzberg - Modellflugplatz", Einstell::CnvPositionGradMinSecToGrad(49, 40, 20.44L),
+     Einstell::CnvPositionGradMinSecToGrad(11, 6, 10.36L)},
+    {u"Slagnäs", Einstell::CnvPositionGradMinSecToGrad(65, 36, 20.54L), Einstell::CnvPositionGradMinSecToGrad(18, 9, 45.37L)},
+    {u"Arvidsjaur", Einstell::CnvPositionGradMinSecToGrad(65, 36, 34.23L), Einstell::CnvPositionGradMinSecToGrad(19, 15, 50.78L)},
+    {u"Sarigerme", Einstell::CnvPositionGradMinSecToGrad(36, 42, 17.06L), Einstell::CnvPositionGradMinSecToGrad(28, 42, 5.36L)},
+    {u"Herzogenaurach", Einstell::CnvPositionGradMinSecToGrad(49, 34, 2.52L), Einstell::CnvPositionGradMinSecToGrad(10, 53, 38.45L)},
+    {u"Marloffstein - Modellflugplatz", Einstell::CnvPositionGradMinSecToGrad(49, 37, 25.78L),
+     Einstell::CnvPositionGradMinSecToGrad(11, 4, 45.43L)},
+    {u"Tokyo - Narita Airport", Einstell::CnvPositionGradMinSecToGrad(35, 46, 17.86L),
+     Einstell::CnvPositionGradMinSecToGrad(140, 23, 3.87L)},
 };
 
 // The dialog's time-zone list; entry i stands for ZeitZone = i - 11.
@@ -122,19 +142,3 @@ inline constexpr std::u16string_view ZeitZonenListe[ANZAHL_ZEITZONEN] = {
 inline constexpr std::u16string_view ModusListe[ANZAHL_MODI] = {
     u"astronomisch", u"amtlich (für Nürnberg)", u"nautisch", u"bürgerlich", u"Beginn-Ende bürgerliche Dämmerung",
 };
-
-// Hands the program identifiers (Jahrweiser, Fendrach, 1.0) to the settings store. Must run
-// before any settings access.
-void Init();
-// Writes the defaults into the record (Jahr: this year, moved into 1980 onwards).
-void SetDefault(EinstellTyp* EinstellPtr);
-// Overwrites the fields with the stored values, where a usable value is stored.
-void ReStoreMask(EinstellTyp* EinstellPtr);
-// Writes every stored field (all but geaendert).
-void StoreMask(EinstellTyp* EinstellPtr);
-// Horizon altitude in degrees for the record's calculation mode.
-double CalcHorizontHoehe(const EinstellTyp* EinstellPtr);
-// The name of the highest of the 18 region bits set in the mask; empty if none is set.
-std::u16string CnvRegionNummerToName(int32_t RegionNr);
-// The place name at index RegionNr (a place number) of the place list; empty outside 0 ... 10.
-std::u16string CnvStandOrtNummerToName(int32_t RegionNr);

@@ -197,19 +197,6 @@ void TEinstellForm::ConnectHandlers() {
   connect(this, &QDialog::rejected, this, [this] { AbbruchBitBtnClick(); });
 }
 
-void TEinstellForm::Init() { ::Init(); }
-void TEinstellForm::SetDefault(EinstellPtrTyp EinstellPtr) { ::SetDefault(EinstellPtr); }
-void TEinstellForm::ReStoreMask(EinstellPtrTyp EinstellPtr) { ::ReStoreMask(EinstellPtr); }
-void TEinstellForm::StoreMask(EinstellPtrTyp EinstellPtr) { ::StoreMask(EinstellPtr); }
-double TEinstellForm::CalcHorizontHoehe(EinstellPtrTyp EinstellPtr) { return ::CalcHorizontHoehe(EinstellPtr); }
-long double TEinstellForm::CnvPositionGradMinSecToGrad(int32_t Grad, int32_t Minuten, long double Sekunden) {
-  return ::CnvPositionGradMinSecToGrad(Grad, Minuten, Sekunden);
-}
-std::u16string TEinstellForm::CnvRegionNummerToName(int32_t RegionNr) { return ::CnvRegionNummerToName(RegionNr); }
-std::u16string TEinstellForm::CnvStandOrtNummerToName(int32_t RegionNr) {
-  return ::CnvStandOrtNummerToName(RegionNr);
-}
-
 void TEinstellForm::showEvent(QShowEvent* Event) {
   QDialog::showEvent(Event);
   // A window restored from minimised gets a spontaneous show event; only showing the hidden
@@ -225,8 +212,8 @@ void TEinstellForm::FormShow() {
 }
 
 void TEinstellForm::FillMask(EinstellPtrTyp EinstellPtr) {
-  SetComboText(RegionComboBox, ToQString(CnvRegionNummerToName(EinstellPtr->RegionNr)));
-  SetComboText(StandOrtComboBox, ToQString(CnvStandOrtNummerToName(EinstellPtr->OrtNr)));
+  SetComboText(RegionComboBox, ToQString(Einstell::CnvRegionNummerToName(EinstellPtr->RegionNr)));
+  SetComboText(StandOrtComboBox, ToQString(Einstell::CnvStandOrtNummerToName(EinstellPtr->OrtNr)));
   LaengeEdit->setText(CoordText(EinstellPtr->LaengenGrad / 100000.0));
   BreiteEdit->setText(CoordText(EinstellPtr->BreitenGrad / 100000.0));
 

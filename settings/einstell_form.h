@@ -1,13 +1,12 @@
 // The settings dialog "Einstellungen": edits the calendar settings record in memory and raises
 // its geaendert flag; the main window redraws when it sees the flag. Created once, shown
 // modeless and hidden again (never destroyed in between), so control states that FillMask does
-// not set survive from one showing to the next. The static members are the calendar settings
-// operations of settings/einstell.h, which need none of the controls.
+// not set survive from one showing to the next. The calendar settings operations that need no
+// control are in settings/einstell.h (namespace Einstell).
 #pragma once
 
 #include <QDialog>
 #include <cstdint>
-#include <string>
 
 #include "settings/einstell_typ.h"
 
@@ -24,16 +23,6 @@ class QShowEvent;
 class TEinstellForm : public QDialog {
  public:
   explicit TEinstellForm(QWidget* Parent = nullptr);
-
-  // Calendar settings, no controls involved.
-  static void Init();
-  static void SetDefault(EinstellPtrTyp EinstellPtr);
-  static void ReStoreMask(EinstellPtrTyp EinstellPtr);
-  static void StoreMask(EinstellPtrTyp EinstellPtr);
-  static double CalcHorizontHoehe(EinstellPtrTyp EinstellPtr);
-  static long double CnvPositionGradMinSecToGrad(int32_t Grad, int32_t Minuten, long double Sekunden);
-  static std::u16string CnvRegionNummerToName(int32_t RegionNr);
-  static std::u16string CnvStandOrtNummerToName(int32_t RegionNr);
 
   // Record to controls, controls to record (ReadMask also sets geaendert).
   void FillMask(EinstellPtrTyp EinstellPtr);

@@ -217,7 +217,7 @@ void DrawImage(::Canvas* Canvas, int32_t Breite, int32_t Hoehe, EinstellPtrTyp E
   R.LineFeed = LineFeed;
   R.LaengenGrad = Einstell.LaengenGrad / 100000.0;
   R.BreitenGrad = Einstell.BreitenGrad / 100000.0;
-  R.HorizontHoehe = CalcHorizontHoehe(&Einstell);
+  R.HorizontHoehe = Einstell::CalcHorizontHoehe(&Einstell);
   L_CALEND_ParseTime(&R.Start1300, u"13:00");
   L_CALEND_ParseTime(&R.Ende1900, u"19:00");
   L_CALEND_ParseTime(&R.Start1500, u"15:00");
@@ -257,4 +257,8 @@ void DrawImage(::Canvas* Canvas, int32_t Breite, int32_t Hoehe, EinstellPtrTyp E
   }
   Canvas->SetBrushColor(clWhite);
   Canvas->SetPenColor(clBlack);
+}
+
+void DrawImageOnPage(::Canvas* Canvas, int32_t PageWidth, int32_t PageHeight, EinstellPtrTyp EinstellPtr) {
+  DrawImage(Canvas, PageWidth - 40, PageHeight - 10, EinstellPtr);
 }

@@ -25,6 +25,10 @@ constexpr int32_t MAX_MONDBILD_LINEFEED = 1024;
 // font Arial at the line height.
 void DrawImage(Canvas* Canvas, int32_t Breite, int32_t Hoehe, EinstellPtrTyp EinstellPtr);
 
+// The sheet as the print command puts it on a page of PageWidth x PageHeight pixels: the whole
+// year, 40 pixels narrower and 10 pixels lower than the page.
+void DrawImageOnPage(Canvas* Canvas, int32_t PageWidth, int32_t PageHeight, EinstellPtrTyp EinstellPtr);
+
 // True on the legal holidays of Region (one-bit mask; 0 accepts any named day), with the
 // season days taken in the zone of EinstellDat.
 bool IstFeiertag(const DateRec* DatumPtr, int32_t Region);

@@ -17,13 +17,13 @@
 #include <QStyle>
 #include <QTimer>
 
+#include "platform/page_output.h"
 #include "platform/printer.h"
 #include "platform/qt_canvas.h"
+#include "settings/einstell.h"
 #include "settings/einstell_form.h"
 #include "settings/l_regist.h"
-#include "astro/l_astromoon.h"
 #include "yearsheet/draw_image.h"
-#include "yearsheet/moon_pictures.h"
 #include "yearsheet/zoom.h"
 
 TMainForm* MainForm = nullptr;
@@ -36,19 +36,6 @@ constexpr int DESIGN_CLIENT_WIDTH = 695;
 constexpr int DESIGN_CLIENT_HEIGHT = 427;
 constexpr int REFRESH_INTERVAL_MS = 100;
 constexpr int MAXIMISE_CHECK_MS = 500;
-
-TImage* MakeMoonImage(int32_t Phase, QWidget* Parent) {
-  const MoonPictureTyp& Bild = GetMoonPicture(Phase);
-  auto* Image = new TImage(Bild.Width, Bild.Height, Parent);
-  for (int32_t y = 0; y < Bild.Height; ++y) {
-    for (int32_t x = 0; x < Bild.Width; ++x) {
-      const TColor Farbe = Bild.Pixel(x, y);
-      Image->Picture.setPixel(x, y, qRgb(ColorRed(Farbe), ColorGreen(Farbe), ColorBlue(Farbe)));
-    }
-  }
-  Image->hide();
-  return Image;
-}
 
 }  // namespace
 
@@ -65,7 +52,8 @@ void TImage::paintEvent(QPaintEvent* Event) {
   Painter.drawImage(0, 0, Picture);
 }
 
-TMainForm::TMainForm(QWidget* Parent) : QMainWindow(Parent), Printer_(std::make_unique<TPrinter>()) {
+TMainForm::TMainForm(QWidget* Parent)
+    : QMainWindow(Parent), Printer_(std::make_unique<TPrinter>()), PrinterOutput_(std::make_unique<TPageOutput>()) {
   CreateControls();
   CreateMenu();
   FormCreate();
@@ -89,10 +77,6 @@ void TMainForm::CreateControls() {
   MainPanel->resize(DESIGN_CLIENT_WIDTH, DESIGN_CLIENT_HEIGHT);
   MainImage = new TImage(IMAGE_WIDTH, IMAGE_HEIGHT, MainPanel);
   MainImage->setObjectName(QStringLiteral("MainImage"));
-  FirstQuarterMoonImage = MakeMoonImage(FIRST_QUARTER_MOON, MainPanel);
-  FullMoonImage = MakeMoonImage(FULL_MOON, MainPanel);
-  LastQuarterMoonImage = MakeMoonImage(LAST_QUARTER_MOON, MainPanel);
-  NewMoonImage = MakeMoonImage(NEW_MOON, MainPanel);
   MainScrollBox->setWidget(MainPanel);
 
   PrintDialog = new QPrintDialog(Printer_->QtPrinter(), this);
@@ -149,9 +133,9 @@ void TMainForm::CreateMenu() {
 
 void TMainForm::FormCreate() {
   // The settings are loaded before any other window exists (start-up has chosen the store).
-  TEinstellForm::Init();
-  TEinstellForm::SetDefault(&EinstellDat);
-  TEinstellForm::ReStoreMask(&EinstellDat);
+  Einstell::Init();
+  Einstell::SetDefault(&EinstellDat);
+  Einstell::ReStoreMask(&EinstellDat);
 
   MainImage->setGeometry(0, 0, IMAGE_WIDTH, IMAGE_HEIGHT);
 
@@ -195,7 +179,7 @@ void TMainForm::FormShow() {
       setGeometry(Available);
     }
   });
-  ZeichneBlatt();
+  RedrawSheet();
   RestoreScrollPositions();
   // Maximising may reach the window only after this event; set the positions once more then.
   QTimer::singleShot(0, this, [this] {
@@ -228,20 +212,20 @@ void TMainForm::FormDestroy() {
   L_REGIST_SetIntegerValue(u"VertScrollBar", HKEY_CURRENT_USER, MainScrollBox->verticalScrollBar()->value());
   L_REGIST_SetIntegerValue(u"HorzScrollBar", HKEY_CURRENT_USER, MainScrollBox->horizontalScrollBar()->value());
   L_REGIST_SetIntegerValue(u"Zoom", HKEY_CURRENT_USER, ZoomFaktor);
-  TEinstellForm::StoreMask(&EinstellDat);
+  Einstell::StoreMask(&EinstellDat);
 }
 
 void TMainForm::RefreshTimerTimer() {
   if (!EinstellDat.geaendert) return;
   EinstellDat.geaendert = false;
-  ZeichneBlatt();
+  RedrawSheet();
 }
 
 void TMainForm::DrawImage(Canvas* Canvas, int32_t Breite, int32_t Hoehe, EinstellPtrTyp EinstellPtr) {
   ::DrawImage(Canvas, Breite, Hoehe, EinstellPtr);
 }
 
-void TMainForm::ZeichneBlatt() {
+void TMainForm::RedrawSheet() {
   QPainter Painter(&MainImage->Picture);
   // The bitmap is larger than most panels: nothing of an earlier, larger sheet may stay behind.
   Painter.fillRect(MainImage->Picture.rect(), Qt::white);
@@ -260,7 +244,7 @@ void TMainForm::MainMenuZoomInClick() {
   if (!ZoomInHeight(&Height)) return;
   SetPanelSize(CalcPanelWidth(Height, SeitenFaktor1000), Height);
   ZoomFaktor = Height;
-  ZeichneBlatt();
+  RedrawSheet();
 }
 
 void TMainForm::MainMenuZoomOutClick() {
@@ -268,13 +252,13 @@ void TMainForm::MainMenuZoomOutClick() {
   if (!ZoomOutHeight(&Height)) return;
   SetPanelSize(CalcPanelWidth(Height, SeitenFaktor1000), Height);
   ZoomFaktor = Height;
-  ZeichneBlatt();
+  RedrawSheet();
 }
 
 void TMainForm::MainMenuZoomNormalClick() {
   SetPanelSize(CalcPanelWidth(ZOOM_NORMAL, SeitenFaktor1000), ZOOM_NORMAL);
   ZoomFaktor = ZOOM_NORMAL;
-  ZeichneBlatt();
+  RedrawSheet();
 }
 
 void TMainForm::MainMenuFitClick() {
@@ -282,34 +266,50 @@ void TMainForm::MainMenuFitClick() {
   const PanelSizeTyp Size = CalcFitPanel(Window.width(), Window.height());
   SetPanelSize(Size.Width, Size.Height);
   ZoomFaktor = Size.Height;
-  ZeichneBlatt();
+  RedrawSheet();
 }
 
 bool TMainForm::OpenPrinter(const std::u16string& OutputName) {
-  // The surface writes text left-aligned at its point, as the renderers expect.
-  return Printer_->BeginDoc(OutputName);
+  PrinterOutput_->SetPrinterTarget(Printer_.get());
+  if (PrinterOutput_->BeginDoc(OutputName, Printer_->Orientation())) return true;
+  ShowPrintFailure(PrinterOutput_->ErrorText());
+  return false;
 }
 
-void TMainForm::ClosePrinter() { Printer_->EndDoc(); }
+bool TMainForm::ClosePrinter() {
+  if (PrinterOutput_->EndDoc()) return true;
+  ShowPrintFailure(PrinterOutput_->ErrorText());
+  return false;
+}
 
-bool TMainForm::DruckeBlatt() {
+void TMainForm::ShowPrintFailure(const QString& Text) {
+  const QPrinter* Device = Printer_->QtPrinter();
+  if (Device->outputFormat() == QPrinter::PdfFormat) {
+    QMessageBox::warning(this, windowTitle(),
+                         QStringLiteral("%1 konnte nicht geschrieben werden: %2.").arg(Device->outputFileName(), Text));
+  } else {
+    QMessageBox::warning(this, windowTitle(), QStringLiteral("Drucken fehlgeschlagen: %1.").arg(Text));
+  }
+}
+
+bool TMainForm::PrintSheet() {
   if (!OpenPrinter(u"Jahrweiser")) return false;
-  DrawImage(Printer_->GetCanvas(), Printer_->PageWidth() - 40, Printer_->PageHeight() - 10, &EinstellDat);
-  ClosePrinter();
-  return true;
+  DrawImageOnPage(PrinterOutput_->GetCanvas(), PrinterOutput_->PageWidth(), PrinterOutput_->PageHeight(),
+                  &EinstellDat);
+  return ClosePrinter();
 }
 
 void TMainForm::MainMenuDruckenClick() {
   Printer_->SetOrientation(QPageLayout::Landscape);
   if (PrintDialog->exec() != QDialog::Accepted) return;
-  if (!DruckeBlatt()) {
-    QMessageBox::warning(this, windowTitle(), QStringLiteral("Der Drucker konnte nicht geöffnet werden."));
-  }
+  PrintSheet();
 }
 
 void TMainForm::MainMenuSichernClick() {
-  if (!MainImage->Picture.save(QStringLiteral("Jahrweiser.bmp"), "BMP")) {
-    QMessageBox::warning(this, windowTitle(), QStringLiteral("Jahrweiser.bmp konnte nicht geschrieben werden."));
+  const QString FileName = QStringLiteral("Jahrweiser.bmp");
+  QString Reason;
+  if (!WritePictureFile(MainImage->Picture, FileName, &Reason)) {
+    QMessageBox::warning(this, windowTitle(), QStringLiteral("%1 konnte nicht geschrieben werden: %2.").arg(FileName, Reason));
   }
 }
 

@@ -1,7 +1,7 @@
 // The main window "Jahrweiser": the year sheet in a scrollable panel that the zoom commands
 // size, a 100 ms timer that redraws when the settings dialog has changed the settings, the
-// print command and the bitmap export. Creating it loads the settings and the view; destroying
-// it saves them.
+// print command and the bitmap export. Creating it loads the settings and the view from the
+// store that start-up has chosen; destroying it saves them.
 #pragma once
 
 #include <QImage>
@@ -19,6 +19,7 @@ class QMenu;
 class QPrintDialog;
 class QScrollArea;
 class QTimer;
+class TPageOutput;
 class TPrinter;
 
 // An image control: shows its bitmap at the bitmap's size; whatever lies beyond its parent is cut off.
@@ -42,15 +43,19 @@ class TMainForm : public QMainWindow {
   // The year sheet of the settings on any surface (renderer in yearsheet/draw_image.h).
   static void DrawImage(Canvas* Canvas, int32_t Breite, int32_t Hoehe, EinstellPtrTyp EinstellPtr);
   // Redraws the sheet into MainImage at the panel's size.
-  void ZeichneBlatt();
+  void RedrawSheet();
 
-  // Printer: a document titled OutputName on the printer chosen in the print dialog.
-  bool OpenPrinter(const std::u16string& OutputName);
-  void ClosePrinter();
+  // The printer, set up by PrintDialog; the preview prints through it as well.
   TPrinter* Printer() { return Printer_.get(); }
-  // Draws the sheet on one page of the current printer as the print command does after the
-  // dialog; false if the printer could not be opened.
-  bool DruckeBlatt();
+  // Begins a document titled OutputName on the printer chosen in PrintDialog (or in the file
+  // it prints to), in the printer's orientation. Pages are drawn through PrinterOutput().
+  // A failure is shown to the user and gives false.
+  bool OpenPrinter(const std::u16string& OutputName);
+  // Ends the document; false, after telling the user, if it did not reach the printer or file.
+  bool ClosePrinter();
+  TPageOutput* PrinterOutput() { return PrinterOutput_.get(); }
+  // The print command after the dialog: the sheet on one page of the chosen printer.
+  bool PrintSheet();
 
   // Events.
   void FormCreate();
@@ -72,11 +77,6 @@ class TMainForm : public QMainWindow {
   QScrollArea* MainScrollBox;  // the client area; scrolls when the panel is larger
   QFrame* MainPanel;
   TImage* MainImage;
-  // The moon pictures, hidden: the renderer reads the same pictures from yearsheet/moon_pictures.h.
-  TImage* FirstQuarterMoonImage;
-  TImage* FullMoonImage;
-  TImage* LastQuarterMoonImage;
-  TImage* NewMoonImage;
   QPrintDialog* PrintDialog;
   QTimer* RefreshTimer;
   QMenuBar* MainMenu1;
@@ -105,8 +105,10 @@ class TMainForm : public QMainWindow {
   void CreateMenu();
   void SetPanelSize(int32_t Width, int32_t Height);
   void RestoreScrollPositions();
+  void ShowPrintFailure(const QString& Text);
 
   std::unique_ptr<TPrinter> Printer_;
+  std::unique_ptr<TPageOutput> PrinterOutput_;
   // Scroll positions read at creation, set once the window shows its scroll bars.
   bool ScrollRestorePending_ = false;
   int32_t PendingVertScroll_ = 0;

@@ -36,8 +36,8 @@ class EinstellFormTest : public ::testing::Test {
     ASSERT_TRUE(Dir.isValid());
     Store = std::make_unique<QtSettingsStore>(Dir.path());
     L_REGIST_SetBackend(Store.get());
-    TEinstellForm::Init();
-    TEinstellForm::SetDefault(&EinstellDat);
+    Einstell::Init();
+    Einstell::SetDefault(&EinstellDat);
     Form = std::make_unique<TEinstellForm>();
     Form->show();  // FormShow fills the controls from EinstellDat
   }
@@ -160,7 +160,7 @@ TEST_F(EinstellFormTest, ChoosingAPlaceFillsItsCoordinates) {
       {"Tokyo", 10, "35.7716277778", "140.3844083333", 3577162, 14038440},
   };
   for (const Row& R : Rows) {
-    TEinstellForm::SetDefault(&EinstellDat);
+    Einstell::SetDefault(&EinstellDat);
     Form->show();
     ChoosePlace(R.Entry);
     EXPECT_EQ(Form->BreiteEdit->text(), QString::fromUtf8(R.Breite)) << R.Name;
@@ -377,7 +377,7 @@ TEST_F(EinstellFormTest, FillMaskOfUnusualRecords) {
 
 TEST_F(EinstellFormTest, RecordSurvivesFillAndRead) {
   EinstellTyp Rows[3];
-  TEinstellForm::SetDefault(&Rows[0]);
+  Einstell::SetDefault(&Rows[0]);
   Rows[1] = Rows[0];
   Rows[1].OrtNr = 2;
   Rows[1].BreitenGrad = 5252340;
@@ -404,17 +404,17 @@ TEST_F(EinstellFormTest, RecordSurvivesFillAndRead) {
 
 TEST_F(EinstellFormTest, StaticMembersForwardToTheSettings) {
   EinstellTyp E;
-  TEinstellForm::SetDefault(&E);
+  Einstell::SetDefault(&E);
   EXPECT_EQ(E.RegionNr, BY);
-  EXPECT_DOUBLE_EQ(TEinstellForm::CalcHorizontHoehe(&E), -50.0 / 60.0);
-  EXPECT_EQ(TEinstellForm::CnvRegionNummerToName(3), u"Bayern");
-  EXPECT_EQ(TEinstellForm::CnvStandOrtNummerToName(2), u"Berlin");
-  EXPECT_NEAR(double(TEinstellForm::CnvPositionGradMinSecToGrad(52, 31, 24.26L)), 52.5234055556, 1e-10);
+  EXPECT_DOUBLE_EQ(Einstell::CalcHorizontHoehe(&E), -50.0 / 60.0);
+  EXPECT_EQ(Einstell::CnvRegionNummerToName(3), u"Bayern");
+  EXPECT_EQ(Einstell::CnvStandOrtNummerToName(2), u"Berlin");
+  EXPECT_NEAR(double(Einstell::CnvPositionGradMinSecToGrad(52, 31, 24.26L)), 52.5234055556, 1e-10);
   E.Jahr = 2031;
-  TEinstellForm::StoreMask(&E);
+  Einstell::StoreMask(&E);
   EinstellTyp F;
-  TEinstellForm::SetDefault(&F);
-  TEinstellForm::ReStoreMask(&F);
+  Einstell::SetDefault(&F);
+  Einstell::ReStoreMask(&F);
   EXPECT_EQ(F.Jahr, 2031);
 }
 

@@ -7,10 +7,10 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "app_test_main.h"
+#include "tests/output_test_util.h"
 #include "platform/qt_settings_store.h"
 #include "settings/einstell.h"
 #include "settings/l_regist.h"
@@ -23,9 +23,11 @@ struct Lauf {
   QString Err;
 };
 
-// Runs the tool with its settings below ConfigDir (the native store's location on Linux).
-Lauf Starte(const QStringList& Args, const QString& ConfigDir) {
+// Runs the tool with its settings below ConfigDir (the native store's location on Linux);
+// with MaxFileSize its files cannot grow beyond that many bytes, as on a full disk.
+Lauf Starte(const QStringList& Args, const QString& ConfigDir, rlim_t MaxFileSize = RLIM_INFINITY) {
   QProcess P;
+  if (MaxFileSize != RLIM_INFINITY) LimitFileSizeOfChild(&P, MaxFileSize);
   QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
   Env.insert(QStringLiteral("XDG_CONFIG_HOME"), ConfigDir);
   Env.insert(QStringLiteral("HOME"), ConfigDir);
@@ -38,17 +40,6 @@ Lauf Starte(const QStringList& Args, const QString& ConfigDir) {
   L.Out = QString::fromLocal8Bit(P.readAllStandardOutput());
   L.Err = QString::fromLocal8Bit(P.readAllStandardError());
   return L;
-}
-
-int PdfPages(const QString& Path, bool* Landscape) {
-  QFile File(Path);
-  if (!File.open(QIODevice::ReadOnly)) return -1;
-  const QString Text = QString::fromLatin1(File.readAll());
-  if (!Text.startsWith(QStringLiteral("%PDF"))) return -1;
-  const QRegularExpressionMatch Box =
-      QRegularExpression(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)\\s*\\]")).match(Text);
-  *Landscape = Box.hasMatch() && Box.captured(1).toDouble() > Box.captured(2).toDouble();
-  return int(Text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])"))));
 }
 
 QByteArray Hash(const QString& Path) {
@@ -67,9 +58,9 @@ class ExportToolTest : public ::testing::Test {
   void StoreSettings(const EinstellTyp& E) {
     QtSettingsStore Store(Config());
     L_REGIST_SetBackend(&Store);
-    Init();
+    Einstell::Init();
     EinstellTyp Kopie = E;
-    StoreMask(&Kopie);
+    Einstell::StoreMask(&Kopie);
     L_REGIST_SetBackend(nullptr);
   }
 
@@ -125,6 +116,45 @@ TEST_F(ExportToolTest, UnwritableOutputFails) {
   }
 }
 
+TEST_F(ExportToolTest, FailedWritingExitsWithOneAndKeepsTheOldFile) {
+  const QByteArray Vorher = "the sheet of last year\n";
+  for (const char* Name : {"old.pdf", "old.png", "old.bmp"}) {
+    QFile Old(Out(Name));
+    ASSERT_TRUE(Old.open(QIODevice::WriteOnly));
+    Old.write(Vorher);
+    Old.close();
+    const Lauf L = Starte({QStringLiteral("--output"), Out(Name)}, Config(), 4096);
+    EXPECT_EQ(L.Exit, 1) << Name;
+    EXPECT_TRUE(L.Err.contains(QStringLiteral("could not write"))) << Name << ": " << L.Err.toStdString();
+    EXPECT_FALSE(L.Out.contains(QStringLiteral("Wrote"))) << Name;
+    EXPECT_EQ(ReadWholeFile(Out(Name)), Vorher) << Name;
+  }
+  // Nothing else is left in the folder (no temporary files).
+  EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), (QStringList{"old.bmp", "old.pdf", "old.png"}));
+}
+
+TEST_F(ExportToolTest, LinksAreWrittenThrough) {
+  // A link to a file: the file gets the sheet and the link stays.
+  ASSERT_TRUE(QFile::link(Out("real.png"), Out("link.png")));
+  const Lauf L = Starte({QStringLiteral("--width=300"), QStringLiteral("--height=200"), QStringLiteral("--output"),
+                         Out("link.png")},
+                        Config());
+  ASSERT_EQ(L.Exit, 0) << L.Err.toStdString();
+  EXPECT_TRUE(QFileInfo(Out("link.png")).isSymLink());
+  EXPECT_EQ(QImage(Out("real.png")).size(), QSize(300, 200));
+
+  // A link to a full device: written to, found full, reported.
+  if (!QFileInfo::exists(QStringLiteral("/dev/full"))) GTEST_SKIP() << "no /dev/full here";
+  for (const char* Name : {"full.pdf", "full.png", "full.bmp"}) {
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), Out(Name)));
+    const Lauf Voll = Starte({QStringLiteral("--output"), Out(Name)}, Config());
+    EXPECT_EQ(Voll.Exit, 1) << Name;
+    EXPECT_TRUE(Voll.Err.contains(QStringLiteral("could not write"))) << Name << ": " << Voll.Err.toStdString();
+    EXPECT_FALSE(Voll.Out.contains(QStringLiteral("Wrote"))) << Name;
+    EXPECT_EQ(QFileInfo(Out(Name)).symLinkTarget(), QStringLiteral("/dev/full")) << Name;
+  }
+}
+
 TEST_F(ExportToolTest, WritesPicturesAndAPdfPage) {
   const Lauf Png = Starte({QStringLiteral("--year"), QStringLiteral("2025"), QStringLiteral("--output"), Out("a.png")},
                        Config());
@@ -144,15 +174,15 @@ TEST_F(ExportToolTest, WritesPicturesAndAPdfPage) {
   const Lauf Pdf = Starte({QStringLiteral("--year"), QStringLiteral("2025"), QStringLiteral("--output"), Out("c.pdf")},
                        Config());
   ASSERT_EQ(Pdf.Exit, 0) << Pdf.Err.toStdString();
-  bool Landscape = false;
-  EXPECT_EQ(PdfPages(Out("c.pdf"), &Landscape), 1);
-  EXPECT_TRUE(Landscape);
+  const PdfInfo Info = ReadPdf(Out("c.pdf"));
+  EXPECT_EQ(Info.Pages, 1);
+  EXPECT_TRUE(Info.Landscape());
   EXPECT_LT(QFileInfo(Out("c.pdf")).size(), 20 * 1024 * 1024);
 }
 
 TEST_F(ExportToolTest, DrawsTheStoredSettingsWithoutWritingThem) {
   EinstellTyp E;
-  SetDefault(&E);
+  Einstell::SetDefault(&E);
   E.Jahr = 2031;
   E.RegionNr = BE;
   E.MarkSamstage = true;

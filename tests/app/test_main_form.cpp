@@ -5,14 +5,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -22,6 +23,8 @@
 #include <memory>
 
 #include "app_test_main.h"
+#include "tests/output_test_util.h"
+#include "platform/page_output.h"
 #include "platform/printer.h"
 #include "platform/qt_settings_store.h"
 #include "settings/einstell.h"
@@ -52,27 +55,23 @@ bool WaitFor(F Condition) {
   return true;
 }
 
-struct PdfInfo {
-  int Pages = 0;
-  double Width = 0;
-  double Height = 0;
-};
-
-PdfInfo ReadPdf(const QString& Path) {
-  QFile File(Path);
-  PdfInfo Info;
-  if (!File.open(QIODevice::ReadOnly)) return Info;
-  const QString Text = QString::fromLatin1(File.readAll());
-  if (!Text.startsWith(QStringLiteral("%PDF"))) return Info;
-  Info.Pages = int(Text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])"))));
-  const QRegularExpressionMatch Box =
-      QRegularExpression(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)\\s*\\]")).match(Text);
-  if (Box.hasMatch()) {
-    Info.Width = Box.captured(1).toDouble();
-    Info.Height = Box.captured(2).toDouble();
+// Closes the message boxes that open while it lives and keeps their texts.
+class MessageCatcher {
+ public:
+  MessageCatcher() {
+    QObject::connect(&Timer, &QTimer::timeout, [this] {
+      if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        Texts << Box->text();
+        Box->done(QMessageBox::Ok);
+      }
+    });
+    Timer.start(10);
   }
-  return Info;
-}
+  QStringList Texts;
+
+ private:
+  QTimer Timer;
+};
 
 class MainFormTest : public ::testing::Test {
  protected:
@@ -80,7 +79,7 @@ class MainFormTest : public ::testing::Test {
     ASSERT_TRUE(Dir.isValid());
     Backend = std::make_unique<QtSettingsStore>(Dir.path());
     L_REGIST_SetBackend(Backend.get());
-    TEinstellForm::Init();
+    Einstell::Init();
   }
   void TearDown() override {
     DestroyWindows();
@@ -135,7 +134,7 @@ TEST_F(MainFormTest, FreshStartShowsTheDefaults) {
   EXPECT_FALSE(Einstell->isVisible());
 
   EinstellTyp Defaults;
-  SetDefault(&Defaults);
+  Einstell::SetDefault(&Defaults);
   EXPECT_EQ(EinstellDat.RegionNr, Defaults.RegionNr);
   EXPECT_EQ(EinstellDat.Jahr, Defaults.Jahr);
   EXPECT_EQ(EinstellDat.BreitenGrad, 4945000);
@@ -174,42 +173,48 @@ TEST_F(MainFormTest, StoredZoomIsTakenOnlyWithinItsRange) {
   }
 }
 
+// The steps themselves are in test_zoom.cpp; here the commands act on the panel and redraw.
 TEST_F(MainFormTest, ZoomCommandsSizeThePanelAndRedraw) {
   CreateWindows();
   ShowMain();
   const int32_t Faktor = Main->SeitenFaktor1000;
-  const int32_t Hoch[] = {1140, 1368, 1641, 1969, 2362, 2834, 2834, 2834};
-  for (int32_t H : Hoch) {
-    Main->MainMenuZoomIn->trigger();
-    EXPECT_EQ(Main->MainPanel->height(), H);
-    EXPECT_EQ(Main->MainPanel->width(), CalcPanelWidth(H, Faktor));
-    EXPECT_EQ(Main->ZoomFaktor, H);
-  }
+  const QImage Normal = Main->MainImage->Picture.copy();
+  Main->MainMenuZoomIn->trigger();
+  EXPECT_EQ(Main->MainPanel->size(), QSize(CalcPanelWidth(1140, Faktor), 1140));
+  EXPECT_EQ(Main->ZoomFaktor, 1140);
+  EXPECT_NE(Main->MainImage->Picture, Normal);  // drawn at once
   // The bitmap keeps its size: a higher sheet is cut off at 1200 pixels.
   EXPECT_EQ(Main->MainImage->Picture.size(), QSize(2800, 1200));
 
   Main->MainMenuZoomNormal->trigger();
   EXPECT_EQ(Main->ZoomFaktor, 952);
   EXPECT_EQ(Main->MainPanel->size(), QSize(CalcPanelWidth(952, Faktor), 952));
-  Main->MainMenuZoomOut->trigger();  // from 952, not from the start-up 950
+  const QImage AtNormal = Main->MainImage->Picture.copy();
+  Main->MainMenuZoomOut->trigger();  // from the panel's 952, not from the start-up 950
   EXPECT_EQ(Main->ZoomFaktor, 761);
-
-  Main->MainMenuZoomNormal->trigger();
-  const QImage Normal = Main->MainImage->Picture.copy();
-  const int32_t Tief[] = {761, 608, 486, 388, 388};
-  for (int32_t H : Tief) {
-    Main->MainMenuZoomOut->trigger();
-    EXPECT_EQ(Main->ZoomFaktor, H);
-    EXPECT_EQ(Main->MainPanel->height(), H);
-  }
+  EXPECT_EQ(Main->MainPanel->size(), QSize(CalcPanelWidth(761, Faktor), 761));
   // The smaller sheet was drawn at once, and nothing of the larger one stays in the bitmap.
-  EXPECT_NE(Main->MainImage->Picture, Normal);
+  EXPECT_NE(Main->MainImage->Picture, AtNormal);
   EXPECT_EQ(Main->MainImage->Picture.pixelColor(2000, 1100), QColor(Qt::white));
 
   Main->MainMenuFit->trigger();
   const QRect Window = Main->frameGeometry();
   EXPECT_EQ(Main->MainPanel->size(), QSize(Window.width() - 10, Window.height() - 50));
   EXPECT_EQ(Main->ZoomFaktor, Window.height() - 50);
+}
+
+TEST_F(MainFormTest, ZoomCommandsStopAtTheirLimits) {
+  Store(u"Zoom", 2834);
+  CreateWindows();
+  Main->MainMenuZoomIn->trigger();
+  EXPECT_EQ(Main->ZoomFaktor, 2834);
+  EXPECT_EQ(Main->MainPanel->height(), 2834);
+  DestroyWindows();
+  Store(u"Zoom", 388);
+  CreateWindows();
+  Main->MainMenuZoomOut->trigger();
+  EXPECT_EQ(Main->ZoomFaktor, 388);
+  EXPECT_EQ(Main->MainPanel->height(), 388);
 }
 
 TEST_F(MainFormTest, ConfirmedSettingsRedrawOnTheNextTimerTick) {
@@ -255,7 +260,7 @@ TEST_F(MainFormTest, SettingsAndViewSurviveARestart) {
   EXPECT_EQ(Stored(u"HorzScrollBar"), 80);
   EXPECT_EQ(Stored(u"Jahr"), 2031);
 
-  SetDefault(&EinstellDat);
+  Einstell::SetDefault(&EinstellDat);
   CreateWindows();
   EXPECT_EQ(Main->ZoomFaktor, 1368);
   EXPECT_EQ(EinstellDat.Jahr, 2031);
@@ -293,17 +298,52 @@ TEST_F(MainFormTest, PrintsOneLandscapePageToPdf) {
   Printer->setOutputFormat(QPrinter::PdfFormat);
   Printer->setOutputFileName(Pdf);
   Main->Printer()->SetOrientation(QPageLayout::Landscape);
-  ASSERT_TRUE(Main->DruckeBlatt());
-  EXPECT_FALSE(Main->Printer()->Printing());
+  MessageCatcher Messages;
+  ASSERT_TRUE(Main->PrintSheet());
+  EXPECT_FALSE(Main->PrinterOutput()->Printing());
   const PdfInfo Info = ReadPdf(Pdf);
   EXPECT_EQ(Info.Pages, 1);
-  EXPECT_GT(Info.Width, Info.Height);
+  EXPECT_TRUE(Info.Landscape());
   EXPECT_EQ(Printer->docName(), QStringLiteral("Jahrweiser"));
+  EXPECT_TRUE(Messages.Texts.isEmpty());
 
   // A file that cannot be written prints nothing and says so.
   Printer->setOutputFileName(Dir.filePath(QStringLiteral("fehlt/blatt.pdf")));
-  EXPECT_FALSE(Main->DruckeBlatt());
-  EXPECT_FALSE(Main->Printer()->Printing());
+  EXPECT_FALSE(Main->PrintSheet());
+  EXPECT_FALSE(Main->PrinterOutput()->Printing());
+  ASSERT_EQ(Messages.Texts.size(), 1);
+  EXPECT_TRUE(Messages.Texts[0].contains(QStringLiteral("fehlt/blatt.pdf konnte nicht geschrieben werden")))
+      << Messages.Texts[0].toStdString();
+}
+
+TEST_F(MainFormTest, PrintToAFileThatFillsUpIsReportedAndKeepsTheOldFile) {
+  CreateWindows();
+  const QString Pdf = Dir.filePath(QStringLiteral("blatt.pdf"));
+  {
+    QFile Old(Pdf);
+    ASSERT_TRUE(Old.open(QIODevice::WriteOnly));
+    Old.write("vorher");
+  }
+  QPrinter* Printer = Main->Printer()->QtPrinter();
+  Printer->setOutputFormat(QPrinter::PdfFormat);
+  Printer->setOutputFileName(Pdf);
+  MessageCatcher Messages;
+  {
+    const FileSizeLimit Full(4096);
+    EXPECT_FALSE(Main->PrintSheet());
+  }
+  EXPECT_EQ(ReadWholeFile(Pdf), QByteArray("vorher"));
+  ASSERT_EQ(Messages.Texts.size(), 1);
+  EXPECT_TRUE(Messages.Texts[0].contains(QStringLiteral("konnte nicht geschrieben werden")));
+
+  if (QFileInfo::exists(QStringLiteral("/dev/full"))) {
+    const QString Link = Dir.filePath(QStringLiteral("voll.pdf"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), Link));
+    Printer->setOutputFileName(Link);
+    EXPECT_FALSE(Main->PrintSheet());
+    EXPECT_EQ(Messages.Texts.size(), 2);
+    EXPECT_TRUE(QFileInfo(Link).isSymLink());
+  }
 }
 
 TEST_F(MainFormTest, CancelledPrintDialogPrintsNothing) {
@@ -334,15 +374,47 @@ TEST_F(MainFormTest, SavesTheWholeBitmap) {
   ShowMain();
   const QString Alt = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(Dir.path()));
+  MessageCatcher Messages;
   Main->MainMenuSichern->trigger();
   QDir::setCurrent(Alt);
-  QFile File(Dir.filePath(QStringLiteral("Jahrweiser.bmp")));
-  ASSERT_TRUE(File.open(QIODevice::ReadOnly));
-  EXPECT_EQ(File.read(2), QByteArray("BM"));
-  File.close();
-  QImage Bild(File.fileName());
+  EXPECT_TRUE(Messages.Texts.isEmpty());
+  const QString File = Dir.filePath(QStringLiteral("Jahrweiser.bmp"));
+  EXPECT_TRUE(ReadWholeFile(File).startsWith("BM"));
+  QImage Bild(File);
   EXPECT_EQ(Bild.size(), QSize(2800, 1200));
   EXPECT_EQ(Bild.convertToFormat(QImage::Format_RGB32), Main->MainImage->Picture);
+}
+
+TEST_F(MainFormTest, BitmapThatCannotBeWrittenIsReported) {
+  CreateWindows();
+  ShowMain();
+  const QString File = Dir.filePath(QStringLiteral("Jahrweiser.bmp"));
+  {
+    QFile Old(File);
+    ASSERT_TRUE(Old.open(QIODevice::WriteOnly));
+    Old.write("vorher");
+  }
+  const QString Alt = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(Dir.path()));
+  MessageCatcher Messages;
+  {
+    const FileSizeLimit Full(4096);  // the bitmap needs about 10 MB
+    Main->MainMenuSichern->trigger();
+  }
+  QDir::setCurrent(Alt);
+  EXPECT_EQ(ReadWholeFile(File), QByteArray("vorher"));
+  ASSERT_EQ(Messages.Texts.size(), 1);
+  EXPECT_TRUE(Messages.Texts[0].startsWith(QStringLiteral("Jahrweiser.bmp konnte nicht geschrieben werden")));
+
+  // The same through a link to a full device; the link stays.
+  if (!QFileInfo::exists(QStringLiteral("/dev/full"))) return;
+  ASSERT_TRUE(QFile::remove(File));
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), File));
+  ASSERT_TRUE(QDir::setCurrent(Dir.path()));
+  Main->MainMenuSichern->trigger();
+  QDir::setCurrent(Alt);
+  EXPECT_EQ(Messages.Texts.size(), 2);
+  EXPECT_EQ(QFileInfo(File).symLinkTarget(), QStringLiteral("/dev/full"));
 }
 
 }  // namespace

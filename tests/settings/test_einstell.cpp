@@ -80,7 +80,7 @@ class EinstellTest : public ::testing::Test {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(Tmp.Pfad.string()));
     L_REGIST_Done();
     L_REGIST_SetBackend(&Store);
-    Init();
+    Einstell::Init();
     L_REGIST_SetRegistryPath(Utf8ToUtf16((Tmp.Pfad / "fallback").string()));
   }
   void TearDown() override {
@@ -90,8 +90,8 @@ class EinstellTest : public ::testing::Test {
   // The record after a program start: defaults, then the stored values.
   EinstellTyp Start() {
     EinstellTyp Einstell;
-    SetDefault(&Einstell);
-    ReStoreMask(&Einstell);
+    Einstell::SetDefault(&Einstell);
+    Einstell::ReStoreMask(&Einstell);
     return Einstell;
   }
   void Speichere(const char16_t* Name, int32_t Wert) { L_REGIST_SetIntegerValue(Name, HKEY_CURRENT_USER, Wert); }
@@ -108,7 +108,7 @@ TEST_F(EinstellTest, FreshUserGetsTheDefaults) {
   EinstellTyp Einstell;
   std::memset(&Einstell, 0xA5, sizeof Einstell);
   Einstell.geaendert = true;
-  SetDefault(&Einstell);
+  Einstell::SetDefault(&Einstell);
   ExpectGleich(Einstell, Defaults(), "SetDefault over garbage");
 }
 
@@ -128,7 +128,7 @@ TEST_F(EinstellTest, EveryFieldRoundTripsThroughTheStore) {
   Gespeichert.Tagesbezeichungen = false;
   Gespeichert.Jahr = 1582;
   Gespeichert.geaendert = true;
-  StoreMask(&Gespeichert);
+  Einstell::StoreMask(&Gespeichert);
 
   EinstellTyp Soll = Gespeichert;
   Soll.geaendert = false;  // not stored
@@ -153,7 +153,7 @@ TEST_F(EinstellTest, EveryFieldRoundTripsThroughTheStore) {
 
   // And back to the defaults' values.
   EinstellTyp Standard = Defaults();
-  StoreMask(&Standard);
+  Einstell::StoreMask(&Standard);
   ExpectGleich(Start(), Defaults(), "defaults stored");
 }
 
@@ -191,7 +191,7 @@ TEST_F(EinstellTest, LoaderTakesOnlyUsableValues) {
 TEST_F(EinstellTest, StoredModeFourGivesCivilTwilight) {
   Speichere(u"Rechenmode", 4);
   EinstellTyp Einstell = Start();
-  EXPECT_EQ(CalcHorizontHoehe(&Einstell), -6.0);
+  EXPECT_EQ(Einstell::CalcHorizontHoehe(&Einstell), -6.0);
 }
 
 TEST_F(EinstellTest, ValueStoredAsTextKeepsTheDefault) {
@@ -208,13 +208,13 @@ TEST_F(EinstellTest, CorruptOrUnwritableStoreKeepsTheDefaults) {
   // Saving repairs it.
   EinstellTyp Einstell = Defaults();
   Einstell.Jahr = 2040;
-  StoreMask(&Einstell);
+  Einstell::StoreMask(&Einstell);
   ExpectGleich(Start(), Einstell, "after saving");
 
   // A store that cannot be written loses the values without a fuss.
   fs::remove_all(Tmp.Pfad / "Fendrach");
   std::ofstream(Tmp.Pfad / "Fendrach") << "kein Verzeichnis";
-  StoreMask(&Einstell);
+  Einstell::StoreMask(&Einstell);
   ExpectGleich(Start(), Defaults(), "unwritable store");
 }
 
@@ -242,7 +242,7 @@ TEST_F(EinstellTest, StoreMaskWritesInItsOrder) {
   Protokoll Aufzeichnung;
   L_REGIST_SetBackend(&Aufzeichnung);
   EinstellTyp Einstell = Defaults();
-  StoreMask(&Einstell);
+  Einstell::StoreMask(&Einstell);
   const std::vector<std::string> Reihenfolge = {
       "Region",        "Ort",          "Laenge",       "Breite",
       "Rechenmode",    "Zeitzone",     "MarkFeiertage", "MarkSamstage",
@@ -269,7 +269,7 @@ TEST(Einstell, HorizonAltitudeOfEveryMode) {
   for (const auto& Fall : Faelle) {
     EinstellTyp Einstell{};
     Einstell.Berechnungsmode = Fall.Mode;
-    EXPECT_EQ(CalcHorizontHoehe(&Einstell), Fall.Hoehe) << Fall.Mode;
+    EXPECT_EQ(Einstell::CalcHorizontHoehe(&Einstell), Fall.Hoehe) << Fall.Mode;
   }
 }
 
@@ -293,10 +293,10 @@ TEST(Einstell, RegionNameIsThatOfTheHighestBit) {
       {-1, u"Thüringen (katholisch)"},
       {-2147483647 - 1, u""},
   };
-  for (const auto& Fall : Faelle) EXPECT_EQ(CnvRegionNummerToName(Fall.Maske), Fall.Name) << Fall.Maske;
+  for (const auto& Fall : Faelle) EXPECT_EQ(Einstell::CnvRegionNummerToName(Fall.Maske), Fall.Name) << Fall.Maske;
   for (int32_t n = 0; n < ANZAHL_REGIONEN; ++n) {
     EXPECT_EQ(RegionListe[n].Maske, 1 << n);
-    EXPECT_EQ(CnvRegionNummerToName(1 << n), RegionListe[n].Name);
+    EXPECT_EQ(Einstell::CnvRegionNummerToName(1 << n), RegionListe[n].Name);
   }
 }
 
@@ -388,7 +388,7 @@ TEST(Einstell, PlacesWithTheirCoordinates) {
       {10, u"Tokyo - Narita Airport", 35.7716277778L, 140.3844083333L},
   };
   for (const auto& Fall : Faelle) {
-    EXPECT_EQ(CnvStandOrtNummerToName(Fall.OrtNr), Fall.Name) << Fall.OrtNr;
+    EXPECT_EQ(Einstell::CnvStandOrtNummerToName(Fall.OrtNr), Fall.Name) << Fall.OrtNr;
     EXPECT_NEAR(static_cast<double>(StandOrtListe[Fall.OrtNr].BreitenGrad), static_cast<double>(Fall.Breite), 1e-10);
     EXPECT_NEAR(static_cast<double>(StandOrtListe[Fall.OrtNr].LaengenGrad), static_cast<double>(Fall.Laenge), 1e-10);
   }
@@ -399,16 +399,16 @@ TEST(Einstell, PlacesWithTheirCoordinates) {
   EXPECT_EQ(ORT_NUERNBERG, 1);
   EXPECT_EQ(StandOrtListe[ORT_NUERNBERG].Name, u"Nürnberg");
   // No place outside 0 ... 10.
-  for (int32_t OrtNr : {-1, 11, 2147483647, -2147483647 - 1}) EXPECT_EQ(CnvStandOrtNummerToName(OrtNr), u"") << OrtNr;
+  for (int32_t OrtNr : {-1, 11, 2147483647, -2147483647 - 1}) EXPECT_EQ(Einstell::CnvStandOrtNummerToName(OrtNr), u"") << OrtNr;
 }
 
 TEST(Einstell, DegreesMinutesSeconds) {
-  EXPECT_NEAR(static_cast<double>(CnvPositionGradMinSecToGrad(52, 31, 24.26L)), 52.52340555555556, 1e-13);
-  EXPECT_EQ(CnvPositionGradMinSecToGrad(52, 31, 24.26L), 52.0L + 31.0L / 60.0L + 24.26L / 3600.0L);
-  EXPECT_EQ(CnvPositionGradMinSecToGrad(0, 0, 0.0L), 0.0L);
+  EXPECT_NEAR(static_cast<double>(Einstell::CnvPositionGradMinSecToGrad(52, 31, 24.26L)), 52.52340555555556, 1e-13);
+  EXPECT_EQ(Einstell::CnvPositionGradMinSecToGrad(52, 31, 24.26L), 52.0L + 31.0L / 60.0L + 24.26L / 3600.0L);
+  EXPECT_EQ(Einstell::CnvPositionGradMinSecToGrad(0, 0, 0.0L), 0.0L);
   // The parts are simply added, signs included.
-  EXPECT_EQ(CnvPositionGradMinSecToGrad(-1, 30, 0.0L), -0.5L);
-  EXPECT_EQ(CnvPositionGradMinSecToGrad(2147483647, 2147483647, 0.0L),
+  EXPECT_EQ(Einstell::CnvPositionGradMinSecToGrad(-1, 30, 0.0L), -0.5L);
+  EXPECT_EQ(Einstell::CnvPositionGradMinSecToGrad(2147483647, 2147483647, 0.0L),
             2147483647.0L + 2147483647.0L / 60.0L);
 }
 

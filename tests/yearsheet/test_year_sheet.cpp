@@ -24,13 +24,13 @@ std::u16string Clock(int Minutes) {
 
 int SunsetMinutes(const EinstellTyp& E, DateRec Datum) {
   TimeRec t{};
-  SunSet3(&t, &Datum, E.ZeitZone, E.LaengenGrad / 100000.0, E.BreitenGrad / 100000.0, CalcHorizontHoehe(&E));
+  SunSet3(&t, &Datum, E.ZeitZone, E.LaengenGrad / 100000.0, E.BreitenGrad / 100000.0, Einstell::CalcHorizontHoehe(&E));
   return t.Hour * 60 + t.Min;
 }
 
 std::u16string SunText(const EinstellTyp& E, DateRec Datum) {
   TimeRec a{}, u{};
-  const double lon = E.LaengenGrad / 100000.0, lat = E.BreitenGrad / 100000.0, h = CalcHorizontHoehe(&E);
+  const double lon = E.LaengenGrad / 100000.0, lat = E.BreitenGrad / 100000.0, h = Einstell::CalcHorizontHoehe(&E);
   EXPECT_TRUE(SunRaise3(&a, &Datum, E.ZeitZone, lon, lat, h));
   EXPECT_TRUE(SunSet3(&u, &Datum, E.ZeitZone, lon, lat, h));
   return Clock(a.Hour * 60 + a.Min) + u"-" + Clock(u.Hour * 60 + u.Min);

@@ -14,7 +14,7 @@
 // shaded, sunrise/sunset and names shown) for the given year.
 inline EinstellTyp DefaultSettings(int32_t Jahr) {
   EinstellTyp E{};
-  SetDefault(&E);
+  Einstell::SetDefault(&E);
   E.Jahr = Jahr;
   return E;
 }
