@@ -8,7 +8,6 @@
 #include <climits>
 #include <cstdlib>
 #include <map>
-#include <mutex>
 #include <tuple>
 
 namespace {
@@ -36,9 +35,9 @@ bool IsDirect32(QImage::Format Format) {
 }
 
 // Finding the pixel size for a cell height needs a few metric look-ups; the sheet asks for
-// the same few fonts on every redraw.
+// the same few fonts on every redraw. Module state of the user-interface thread, emptied by
+// QtCanvas::ResetCellCache.
 using CellKey = std::tuple<QString, int, bool, bool, int>;  // family, cell height, bold, italic, dpi
-std::mutex cellCacheMutex;
 std::map<CellKey, int> cellCache;
 
 }  // namespace
@@ -53,11 +52,7 @@ int QtCanvas::PixelSizeForCellHeight(const QFont& Font, int CellHeight, const QP
   CellHeight = std::clamp(CellHeight, 1, MAX_FONT_HEIGHT);
   const int dpi = Device != nullptr ? Device->logicalDpiY() : 0;
   const CellKey key{Font.family(), CellHeight, Font.bold(), Font.italic(), dpi};
-  {
-    std::lock_guard<std::mutex> lock(cellCacheMutex);
-    auto it = cellCache.find(key);
-    if (it != cellCache.end()) return it->second;
-  }
+  if (auto it = cellCache.find(key); it != cellCache.end()) return it->second;
   QFont font(Font);
   auto cellOf = [&](int pixelSize) {
     font.setPixelSize(pixelSize);
@@ -69,10 +64,11 @@ int QtCanvas::PixelSizeForCellHeight(const QFont& Font, int CellHeight, const QP
   int pixelSize = std::max(1, static_cast<int>(static_cast<long long>(CellHeight) * REFERENCE / referenceCell));
   for (int i = 0; i < 64 && pixelSize > 1 && cellOf(pixelSize) > CellHeight; ++i) --pixelSize;
   for (int i = 0; i < 64 && cellOf(pixelSize + 1) <= CellHeight; ++i) ++pixelSize;
-  std::lock_guard<std::mutex> lock(cellCacheMutex);
   cellCache.emplace(key, pixelSize);
   return pixelSize;
 }
+
+void QtCanvas::ResetCellCache() { cellCache.clear(); }
 
 QtCanvas::~QtCanvas() { Flush(); }
 

@@ -60,7 +60,10 @@ class QtCanvas : public Canvas {
   static constexpr int MAX_FONT_HEIGHT = 16384;
 
   // The largest Qt pixel size (em height) whose character cell is at most CellHeight pixels.
+  // Answers are kept for the run, per font family, style, cell height and device resolution.
   static int PixelSizeForCellHeight(const QFont& Font, int CellHeight, const QPaintDevice* Device);
+  // Forgets the kept answers (for tests that change the installed fonts or compare timings).
+  static void ResetCellCache();
 
  private:
   void UpdateFont();

@@ -23,22 +23,22 @@ std::u16string ToU16(const QString& Text) {
 // Exactly an optional "-" and decimal digits within the 32-bit range, as the store writes them.
 bool ParseStoredInteger(const QString& Text, int32_t& Value) {
   qsizetype i = 0;
-  bool Negativ = false;
+  bool Negative = false;
   if (i < Text.size() && Text[i] == u'-') {
-    Negativ = true;
+    Negative = true;
     ++i;
   }
   if (i >= Text.size()) return false;
-  int64_t Betrag = 0;
+  int64_t Magnitude = 0;
   for (; i < Text.size(); ++i) {
     char16_t c = Text[i].unicode();
     if (c < u'0' || c > u'9') return false;
-    Betrag = Betrag * 10 + (c - u'0');
-    if (Betrag > int64_t{std::numeric_limits<int32_t>::max()} + 1) return false;  // [0, 2^31 + 1]
+    Magnitude = Magnitude * 10 + (c - u'0');
+    if (Magnitude > int64_t{std::numeric_limits<int32_t>::max()} + 1) return false;  // [0, 2^31 + 1]
   }
-  int64_t Zahl = Negativ ? -Betrag : Betrag;
-  if (Zahl < std::numeric_limits<int32_t>::min() || Zahl > std::numeric_limits<int32_t>::max()) return false;
-  Value = static_cast<int32_t>(Zahl);
+  int64_t Number = Negative ? -Magnitude : Magnitude;
+  if (Number < std::numeric_limits<int32_t>::min() || Number > std::numeric_limits<int32_t>::max()) return false;
+  Value = static_cast<int32_t>(Number);
   return true;
 }
 
@@ -60,12 +60,13 @@ bool IsIntegral(const QVariant& V) {
 
 // QSettings reports a parse error only to the first object that reads a file; later objects
 // get the half-parsed content from its cache. So a file found corrupt is remembered, with its
-// size and time, until it is rewritten or changes on disk.
+// size and time, until it is rewritten or changes on disk. Module state of the user-interface
+// thread, emptied by QtSettingsStore::ResetCorruptFiles.
 using Fingerprint = std::pair<qint64, QDateTime>;
-std::map<QString, Fingerprint>& CorruptFiles() {
-  static std::map<QString, Fingerprint> Files;
-  return Files;
-}
+std::map<QString, Fingerprint> corruptFiles;
+
+// The user's native store, selected by L_REGIST_UseQtSettingsStore.
+QtSettingsStore nativeStore;
 
 Fingerprint FingerprintOf(const QString& FileName) {
   QFileInfo Info(FileName);
@@ -76,48 +77,48 @@ Fingerprint FingerprintOf(const QString& FileName) {
 bool Readable(const QSettings& Settings) {
   QString FileName = Settings.fileName();
   if (Settings.status() == QSettings::FormatError) {
-    CorruptFiles()[FileName] = FingerprintOf(FileName);
+    corruptFiles[FileName] = FingerprintOf(FileName);
     return false;
   }
   if (Settings.status() != QSettings::NoError) return false;
-  auto Corrupt = CorruptFiles().find(FileName);
-  if (Corrupt == CorruptFiles().end()) return true;
+  auto Corrupt = corruptFiles.find(FileName);
+  if (Corrupt == corruptFiles.end()) return true;
   if (Corrupt->second == FingerprintOf(FileName)) return false;
-  CorruptFiles().erase(Corrupt);  // replaced since: Qt has read it anew
+  corruptFiles.erase(Corrupt);  // replaced since: Qt has read it anew
   return true;
 }
 
 }  // namespace
 
-QtSettingsStore::QtSettingsStore() : Typed_(false) {
+QtSettingsStore::QtSettingsStore() : typed_(false) {
 #ifdef Q_OS_WIN
-  Typed_ = true;
+  typed_ = true;
 #endif
 }
 
-QtSettingsStore::QtSettingsStore(const QString& Directory) : Directory_(Directory), Typed_(false) {}
+QtSettingsStore::QtSettingsStore(const QString& Directory) : directory_(Directory), typed_(false) {}
 
 bool QtSettingsStore::Locate(KeyHandleType KeyHandle, const std::u16string& KeyPath, const std::u16string& Name,
                              QString& Location, QString& Key) const {
   if (KeyHandle != HKEY_CURRENT_USER || Name.empty()) return false;
-  QStringList Teile = ToQString(KeyPath).split(u'\\', Qt::SkipEmptyParts);
-  if (Teile.size() < 3 || Teile[0].compare(QStringLiteral("Software"), Qt::CaseInsensitive) != 0) return false;
-  if (Typed_ && Directory_.isEmpty()) {
-    Location = QStringLiteral("HKEY_CURRENT_USER\\") + Teile.join(u'\\');
+  QStringList Parts = ToQString(KeyPath).split(u'\\', Qt::SkipEmptyParts);
+  if (Parts.size() < 3 || Parts[0].compare(QStringLiteral("Software"), Qt::CaseInsensitive) != 0) return false;
+  if (typed_ && directory_.isEmpty()) {
+    Location = QStringLiteral("HKEY_CURRENT_USER\\") + Parts.join(u'\\');
     Key = ToQString(Name);
     return true;
   }
-  const QString& Hersteller = Teile[1];
-  const QString& Programm = Teile[2];
+  const QString& Maker = Parts[1];
+  const QString& Program = Parts[2];
   // The names become file names: nothing that could leave the directory.
-  for (const QString& Teil : {Hersteller, Programm}) {
-    if (Teil == QStringLiteral(".") || Teil == QStringLiteral("..") || Teil.contains(u'/')) return false;
+  for (const QString& Part : {Maker, Program}) {
+    if (Part == QStringLiteral(".") || Part == QStringLiteral("..") || Part.contains(u'/')) return false;
   }
   Location.clear();
-  if (!Directory_.isEmpty()) Location = Directory_ + u'/' + Hersteller + u'/' + Programm + QStringLiteral(".conf");
-  QStringList Gruppen = Teile.mid(3);
-  Gruppen.append(ToQString(Name));
-  Key = Gruppen.join(u'/');
+  if (!directory_.isEmpty()) Location = directory_ + u'/' + Maker + u'/' + Program + QStringLiteral(".conf");
+  QStringList Groups = Parts.mid(3);
+  Groups.append(ToQString(Name));
+  Key = Groups.join(u'/');
   return true;
 }
 
@@ -125,10 +126,10 @@ std::unique_ptr<QSettings> QtSettingsStore::Open(KeyHandleType KeyHandle, const 
                                                  const std::u16string& Name, QString& Key) const {
   QString Location;
   if (!Locate(KeyHandle, KeyPath, Name, Location, Key)) return nullptr;
-  if (Typed_ && Directory_.isEmpty()) return std::make_unique<QSettings>(Location, QSettings::NativeFormat);
+  if (typed_ && directory_.isEmpty()) return std::make_unique<QSettings>(Location, QSettings::NativeFormat);
   if (!Location.isEmpty()) return std::make_unique<QSettings>(Location, QSettings::IniFormat);
-  QStringList Teile = ToQString(KeyPath).split(u'\\', Qt::SkipEmptyParts);
-  auto Settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, Teile[1], Teile[2]);
+  QStringList Parts = ToQString(KeyPath).split(u'\\', Qt::SkipEmptyParts);
+  auto Settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, Parts[1], Parts[2]);
   // The user's own values only, as in the user's registry hive: no system-wide or
   // organisation-wide files behind them.
   Settings->setFallbacksEnabled(false);
@@ -153,7 +154,7 @@ bool QtSettingsStore::Write(KeyHandleType KeyHandle, const std::u16string& KeyPa
   Settings->setValue(Key, Value);
   Settings->sync();
   if (Settings->status() == QSettings::AccessError) return false;
-  CorruptFiles().erase(Settings->fileName());
+  corruptFiles.erase(Settings->fileName());
   return true;
 }
 
@@ -174,14 +175,14 @@ bool QtSettingsStore::ReadInteger(KeyHandleType KeyHandle, const std::u16string&
   QVariant Stored = Read(KeyHandle, KeyPath, Name);
   if (IsIntegral(Stored)) {
     bool Ok = false;
-    qlonglong Zahl = Stored.toLongLong(&Ok);
-    if (!Ok || Zahl < std::numeric_limits<int32_t>::min() || Zahl > std::numeric_limits<int32_t>::max()) {
+    qlonglong Number = Stored.toLongLong(&Ok);
+    if (!Ok || Number < std::numeric_limits<int32_t>::min() || Number > std::numeric_limits<int32_t>::max()) {
       return false;
     }
-    Value = static_cast<int32_t>(Zahl);
+    Value = static_cast<int32_t>(Number);
     return true;
   }
-  if (!Typed_ && Stored.typeId() == QMetaType::QString) return ParseStoredInteger(Stored.toString(), Value);
+  if (!typed_ && Stored.typeId() == QMetaType::QString) return ParseStoredInteger(Stored.toString(), Value);
   return false;
 }
 
@@ -190,12 +191,12 @@ bool QtSettingsStore::ReadString(KeyHandleType KeyHandle, const std::u16string& 
   QVariant Stored = Read(KeyHandle, KeyPath, Name);
   if (Stored.typeId() == QMetaType::QString) {
     QString Text = Stored.toString();
-    int32_t Zahl;
-    if (!Typed_ && ParseStoredInteger(Text, Zahl)) return false;  // an integer in an INI file
+    int32_t Number;
+    if (!typed_ && ParseStoredInteger(Text, Number)) return false;  // an integer in an INI file
     Value = ToU16(Text);
     return true;
   }
-  if (!Typed_ && Stored.typeId() == QMetaType::QByteArray) {
+  if (!typed_ && Stored.typeId() == QMetaType::QByteArray) {
     Value = ToU16(QString::fromUtf8(Stored.toByteArray()));
     return true;
   }
@@ -210,11 +211,10 @@ bool QtSettingsStore::WriteInteger(KeyHandleType KeyHandle, const std::u16string
 bool QtSettingsStore::WriteString(KeyHandleType KeyHandle, const std::u16string& KeyPath,
                                   const std::u16string& Name, const std::u16string& Value) {
   QString Text = ToQString(Value);
-  if (Typed_) return Write(KeyHandle, KeyPath, Name, QVariant(Text));
+  if (typed_) return Write(KeyHandle, KeyPath, Name, QVariant(Text));
   return Write(KeyHandle, KeyPath, Name, QVariant(Text.toUtf8()));
 }
 
-void L_REGIST_UseQtSettingsStore() {
-  static QtSettingsStore Store;
-  L_REGIST_SetBackend(&Store);
-}
+void QtSettingsStore::ResetCorruptFiles() { corruptFiles.clear(); }
+
+void L_REGIST_UseQtSettingsStore() { L_REGIST_SetBackend(&nativeStore); }

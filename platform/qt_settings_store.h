@@ -40,6 +40,9 @@ class QtSettingsStore : public RegistryBackend {
   bool WriteString(KeyHandleType KeyHandle, const std::u16string& KeyPath, const std::u16string& Name,
                    const std::u16string& Value) override;
 
+  // Forgets which files were found corrupt (for tests that replace files behind the store's back).
+  static void ResetCorruptFiles();
+
   // The file (or registry path) and the key inside it that hold a value; false for a key this
   // store does not serve.
   bool Locate(KeyHandleType KeyHandle, const std::u16string& KeyPath, const std::u16string& Name, QString& Location,
@@ -54,8 +57,8 @@ class QtSettingsStore : public RegistryBackend {
   bool Write(KeyHandleType KeyHandle, const std::u16string& KeyPath, const std::u16string& Name,
              const QVariant& Value);
 
-  QString Directory_;  // empty: the native store
-  bool Typed_;         // the medium keeps value types itself (the Windows registry)
+  QString directory_;  // empty: the native store
+  bool typed_;         // the medium keeps value types itself (the Windows registry)
 };
 
 // Selects the user's native store for the whole run (L_REGIST_SetBackend). Call once at start-up.

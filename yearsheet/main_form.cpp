@@ -53,7 +53,7 @@ void TImage::paintEvent(QPaintEvent* Event) {
 }
 
 TMainForm::TMainForm(QWidget* Parent)
-    : QMainWindow(Parent), Printer_(std::make_unique<TPrinter>()), PrinterOutput_(std::make_unique<TPageOutput>()) {
+    : QMainWindow(Parent), printer_(std::make_unique<TPrinter>()), printerOutput_(std::make_unique<TPageOutput>()) {
   CreateControls();
   CreateMenu();
   FormCreate();
@@ -79,7 +79,7 @@ void TMainForm::CreateControls() {
   MainImage->setObjectName(QStringLiteral("MainImage"));
   MainScrollBox->setWidget(MainPanel);
 
-  PrintDialog = new QPrintDialog(Printer_->QtPrinter(), this);
+  PrintDialog = new QPrintDialog(printer_->QtPrinter(), this);
   PrintDialog->setObjectName(QStringLiteral("PrintDialog"));
   PrintDialog->setOption(QAbstractPrintDialog::PrintToFile, true);
 
@@ -155,9 +155,9 @@ void TMainForm::FormCreate() {
       VertScrollBarNeeded(MainPanel->width(), MainPanel->height(), DESIGN_CLIENT_WIDTH - Frame,
                           DESIGN_CLIENT_HEIGHT - Frame, style()->pixelMetric(QStyle::PM_ScrollBarExtent));
   if (VertBarVisible && VertScroll != L_REGIST_INTEGER_INVALID && HorzScroll != L_REGIST_INTEGER_INVALID) {
-    ScrollRestorePending_ = true;
-    PendingVertScroll_ = VertScroll;
-    PendingHorzScroll_ = HorzScroll;
+    scrollRestorePending_ = true;
+    pendingVertScroll_ = VertScroll;
+    pendingHorzScroll_ = HorzScroll;
     L_REGIST_SetIntegerValue(u"VertScrollBar", HKEY_CURRENT_USER, VertScroll);
     L_REGIST_SetIntegerValue(u"HorzScrollBar", HKEY_CURRENT_USER, HorzScroll);
   }
@@ -184,14 +184,14 @@ void TMainForm::FormShow() {
   // Maximising may reach the window only after this event; set the positions once more then.
   QTimer::singleShot(0, this, [this] {
     RestoreScrollPositions();
-    ScrollRestorePending_ = false;
+    scrollRestorePending_ = false;
   });
 }
 
 void TMainForm::RestoreScrollPositions() {
-  if (!ScrollRestorePending_) return;
-  MainScrollBox->verticalScrollBar()->setValue(PendingVertScroll_);
-  MainScrollBox->horizontalScrollBar()->setValue(PendingHorzScroll_);
+  if (!scrollRestorePending_) return;
+  MainScrollBox->verticalScrollBar()->setValue(pendingVertScroll_);
+  MainScrollBox->horizontalScrollBar()->setValue(pendingHorzScroll_);
 }
 
 void TMainForm::resizeEvent(QResizeEvent* Event) {
@@ -270,20 +270,20 @@ void TMainForm::MainMenuFitClick() {
 }
 
 bool TMainForm::OpenPrinter(const std::u16string& OutputName) {
-  PrinterOutput_->SetPrinterTarget(Printer_.get());
-  if (PrinterOutput_->BeginDoc(OutputName, Printer_->Orientation())) return true;
-  ShowPrintFailure(PrinterOutput_->ErrorText());
+  printerOutput_->SetPrinterTarget(printer_.get());
+  if (printerOutput_->BeginDoc(OutputName, printer_->Orientation())) return true;
+  ShowPrintFailure(printerOutput_->ErrorText());
   return false;
 }
 
 bool TMainForm::ClosePrinter() {
-  if (PrinterOutput_->EndDoc()) return true;
-  ShowPrintFailure(PrinterOutput_->ErrorText());
+  if (printerOutput_->EndDoc()) return true;
+  ShowPrintFailure(printerOutput_->ErrorText());
   return false;
 }
 
 void TMainForm::ShowPrintFailure(const QString& Text) {
-  const QPrinter* Device = Printer_->QtPrinter();
+  const QPrinter* Device = printer_->QtPrinter();
   if (Device->outputFormat() == QPrinter::PdfFormat) {
     QMessageBox::warning(this, windowTitle(),
                          QStringLiteral("%1 konnte nicht geschrieben werden: %2.").arg(Device->outputFileName(), Text));
@@ -294,13 +294,13 @@ void TMainForm::ShowPrintFailure(const QString& Text) {
 
 bool TMainForm::PrintSheet() {
   if (!OpenPrinter(u"Jahrweiser")) return false;
-  DrawImageOnPage(PrinterOutput_->GetCanvas(), PrinterOutput_->PageWidth(), PrinterOutput_->PageHeight(),
+  DrawImageOnPage(printerOutput_->GetCanvas(), printerOutput_->PageWidth(), printerOutput_->PageHeight(),
                   &EinstellDat);
   return ClosePrinter();
 }
 
 void TMainForm::MainMenuDruckenClick() {
-  Printer_->SetOrientation(QPageLayout::Landscape);
+  printer_->SetOrientation(QPageLayout::Landscape);
   if (PrintDialog->exec() != QDialog::Accepted) return;
   PrintSheet();
 }

@@ -46,14 +46,14 @@ class TMainForm : public QMainWindow {
   void RedrawSheet();
 
   // The printer, set up by PrintDialog; the preview prints through it as well.
-  TPrinter* Printer() { return Printer_.get(); }
+  TPrinter* Printer() { return printer_.get(); }
   // Begins a document titled OutputName on the printer chosen in PrintDialog (or in the file
   // it prints to), in the printer's orientation. Pages are drawn through PrinterOutput().
   // A failure is shown to the user and gives false.
   bool OpenPrinter(const std::u16string& OutputName);
   // Ends the document; false, after telling the user, if it did not reach the printer or file.
   bool ClosePrinter();
-  TPageOutput* PrinterOutput() { return PrinterOutput_.get(); }
+  TPageOutput* PrinterOutput() { return printerOutput_.get(); }
   // The print command after the dialog: the sheet on one page of the chosen printer.
   bool PrintSheet();
 
@@ -107,12 +107,12 @@ class TMainForm : public QMainWindow {
   void RestoreScrollPositions();
   void ShowPrintFailure(const QString& Text);
 
-  std::unique_ptr<TPrinter> Printer_;
-  std::unique_ptr<TPageOutput> PrinterOutput_;
+  std::unique_ptr<TPrinter> printer_;
+  std::unique_ptr<TPageOutput> printerOutput_;
   // Scroll positions read at creation, set once the window shows its scroll bars.
-  bool ScrollRestorePending_ = false;
-  int32_t PendingVertScroll_ = 0;
-  int32_t PendingHorzScroll_ = 0;
+  bool scrollRestorePending_ = false;
+  int32_t pendingVertScroll_ = 0;
+  int32_t pendingHorzScroll_ = 0;
 };
 
 // The one main window, created first at start-up; closing it ends the program.
