@@ -29,7 +29,9 @@ const char* PictureFormat(TPageFormat Format) { return Format == TPageFormat::Bm
 
 // Passes every write on whole to the file and remembers the first one that did not get
 // through. A full disk first shows as a short write, which the writers of pictures and PDF
-// files do not look at, and which the file itself does not count as an error.
+// files do not look at, and which the file itself does not count as an error. After a failure
+// the rest is taken and dropped, so that the writer finishes normally (libpng's own error path
+// loses memory) and the failure is reported once, at the end.
 class CheckedDevice : public QIODevice {
  public:
   explicit CheckedDevice(QIODevice* File) : file_(File) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
@@ -48,7 +50,7 @@ class CheckedDevice : public QIODevice {
       }
       Done += Written;
     }
-    return failed_ ? -1 : Size;
+    return Size;
   }
 
  private:
