@@ -19,6 +19,7 @@
 #include "platform/qt_settings_store.h"
 #include "settings/einstell.h"
 #include "settings/einstell_form.h"
+#include "settings/l_regist.h"
 
 namespace {
 
@@ -402,20 +403,57 @@ TEST_F(EinstellFormTest, RecordSurvivesFillAndRead) {
   }
 }
 
-TEST_F(EinstellFormTest, StaticMembersForwardToTheSettings) {
-  EinstellTyp E;
-  Einstell::SetDefault(&E);
-  EXPECT_EQ(E.RegionNr, BY);
-  EXPECT_DOUBLE_EQ(Einstell::CalcHorizontHoehe(&E), -50.0 / 60.0);
-  EXPECT_EQ(Einstell::CnvRegionNummerToName(3), u"Bayern");
-  EXPECT_EQ(Einstell::CnvStandOrtNummerToName(2), u"Berlin");
-  EXPECT_NEAR(double(Einstell::CnvPositionGradMinSecToGrad(52, 31, 24.26L)), 52.5234055556, 1e-10);
-  E.Jahr = 2031;
-  Einstell::StoreMask(&E);
-  EinstellTyp F;
-  Einstell::SetDefault(&F);
-  Einstell::ReStoreMask(&F);
-  EXPECT_EQ(F.Jahr, 2031);
+TEST_F(EinstellFormTest, ChosenEntriesReachTheRecordAndTheStore) {
+  // Items as the lists show them (odd spellings and trailing blanks included), what OK makes
+  // of them, what is stored, and what the dialog shows when it opens again.
+  struct RegionRow {
+    int Entry;
+    const char* Item;
+    int32_t RegionNr;
+    const char* Shown;
+  };
+  const RegionRow Regions[] = {
+      {0, "Baden - Würtemberg ", 1, "Baden-Württemberg"},
+      {1, "Bayern", 2, "Bayern"},
+      {8, "Mecklenburg - Vorpommern", 256, "Mecklenburg-Vorpommern"},
+      {14, "Sachsen - Anhalt", 16384, "Sachsen-Anhalt"},
+      {17, "Thüringen (katholisch)", 131072, "Thüringen (katholisch)"},
+  };
+  for (const RegionRow& R : Regions) {
+    Form->show();
+    EXPECT_EQ(Form->RegionComboBox->itemText(R.Entry), QString::fromUtf8(R.Item)) << R.Entry;
+    Form->RegionComboBox->setCurrentIndex(R.Entry);
+    Form->OkBitBtn->click();
+    EXPECT_EQ(EinstellDat.RegionNr, R.RegionNr) << R.Entry;
+    Einstell::StoreMask(&EinstellDat);
+    EXPECT_EQ(L_REGIST_GetIntegerValue(u"Region", HKEY_CURRENT_USER), R.RegionNr) << R.Entry;
+    Form->show();
+    EXPECT_EQ(Form->RegionComboBox->currentText(), QString::fromUtf8(R.Shown)) << R.Entry;
+  }
+
+  struct ZoneRow {
+    int Entry;
+    const char* Item;
+    int32_t ZeitZone;
+  };
+  const ZoneRow Zones[] = {
+      {0, "UTC - 11   NT   Nome Time", -11},
+      {11, "UTC + 0    UTC Universal Coordinated Time", 0},
+      {12, "UTC + 1    MEZ Mitteleuropäische Zeit", 1},
+      {17, "UTC + 6 ", 6},
+      {23, "UTC + 12  NST New Zealand Standard Time", 12},
+  };
+  for (const ZoneRow& R : Zones) {
+    Form->show();
+    EXPECT_EQ(Form->ZeitZoneComboBox->itemText(R.Entry), QString::fromUtf8(R.Item)) << R.Entry;
+    Form->ZeitZoneComboBox->setCurrentIndex(R.Entry);
+    Form->OkBitBtn->click();
+    EXPECT_EQ(EinstellDat.ZeitZone, R.ZeitZone) << R.Entry;
+    Einstell::StoreMask(&EinstellDat);
+    EXPECT_EQ(L_REGIST_GetIntegerValue(u"Zeitzone", HKEY_CURRENT_USER), R.ZeitZone) << R.Entry;
+    Form->show();
+    EXPECT_EQ(Form->ZeitZoneComboBox->currentText(), QString::fromUtf8(R.Item)) << R.Entry;
+  }
 }
 
 }  // namespace

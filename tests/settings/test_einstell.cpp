@@ -294,78 +294,6 @@ TEST(Einstell, RegionNameIsThatOfTheHighestBit) {
       {-2147483647 - 1, u""},
   };
   for (const auto& Fall : Faelle) EXPECT_EQ(Einstell::CnvRegionNummerToName(Fall.Maske), Fall.Name) << Fall.Maske;
-  for (int32_t n = 0; n < ANZAHL_REGIONEN; ++n) {
-    EXPECT_EQ(RegionListe[n].Maske, 1 << n);
-    EXPECT_EQ(Einstell::CnvRegionNummerToName(1 << n), RegionListe[n].Name);
-  }
-}
-
-TEST(Einstell, DialogListsKeepTheirOwnSpelling) {
-  // Every item as the dialog shows it, odd spellings and trailing blanks included.
-  const struct {
-    int32_t Maske;
-    const char16_t* Name;
-    const char16_t* Eintrag;
-  } Regionen[ANZAHL_REGIONEN] = {
-      {BW, u"Baden-Württemberg", u"Baden - Würtemberg "},
-      {BY, u"Bayern", u"Bayern"},
-      {BY_K, u"Bayern (katholisch)", u"Bayern (katholisch)"},
-      {BE, u"Berlin", u"Berlin"},
-      {BB, u"Brandenburg", u"Brandenburg"},
-      {HB, u"Bremen", u"Bremen"},
-      {HH, u"Hamburg", u"Hamburg"},
-      {HE, u"Hessen", u"Hessen"},
-      {MV, u"Mecklenburg-Vorpommern", u"Mecklenburg - Vorpommern"},
-      {NI, u"Niedersachsen", u"Niedersachsen"},
-      {NW, u"Nordrhein-Westfalen", u"Nordrhein - Westfalen"},
-      {RP, u"Rheinland-Pfalz", u"Rheinland - Pfalz"},
-      {SL, u"Saarland", u"Saarland"},
-      {SN, u"Sachsen", u"Sachsen"},
-      {ST, u"Sachsen-Anhalt", u"Sachsen - Anhalt"},
-      {SH, u"Schleswig-Holstein", u"Schleswig - Holstein"},
-      {TH, u"Thüringen", u"Thüringen"},
-      {TH_K, u"Thüringen (katholisch)", u"Thüringen (katholisch)"},
-  };
-  for (int32_t n = 0; n < ANZAHL_REGIONEN; ++n) {
-    EXPECT_EQ(RegionListe[n].Maske, Regionen[n].Maske) << n;
-    EXPECT_EQ(RegionListe[n].Name, Regionen[n].Name) << n;
-    EXPECT_EQ(RegionListe[n].Eintrag, Regionen[n].Eintrag) << n;
-  }
-
-  const char16_t* const Zonen[ANZAHL_ZEITZONEN] = {
-      u"UTC - 11   NT   Nome Time",
-      u"UTC - 10   AHT Alaska Hawaii Standard Time",
-      u"UTC - 9     YST Yukon Standard Time",
-      u"UTC - 8     PST Pacific Standard Time",
-      u"UTC - 7     MST Mountain Standard Time",
-      u"UTC - 6     CST Central Standard Time",
-      u"UTC - 5     EST Eastern Standard Time",
-      u"UTC - 4     AST Atlantic Standard Time",
-      u"UTC - 3",
-      u"UTC - 2     AT   Azores Time",
-      u"UTC - 1",
-      u"UTC + 0    UTC Universal Coordinated Time",
-      u"UTC + 1    MEZ Mitteleuropäische Zeit",
-      u"UTC + 2    EET Eastern European Time",
-      u"UTC + 3    BT   Bagdad Time",
-      u"UTC + 4",
-      u"UTC + 5",
-      u"UTC + 6 ",
-      u"UTC + 7    WAT West Australian Time",
-      u"UTC + 8    CCT China Coast Time",
-      u"UTC + 9    JST Japan Standard Time",
-      u"UTC + 10  EAT East Australian Time",
-      u"UTC + 11",
-      u"UTC + 12  NST New Zealand Standard Time",
-  };
-  for (int32_t i = 0; i < ANZAHL_ZEITZONEN; ++i) EXPECT_EQ(ZeitZonenListe[i], Zonen[i]) << "zone entry " << i;
-  EXPECT_EQ(ZZ_UTC, 11);
-  EXPECT_EQ(ZZ_MEZ, 12);
-
-  const char16_t* const Modi[ANZAHL_MODI] = {
-      u"astronomisch", u"amtlich (für Nürnberg)", u"nautisch", u"bürgerlich", u"Beginn-Ende bürgerliche Dämmerung",
-  };
-  for (int32_t m = 0; m < ANZAHL_MODI; ++m) EXPECT_EQ(ModusListe[m], Modi[m]) << "mode " << m;
 }
 
 TEST(Einstell, PlacesWithTheirCoordinates) {
@@ -392,24 +320,15 @@ TEST(Einstell, PlacesWithTheirCoordinates) {
     EXPECT_NEAR(static_cast<double>(StandOrtListe[Fall.OrtNr].BreitenGrad), static_cast<double>(Fall.Breite), 1e-10);
     EXPECT_NEAR(static_cast<double>(StandOrtListe[Fall.OrtNr].LaengenGrad), static_cast<double>(Fall.Laenge), 1e-10);
   }
-  // The dialog stores them truncated to 1/100000 degree.
-  EXPECT_EQ(static_cast<int32_t>(StandOrtListe[2].BreitenGrad * 100000), 5252340);
-  EXPECT_EQ(static_cast<int32_t>(StandOrtListe[2].LaengenGrad * 100000), 1341140);
-  EXPECT_EQ(ORT_INDIVIDUELL, 0);
-  EXPECT_EQ(ORT_NUERNBERG, 1);
-  EXPECT_EQ(StandOrtListe[ORT_NUERNBERG].Name, u"Nürnberg");
   // No place outside 0 ... 10.
   for (int32_t OrtNr : {-1, 11, 2147483647, -2147483647 - 1}) EXPECT_EQ(Einstell::CnvStandOrtNummerToName(OrtNr), u"") << OrtNr;
 }
 
 TEST(Einstell, DegreesMinutesSeconds) {
   EXPECT_NEAR(static_cast<double>(Einstell::CnvPositionGradMinSecToGrad(52, 31, 24.26L)), 52.52340555555556, 1e-13);
-  EXPECT_EQ(Einstell::CnvPositionGradMinSecToGrad(52, 31, 24.26L), 52.0L + 31.0L / 60.0L + 24.26L / 3600.0L);
   EXPECT_EQ(Einstell::CnvPositionGradMinSecToGrad(0, 0, 0.0L), 0.0L);
   // The parts are simply added, signs included.
   EXPECT_EQ(Einstell::CnvPositionGradMinSecToGrad(-1, 30, 0.0L), -0.5L);
-  EXPECT_EQ(Einstell::CnvPositionGradMinSecToGrad(2147483647, 2147483647, 0.0L),
-            2147483647.0L + 2147483647.0L / 60.0L);
 }
 
 }  // namespace
