@@ -257,8 +257,8 @@ void TEinstellForm::FillMask(EinstellPtrTyp EinstellPtr) {
 void TEinstellForm::ReadMask(EinstellPtrTyp EinstellPtr) {
   const int RegionEntry = RegionComboBox->currentIndex();
   if (RegionEntry >= 0 && RegionEntry < ANZAHL_REGIONEN) EinstellPtr->RegionNr = int32_t(1) << RegionEntry;
-  const int OrtEntry = StandOrtComboBox->currentIndex();
-  if (OrtEntry >= 0) EinstellPtr->OrtNr = OrtEntry;
+  const int PlaceEntry = StandOrtComboBox->currentIndex();
+  if (PlaceEntry >= 0) EinstellPtr->OrtNr = PlaceEntry;
 
   EinstellPtr->LaengenGrad = CoordFromText(LaengeEdit->text());
   EinstellPtr->BreitenGrad = CoordFromText(BreiteEdit->text());

@@ -221,10 +221,6 @@ void TMainForm::RefreshTimerTimer() {
   RedrawSheet();
 }
 
-void TMainForm::DrawImage(Canvas* Canvas, int32_t Breite, int32_t Hoehe, EinstellPtrTyp EinstellPtr) {
-  ::DrawImage(Canvas, Breite, Hoehe, EinstellPtr);
-}
-
 void TMainForm::RedrawSheet() {
   QPainter Painter(&MainImage->Picture);
   // The bitmap is larger than most panels: nothing of an earlier, larger sheet may stay behind.

@@ -10,9 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "settings/einstell_typ.h"
-
-class Canvas;
 class QAction;
 class QFrame;
 class QMenu;
@@ -40,9 +37,7 @@ class TMainForm : public QMainWindow {
   static constexpr int32_t IMAGE_WIDTH = 2800;  // the sheet bitmap; anything drawn beyond is cut off
   static constexpr int32_t IMAGE_HEIGHT = 1200;
 
-  // The year sheet of the settings on any surface (renderer in yearsheet/draw_image.h).
-  static void DrawImage(Canvas* Canvas, int32_t Breite, int32_t Hoehe, EinstellPtrTyp EinstellPtr);
-  // Redraws the sheet into MainImage at the panel's size.
+  // Redraws the sheet into MainImage at the panel's size (DrawImage, yearsheet/draw_image.h).
   void RedrawSheet();
 
   // The printer, set up by PrintDialog; the preview prints through it as well.

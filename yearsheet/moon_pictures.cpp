@@ -74,9 +74,9 @@ MoonPictureTyp MakePicture(int32_t Phase) {
 
 const MoonPictureTyp& GetMoonPicture(int32_t Phase) {
   // Index 0 is the blue picture for phase numbers outside 1-4.
-  static const std::array<MoonPictureTyp, 5> Bilder = {MakePicture(0), MakePicture(NEW_MOON),
+  static const std::array<MoonPictureTyp, 5> Pictures = {MakePicture(0), MakePicture(NEW_MOON),
                                                        MakePicture(FIRST_QUARTER_MOON), MakePicture(FULL_MOON),
                                                        MakePicture(LAST_QUARTER_MOON)};
-  if (Phase < NEW_MOON || Phase > LAST_QUARTER_MOON) return Bilder[0];
-  return Bilder[static_cast<size_t>(Phase)];
+  if (Phase < NEW_MOON || Phase > LAST_QUARTER_MOON) return Pictures[0];
+  return Pictures[static_cast<size_t>(Phase)];
 }
