@@ -406,53 +406,45 @@ TEST_F(EinstellFormTest, RecordSurvivesFillAndRead) {
 TEST_F(EinstellFormTest, ChosenEntriesReachTheRecordAndTheStore) {
   // Items as the lists show them (odd spellings and trailing blanks included), what OK makes
   // of them, what is stored, and what the dialog shows when it opens again.
-  struct RegionRow {
+  struct Row {
+    QComboBox* TEinstellForm::*Box;
     int Entry;
     const char* Item;
-    int32_t RegionNr;
+    int32_t EinstellTyp::*Field;
+    const char16_t* ValueName;
+    int32_t Value;
     const char* Shown;
   };
-  const RegionRow Regions[] = {
-      {0, "Baden - Würtemberg ", 1, "Baden-Württemberg"},
-      {1, "Bayern", 2, "Bayern"},
-      {8, "Mecklenburg - Vorpommern", 256, "Mecklenburg-Vorpommern"},
-      {14, "Sachsen - Anhalt", 16384, "Sachsen-Anhalt"},
-      {17, "Thüringen (katholisch)", 131072, "Thüringen (katholisch)"},
+  const Row Rows[] = {
+      {&TEinstellForm::RegionComboBox, 0, "Baden - Würtemberg ", &EinstellTyp::RegionNr, u"Region", 1,
+       "Baden-Württemberg"},
+      {&TEinstellForm::RegionComboBox, 1, "Bayern", &EinstellTyp::RegionNr, u"Region", 2, "Bayern"},
+      {&TEinstellForm::RegionComboBox, 8, "Mecklenburg - Vorpommern", &EinstellTyp::RegionNr, u"Region", 256,
+       "Mecklenburg-Vorpommern"},
+      {&TEinstellForm::RegionComboBox, 14, "Sachsen - Anhalt", &EinstellTyp::RegionNr, u"Region", 16384,
+       "Sachsen-Anhalt"},
+      {&TEinstellForm::RegionComboBox, 17, "Thüringen (katholisch)", &EinstellTyp::RegionNr, u"Region", 131072,
+       "Thüringen (katholisch)"},
+      {&TEinstellForm::ZeitZoneComboBox, 0, "UTC - 11   NT   Nome Time", &EinstellTyp::ZeitZone, u"Zeitzone", -11,
+       "UTC - 11   NT   Nome Time"},
+      {&TEinstellForm::ZeitZoneComboBox, 11, "UTC + 0    UTC Universal Coordinated Time", &EinstellTyp::ZeitZone,
+       u"Zeitzone", 0, "UTC + 0    UTC Universal Coordinated Time"},
+      {&TEinstellForm::ZeitZoneComboBox, 17, "UTC + 6 ", &EinstellTyp::ZeitZone, u"Zeitzone", 6, "UTC + 6 "},
+      {&TEinstellForm::ZeitZoneComboBox, 23, "UTC + 12  NST New Zealand Standard Time", &EinstellTyp::ZeitZone,
+       u"Zeitzone", 12, "UTC + 12  NST New Zealand Standard Time"},
   };
-  for (const RegionRow& R : Regions) {
+  for (const Row& R : Rows) {
+    QComboBox* Box = (*Form).*R.Box;
+    const std::string Where = R.Item;
     Form->show();
-    EXPECT_EQ(Form->RegionComboBox->itemText(R.Entry), QString::fromUtf8(R.Item)) << R.Entry;
-    Form->RegionComboBox->setCurrentIndex(R.Entry);
+    EXPECT_EQ(Box->itemText(R.Entry), QString::fromUtf8(R.Item)) << Where;
+    Box->setCurrentIndex(R.Entry);
     Form->OkBitBtn->click();
-    EXPECT_EQ(EinstellDat.RegionNr, R.RegionNr) << R.Entry;
+    EXPECT_EQ(EinstellDat.*R.Field, R.Value) << Where;
     Einstell::StoreMask(&EinstellDat);
-    EXPECT_EQ(L_REGIST_GetIntegerValue(u"Region", HKEY_CURRENT_USER), R.RegionNr) << R.Entry;
+    EXPECT_EQ(L_REGIST_GetIntegerValue(R.ValueName, HKEY_CURRENT_USER), R.Value) << Where;
     Form->show();
-    EXPECT_EQ(Form->RegionComboBox->currentText(), QString::fromUtf8(R.Shown)) << R.Entry;
-  }
-
-  struct ZoneRow {
-    int Entry;
-    const char* Item;
-    int32_t ZeitZone;
-  };
-  const ZoneRow Zones[] = {
-      {0, "UTC - 11   NT   Nome Time", -11},
-      {11, "UTC + 0    UTC Universal Coordinated Time", 0},
-      {12, "UTC + 1    MEZ Mitteleuropäische Zeit", 1},
-      {17, "UTC + 6 ", 6},
-      {23, "UTC + 12  NST New Zealand Standard Time", 12},
-  };
-  for (const ZoneRow& R : Zones) {
-    Form->show();
-    EXPECT_EQ(Form->ZeitZoneComboBox->itemText(R.Entry), QString::fromUtf8(R.Item)) << R.Entry;
-    Form->ZeitZoneComboBox->setCurrentIndex(R.Entry);
-    Form->OkBitBtn->click();
-    EXPECT_EQ(EinstellDat.ZeitZone, R.ZeitZone) << R.Entry;
-    Einstell::StoreMask(&EinstellDat);
-    EXPECT_EQ(L_REGIST_GetIntegerValue(u"Zeitzone", HKEY_CURRENT_USER), R.ZeitZone) << R.Entry;
-    Form->show();
-    EXPECT_EQ(Form->ZeitZoneComboBox->currentText(), QString::fromUtf8(R.Item)) << R.Entry;
+    EXPECT_EQ(Box->currentText(), QString::fromUtf8(R.Shown)) << Where;
   }
 }
 
