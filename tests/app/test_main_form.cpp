@@ -141,6 +141,13 @@ TEST_F(MainFormTest, FreshStartShowsTheDefaults) {
   EXPECT_FALSE(EinstellDat.geaendert);
 }
 
+TEST_F(MainFormTest, StartUpNotTheWindowChoosesTheStore) {
+  // A window of its own would reach for the user's real settings; only start-up does that.
+  L_REGIST_SetBackend(nullptr);
+  CreateWindows();
+  EXPECT_EQ(L_REGIST_GetBackend(), nullptr);
+}
+
 TEST_F(MainFormTest, MenuHoldsTheCommandsOfThisVersion) {
   CreateWindows();
   QStringList Menus;
