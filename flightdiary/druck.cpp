@@ -342,7 +342,8 @@ void NaechsterDruckbereich(FlugbuchDataPtrTyp FlugbuchDataPtr) {
   ErhoeheDatumUmEinenTag(&Bis, FD.DatumDrucken);
   FD.DatumVon = Bis;
   bool vorne = true;
-  while (Rest > 1) {
+  // Sheet numbers stop at the last one rather than wrap through 255 and 0 into sheets printed.
+  while (Rest > 1 && (FD.DatumDrucken || Bis.Day < MAX_BLATTNR)) {
     Rest -= TagSeiten(&Bis, FlugbuchDataPtr, &vorne, [](bool, bool, bool) {});
     ErhoeheDatumUmEinenTag(&Bis, FD.DatumDrucken);
   }

@@ -1,0 +1,1 @@
+jw_add_bench(bench_flightdiary jw_flightdiary)
