@@ -117,15 +117,17 @@ void ResetFlugbuchData();
 // completes the last paper sheet with further days when only one side is printed, and logs what
 // it did and how many pages the range gives.
 void PruefeDruckbereich(FlugbuchDataPtrTyp FlugbuchDataPtr, const DruckLogTyp& Log);
-// "nächster Stapel": the range that starts the day after the current one ends and holds about as
-// many pages. The caller runs the range check on it next.
+// "nächster Stapel": the range that starts the day after the current one (as the check would
+// correct it) ends and holds about as many pages; sheet numbers stop at 199. The caller runs the
+// range check on it next.
 void NaechsterDruckbereich(FlugbuchDataPtrTyp FlugbuchDataPtr);
 // Rebuilds the page list from the range, as the range check would correct it (without appending
 // days): pages 1, 2, ... in date order, or from the last day when Rueckwaerts; at most
 // MAX_DRUCKSEITEN pages. SeiteNr is left as it is.
 void MakeDruckSeiten(FlugbuchDataPtrTyp FlugbuchDataPtr);
 
-// Navigation. Constant time per call; a number no page has changes nothing and gives False.
+// Navigation. Constant time on a list that MakeDruckSeiten built (a page linked in by hand makes
+// them walk the list); a number no page has changes nothing and gives False.
 int32_t GetNrOfPrintPages(FlugbuchDataPtrTyp FlugbuchDataPtr);
 int32_t GetPrintPage(FlugbuchDataPtrTyp FlugbuchDataPtr);
 bool SetPrintPage(FlugbuchDataPtrTyp FlugbuchDataPtr, int32_t NeueSeite);
