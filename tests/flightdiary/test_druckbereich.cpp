@@ -109,15 +109,20 @@ const PruefFall kPruefFaelle[] = {
      {2, 1, 2010}},
 };
 
-class Druckbereich : public FlugbuchTest {};
+class Druckbereich : public FlugbuchTest {
+ protected:
+  void Einrichten(bool DatumDrucken, bool Doppelt, SeitenWahl Seiten, DateRec Von, DateRec Bis) {
+    FD->DatumDrucken = DatumDrucken;
+    FD->WochenendenDoppelt = Doppelt;
+    SetzeSeiten(FD, Seiten);
+    Bereich(Von, Bis);
+  }
+};
 
 TEST_F(Druckbereich, CorrectionsAppendedDaysAndLogLines) {
   for (const PruefFall& f : kPruefFaelle) {
     SCOPED_TRACE(f.Name);
-    FD->DatumDrucken = f.DatumDrucken;
-    FD->WochenendenDoppelt = f.Doppelt;
-    SetzeSeiten(FD, f.Seiten);
-    Bereich(f.Von, f.Bis);
+    Einrichten(f.DatumDrucken, f.Doppelt, f.Seiten, f.Von, f.Bis);
     const std::vector<std::u16string> Log = Pruefe();
     EXPECT_EQ(Log, f.Log) << Utf8(Log);
     EXPECT_TRUE(Gleich(FD->DatumVon, f.VonDanach)) << Text(FD->DatumVon);
@@ -214,10 +219,7 @@ const StapelFall kStapelFaelle[] = {
 TEST_F(Druckbereich, NextBatch) {
   for (const StapelFall& f : kStapelFaelle) {
     SCOPED_TRACE(f.Name);
-    FD->DatumDrucken = f.DatumDrucken;
-    FD->WochenendenDoppelt = f.Doppelt;
-    SetzeSeiten(FD, f.Seiten);
-    Bereich(f.Von, f.Bis);
+    Einrichten(f.DatumDrucken, f.Doppelt, f.Seiten, f.Von, f.Bis);
     NaechsterDruckbereich(FD);
     EXPECT_TRUE(Gleich(FD->DatumVon, f.NeuVon)) << Text(FD->DatumVon);
     EXPECT_TRUE(Gleich(FD->DatumBis, f.NeuBis)) << Text(FD->DatumBis);
