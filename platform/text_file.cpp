@@ -22,7 +22,10 @@ namespace {
 
 std::string Quoted(const std::filesystem::path& Path) {
   const std::u8string Name = Path.u8string();
-  return "'" + std::string(Name.begin(), Name.end()) + "'";
+  std::string Text = "'";
+  Text.append(Name.begin(), Name.end());
+  Text += '\'';
+  return Text;
 }
 
 bool Fail(std::string* Error, const std::string& Text) {
@@ -162,7 +165,10 @@ int WriteAll(int Fd, const std::string& Bytes) {
 bool WriteBytes(const std::filesystem::path& Path, const std::string& Bytes, std::string* Error) {
   if (!Path.has_filename()) return Fail(Error, "cannot write " + Quoted(Path) + ": no file name");
   const std::filesystem::path Folder = Path.has_parent_path() ? Path.parent_path() : std::filesystem::path(".");
-  std::string Template = (Folder / ("." + Path.filename().string() + ".XXXXXX")).string();
+  std::filesystem::path TempName = ".";
+  TempName += Path.filename();
+  TempName += ".XXXXXX";
+  std::string Template = (Folder / TempName).string();
   const int Fd = ::mkstemp(Template.data());
   if (Fd < 0) return FailErrno(Error, "cannot write", Path, errno);
   // The new file keeps the permissions of the one it replaces.

@@ -32,7 +32,9 @@ inline std::u16string PhasenFeld(const DateRec& Datum, const TimeRec& Zeit) {
 // One line: the year in columns 2-7 (blank for Jahr 0), then up to four phase groups 18 columns
 // apart from column 9; a group without a phase stays blank.
 inline std::u16string MondZeile(int32_t Jahr, const std::vector<const PhaseTyp*>& Phasen) {
-  std::u16string Zeile = u" " + L_STR_FillLeftWithBlanks(Jahr > 0 ? L_STR_CnvIntegerToStr(Jahr) : u"", 6) + u" ";
+  std::u16string Zeile(1, u' ');
+  Zeile += L_STR_FillLeftWithBlanks(Jahr > 0 ? L_STR_CnvIntegerToStr(Jahr) : u"", 6);
+  Zeile += u' ';
   for (const PhaseTyp* Phase : Phasen) {
     std::u16string Gruppe = Phase != nullptr ? PhasenFeld(Phase->Datum, Phase->Zeit) + Phase->Marke : u"";
     Zeile += L_STR_FillRightWithBlanks(Gruppe, 18);

@@ -1,0 +1,1 @@
+jw_add_bench(bench_tools jw_tools jw_platform_text_file jw_astro jw_core)
