@@ -297,7 +297,7 @@ int Pruefung(const OptionenTyp& Optionen) {
   return EXIT_SUCCESS;
 }
 
-int Bild(const OptionenTyp& Optionen) {
+int Diagramm(const OptionenTyp& Optionen) {
   std::string Meldung;
   std::vector<std::u16string> Zeilen;
   const bool Fruehling = Optionen.Befehl == BefehlTyp::FruehlingsBild;
@@ -367,7 +367,7 @@ int main(int argc, char** argv) {
       break;
     case BefehlTyp::LunationsBild:
     case BefehlTyp::FruehlingsBild:
-      Ergebnis = Bild(Optionen);
+      Ergebnis = Diagramm(Optionen);
       break;
   }
   MoonTool::Clear();

@@ -1,5 +1,6 @@
 #include "platform/text_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -35,6 +36,10 @@ bool Fail(std::string* Error, const std::string& Text) {
 
 bool FailErrno(std::string* Error, const char* What, const std::filesystem::path& Path, int Code) {
   return Fail(Error, std::string(What) + " " + Quoted(Path) + ": " + std::generic_category().message(Code));
+}
+
+std::string TooLarge(const std::filesystem::path& Path) {
+  return "cannot read " + Quoted(Path) + ": larger than " + std::to_string(MAX_TEXT_FILE_BYTES / (1024 * 1024)) + " MB";
 }
 
 bool IsUtf8(const std::string& Bytes) {
@@ -104,6 +109,38 @@ std::string Encode(const std::vector<std::u16string>& Lines) {
   return Bytes;
 }
 
+// Refuses what is not a regular file of bounded size.
+bool CheckFile(bool IsFolder, bool IsRegular, std::uintmax_t Size, const std::filesystem::path& Path,
+               std::string* Error) {
+  if (IsFolder) return Fail(Error, "cannot read " + Quoted(Path) + ": it is a folder");
+  if (!IsRegular) return Fail(Error, "cannot read " + Quoted(Path) + ": not a regular file");
+  if (Size > MAX_TEXT_FILE_BYTES) return Fail(Error, TooLarge(Path));
+  return true;
+}
+
+// Reads to the end, never more than the limit: the file may grow while it is read. Read(p, n)
+// returns the bytes read, 0 at the end or -1 with errno set.
+template <typename ReadFn>
+bool ReadToEnd(ReadFn Read, std::uintmax_t SizeHint, const std::filesystem::path& Path, std::string& Bytes,
+               std::string* Error) {
+  std::string Data(static_cast<size_t>(std::min<std::uintmax_t>(SizeHint, MAX_TEXT_FILE_BYTES)) + 1, '\0');
+  size_t Used = 0;
+  while (true) {
+    if (Used == Data.size()) {
+      if (Data.size() > MAX_TEXT_FILE_BYTES) return Fail(Error, TooLarge(Path));
+      Data.resize(std::min<size_t>(Data.size() * 2 + 4096, MAX_TEXT_FILE_BYTES + 1));
+    }
+    const long long n = Read(Data.data() + Used, Data.size() - Used);
+    if (n < 0) return FailErrno(Error, "cannot read", Path, errno);
+    if (n == 0) break;
+    Used += static_cast<size_t>(n);
+  }
+  if (Used > MAX_TEXT_FILE_BYTES) return Fail(Error, TooLarge(Path));
+  Data.resize(Used);
+  Bytes = std::move(Data);
+  return true;
+}
+
 #ifndef _WIN32
 
 // Reads the whole file, refusing anything but a regular file of bounded size. Opening without
@@ -117,30 +154,18 @@ bool ReadBytes(const std::filesystem::path& Path, std::string& Bytes, std::strin
   } Closer{Fd};
   struct stat Info {};
   if (::fstat(Fd, &Info) != 0) return FailErrno(Error, "cannot read", Path, errno);
-  if (S_ISDIR(Info.st_mode)) return Fail(Error, "cannot read " + Quoted(Path) + ": it is a folder");
-  if (!S_ISREG(Info.st_mode)) return Fail(Error, "cannot read " + Quoted(Path) + ": not a regular file");
-  const std::string TooLarge =
-      "cannot read " + Quoted(Path) + ": larger than " + std::to_string(MAX_TEXT_FILE_BYTES / (1024 * 1024)) + " MB";
-  if (static_cast<std::uintmax_t>(Info.st_size) > MAX_TEXT_FILE_BYTES) return Fail(Error, TooLarge);
-  // The file may grow while it is read: never take more than the limit.
-  std::string Data;
-  Data.resize(static_cast<size_t>(Info.st_size) + 1);
-  size_t Used = 0;
-  while (true) {
-    if (Used == Data.size()) {
-      if (Data.size() > MAX_TEXT_FILE_BYTES) return Fail(Error, TooLarge);
-      Data.resize(std::min<size_t>(Data.size() * 2 + 4096, MAX_TEXT_FILE_BYTES + 1));
-    }
-    const ssize_t n = ::read(Fd, Data.data() + Used, Data.size() - Used);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return FailErrno(Error, "cannot read", Path, errno);
-    if (n == 0) break;
-    Used += static_cast<size_t>(n);
+  if (!CheckFile(S_ISDIR(Info.st_mode), S_ISREG(Info.st_mode), static_cast<std::uintmax_t>(Info.st_size), Path,
+                 Error)) {
+    return false;
   }
-  if (Used > MAX_TEXT_FILE_BYTES) return Fail(Error, TooLarge);
-  Data.resize(Used);
-  Bytes = std::move(Data);
-  return true;
+  auto Read = [Fd](char* Buffer, size_t Count) -> long long {
+    ssize_t n = 0;
+    do {
+      n = ::read(Fd, Buffer, Count);
+    } while (n < 0 && errno == EINTR);
+    return n;
+  };
+  return ReadToEnd(Read, static_cast<std::uintmax_t>(Info.st_size), Path, Bytes, Error);
 }
 
 mode_t NewFileMode() {
@@ -202,22 +227,14 @@ bool ReadBytes(const std::filesystem::path& Path, std::string& Bytes, std::strin
   } Closer{Fd};
   struct _stat64 Info {};
   if (::_fstat64(Fd, &Info) != 0) return FailErrno(Error, "cannot read", Path, errno);
-  if ((Info.st_mode & _S_IFMT) != _S_IFREG) return Fail(Error, "cannot read " + Quoted(Path) + ": not a regular file");
-  const std::string TooLarge =
-      "cannot read " + Quoted(Path) + ": larger than " + std::to_string(MAX_TEXT_FILE_BYTES / (1024 * 1024)) + " MB";
-  if (static_cast<std::uintmax_t>(Info.st_size) > MAX_TEXT_FILE_BYTES) return Fail(Error, TooLarge);
-  std::string Data(MAX_TEXT_FILE_BYTES + 1, '\0');
-  size_t Used = 0;
-  while (Used < Data.size()) {
-    const int n = ::_read(Fd, Data.data() + Used, static_cast<unsigned>(std::min<size_t>(Data.size() - Used, 1 << 20)));
-    if (n < 0) return FailErrno(Error, "cannot read", Path, errno);
-    if (n == 0) break;
-    Used += static_cast<size_t>(n);
+  const unsigned Kind = Info.st_mode & _S_IFMT;
+  if (!CheckFile(Kind == _S_IFDIR, Kind == _S_IFREG, static_cast<std::uintmax_t>(Info.st_size), Path, Error)) {
+    return false;
   }
-  if (Used > MAX_TEXT_FILE_BYTES) return Fail(Error, TooLarge);
-  Data.resize(Used);
-  Bytes = std::move(Data);
-  return true;
+  auto Read = [Fd](char* Buffer, size_t Count) -> long long {
+    return ::_read(Fd, Buffer, static_cast<unsigned>(std::min<size_t>(Count, 1 << 20)));
+  };
+  return ReadToEnd(Read, static_cast<std::uintmax_t>(Info.st_size), Path, Bytes, Error);
 }
 
 bool WriteBytes(const std::filesystem::path& Path, const std::string& Bytes, std::string* Error) {

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
+#include <string>
 
 class Canvas;
 class QFrame;
@@ -24,6 +25,8 @@ class TChartForm : public QWidget {
   void ZeichneBild();
   // The picture the image shows.
   const QImage& Bild() const { return Bild_; }
+  // Why the last file operation failed (the windows show nothing).
+  const std::string& LetzterFehler() const { return LetzterFehler_; }
 
  protected:
   TChartForm(QWidget* Parent, const char* Name, const char* Caption, int Links, int Oben);
@@ -31,6 +34,8 @@ class TChartForm : public QWidget {
   virtual void DrawChart(Canvas* Canvas, int32_t Breite, int32_t Hoehe) = 0;
   virtual void FormShow() = 0;
   void showEvent(QShowEvent* Event) override;
+
+  std::string LetzterFehler_;
 
  private:
   QLabel* Image_ = nullptr;

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "core/l_calend.h"
 #include "tools/chart_form.h"
@@ -22,13 +21,8 @@ class TEquinoxForm : public TChartForm {
   void DrawImage();
   void FormShow() override;
 
-  const std::string& LetzterFehler() const { return LetzterFehler_; }
-
  protected:
   void DrawChart(Canvas* Canvas, int32_t Breite, int32_t Hoehe) override;
-
- private:
-  std::string LetzterFehler_;
 };
 
 extern TEquinoxForm* EquinoxForm;

@@ -54,22 +54,30 @@ int32_t SkalaY(int64_t Wert, int32_t Hoehe) { return ChartPixel(-Wert / Hoehe + 
 
 int32_t MinutenY(int64_t Minuten, int32_t Hoehe) { return SkalaY(Minuten * 10000, Hoehe); }
 
-// The error of a season-begin method against the equinoxes of the list, one point per equinox
-// inside the chart; with MitMond the phase of the moon's share is taken off.
+// Calls Punkt(equinox, x) for the equinoxes inside the chart, walking the list until the first
+// one at or beyond the right edge.
+template <typename PunktFn>
+void JederPunktImBild(TDateTime Start, int32_t TimeDiv, int32_t Breite, PunktFn Punkt) {
+  int32_t x = 0;
+  for (const EquinoxType* p = EquinoxRootPtr; p != nullptr && x < Breite; p = p->next) {
+    x = ChartX(p->DateTime, Start, TimeDiv);
+    if (x >= 0 && x < Breite) Punkt(*p, x);
+  }
+}
+
+// The error of a season-begin method against the equinoxes of the list; with MitMond the
+// phase of the moon's share is taken off.
 void ZeichneFehler(Canvas* Canvas, BeginnFunktion Funktion, bool MitMond, TDateTime Start, int32_t TimeDiv,
                    int32_t Breite, int32_t Hoehe) {
   Linienzug Fehler(Canvas);
-  int32_t x = 0;
-  for (EquinoxPtrType p = EquinoxRootPtr; p != nullptr && x < Breite; p = p->next) {
-    x = ChartX(p->DateTime, Start, TimeDiv);
-    if (x < 0 || x >= Breite) continue;
+  JederPunktImBild(Start, TimeDiv, Breite, [&](const EquinoxType& p, int32_t x) {
     DateRec Datum{};
     TimeRec Zeit{};
-    FruehlingsBeginnUTC(Funktion, p->Date.Year, &Datum, &Zeit);
-    int64_t ZeitFehler = L_CALEND_GetMinuteDifferenceLong(&Datum, &p->Date, &Zeit, &p->Time);
+    FruehlingsBeginnUTC(Funktion, p.Date.Year, &Datum, &Zeit);
+    int64_t ZeitFehler = L_CALEND_GetMinuteDifferenceLong(&Datum, &p.Date, &Zeit, &p.Time);
     if (MitMond) ZeitFehler -= static_cast<int64_t>(MoonTool::GetMoonPhase(&Datum, &Zeit));
     Fehler.Punkt(x, MinutenY(ZeitFehler, Hoehe));
-  }
+  });
 }
 
 }  // namespace
@@ -164,16 +172,13 @@ void DrawImage(Canvas* Canvas, int32_t Breite, int32_t Hoehe) {
   // How far the lunation had run at each equinox.
   Canvas->SetPenColor(CHART_PURPUR);
   Linienzug Mond(Canvas);
-  int32_t x = 0;
-  for (EquinoxPtrType p = EquinoxRootPtr; p != nullptr && x < Breite; p = p->next) {
-    x = ChartX(p->DateTime, Start, TimeDiv);
-    if (x < 0 || x >= Breite) continue;
+  JederPunktImBild(Start, TimeDiv, Breite, [&](const EquinoxType& p, int32_t x) {
     DateRec Datum{};
     TimeRec Zeit{};
-    DecodeDateTime(p->DateTime, &Datum, &Zeit);
+    DecodeDateTime(p.DateTime, &Datum, &Zeit);
     const long double MoonFrac = MoonTool::CalcMoonPhase(&Zeit, &Datum);
     Mond.Punkt(x, SkalaY(static_cast<int64_t>(MoonFrac * 100000), Hoehe));
-  }
+  });
 }
 
 }  // namespace EquinoxTool

@@ -14,20 +14,20 @@ TMoonForm::TMoonForm(QWidget* Parent) : TChartForm(Parent, "MoonForm", "MoonForm
   LunationImage = CreateImage("LunationImage");
 }
 
+// The table text goes beside its input: the folder exists when the input could be read.
 bool TMoonForm::ReadNewMoonFile() {
-  return LegeDatenOrdnerAn(&LetzterFehler_) &&
-         MoonTool::ReadNewMoonFile(DatenDatei(NEUMOND_DATEI), DatenDatei(LUNATION_LIST_DATEI), &LetzterFehler_);
+  return MoonTool::ReadNewMoonFile(DatenDatei(NEUMOND_DATEI), DatenDatei(LUNATION_LIST_DATEI), &LetzterFehler_);
 }
 
 bool TMoonForm::ReadMoonDataFile() {
-  return LegeDatenOrdnerAn(&LetzterFehler_) &&
-         MoonTool::ReadMoonDataFile(DatenDatei(NEUMOND_DATEI), DatenDatei(LUNATION_LIST_DATEI), &LetzterFehler_);
+  return MoonTool::ReadMoonDataFile(DatenDatei(NEUMOND_DATEI), DatenDatei(LUNATION_LIST_DATEI), &LetzterFehler_);
 }
 
 bool TMoonForm::ParseDateAndTime(const std::u16string& DateTimeStr, int32_t Jahr, DatePtr Date, TimePtr Time) {
   return MoonTool::ParseDateAndTime(DateTimeStr, Jahr, Date, Time);
 }
 
+// The report needs no input: the folder is made when missing.
 bool TMoonForm::CheckMoon() {
   return LegeDatenOrdnerAn(&LetzterFehler_) && MoonTool::CheckMoon(DatenDatei(MOON_DATEI), &LetzterFehler_);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+
 #include <string>
 
 #include "core/l_calend.h"
@@ -28,14 +29,8 @@ class TMoonForm : public TChartForm {
   long double CalcMoonPhase(TimePtr StartTimePtr, DatePtr StartDatePtr);
   void FormShow() override;
 
-  // Why the last operation failed.
-  const std::string& LetzterFehler() const { return LetzterFehler_; }
-
  protected:
   void DrawChart(Canvas* Canvas, int32_t Breite, int32_t Hoehe) override;
-
- private:
-  std::string LetzterFehler_;
 };
 
 extern TMoonForm* MoonForm;

@@ -321,11 +321,12 @@ void DrawImage(Canvas* Canvas, int32_t Breite, int32_t Hoehe) {
   Canvas->FillRect(0, 0, Breite, Hoehe);
   ZeichneJahresLinien(Canvas, StartJahr, EndeJahr, (EndeJahr - StartJahr) / 20, TimeDiv, Breite, Hoehe);
 
-  // Measured lengths, longer ones higher; the first point at or beyond the right edge ends the line.
+  // Measured lengths, longer ones higher; the first point at or beyond the right edge ends the
+  // line, and so does the last new moon, whose lunation has no length.
   Canvas->SetPenColor(CHART_GRUEN);
   Linienzug Gemessen(Canvas);
   int32_t x = 0;
-  for (const NewMoonType* p = NewMoonNextRootPtr; p != nullptr && x < Breite; p = p->next) {
+  for (const NewMoonType* p = NewMoonNextRootPtr; p != nullptr && p->next != nullptr && x < Breite; p = p->next) {
     x = ChartX(p->DateTime, Start, TimeDiv);
     Gemessen.Punkt(x, ChartPixel((30.0L - p->Lunation.Duration) * Hoehe));
   }

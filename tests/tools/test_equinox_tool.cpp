@@ -4,7 +4,7 @@
 #include <map>
 
 #include "core/l_calend_season.h"
-#include "tests/yearsheet/recording_canvas.h"
+#include "chart_test_util.h"
 #include "tool_test_util.h"
 #include "tools/equinox_tool.h"
 #include "tools/moon_tool.h"
@@ -33,23 +33,6 @@ class EquinoxTest : public ::testing::Test {
     std::vector<const EquinoxType*> l;
     for (const EquinoxType* p = EquinoxRootPtr; p != nullptr; p = p->next) l.push_back(p);
     return l;
-  }
-
-  static std::vector<RecordedOp> Linien(const RecordingCanvas& C, TColor Farbe) {
-    std::vector<RecordedOp> Ops;
-    for (const RecordedOp& Op : C.Ops) {
-      if (Op.Kind == RecordedOp::Line && Op.Pen == Farbe) Ops.push_back(Op);
-    }
-    return Ops;
-  }
-
-  static std::vector<std::pair<int32_t, int32_t>> Punkte(const std::vector<RecordedOp>& Linien) {
-    std::vector<std::pair<int32_t, int32_t>> p;
-    for (const RecordedOp& L : Linien) {
-      if (p.empty()) p.emplace_back(L.x1, L.y1);
-      p.emplace_back(L.x2, L.y2);
-    }
-    return p;
   }
 
   // x counted independently of the day count: days since 1 January of Von, 26 to a pixel.

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "astro/l_astromoon.h"
-#include "tests/yearsheet/recording_canvas.h"
+#include "chart_test_util.h"
 #include "tool_test_util.h"
-#include "tools/chart.h"
 #include "tools/moon_tool.h"
 
 namespace {
@@ -83,15 +82,8 @@ int32_t X(DateRec Datum, TimeRec Zeit) {
   return static_cast<int32_t>(Tage / 13);
 }
 
-std::vector<RecordedOp> Linien(const RecordingCanvas& C, TColor Farbe) {
-  std::vector<RecordedOp> Ops;
-  for (const RecordedOp& Op : C.Ops) {
-    if (Op.Kind == RecordedOp::Line && Op.Pen == Farbe) Ops.push_back(Op);
-  }
-  return Ops;
-}
-
-std::string Punkte(const std::vector<RecordedOp>& Linien) {
+// The segments as text, "x1,y1-x2,y2 " each.
+std::string Strecken(const std::vector<RecordedOp>& Linien) {
   std::string Text;
   for (const RecordedOp& L : Linien) {
     Text += std::to_string(L.x1) + "," + std::to_string(L.y1) + "-" + std::to_string(L.x2) + "," +
@@ -114,7 +106,7 @@ TEST_F(MoonPhaseTest, LunationChart) {
     const int32_t x = X({1, 1, static_cast<uint16_t>(Jahr)}, {0, 0, 0});
     Jahre += std::to_string(x) + ",0-" + std::to_string(x) + ",877 ";
   }
-  EXPECT_EQ(Punkte(Linien(C, RGBToColor(128, 128, 128))), Jahre);
+  EXPECT_EQ(Strecken(Linien(C, RGBToColor(128, 128, 128))), Jahre);
   std::vector<std::string> Texte;
   for (const RecordedOp& Op : C.Ops) {
     if (Op.Kind == RecordedOp::TextOut) Texte.push_back(Utf16ToUtf8(Op.Text) + "@" + std::to_string(Op.x));
@@ -124,13 +116,13 @@ TEST_F(MoonPhaseTest, LunationChart) {
   EXPECT_EQ(Texte.back(), "2050@" + std::to_string(X({1, 1, 2050}, {0, 0, 0}) - 12));
   EXPECT_EQ(X({1, 1, 2050}, {0, 0, 0}), 1123);
 
-  // Measured: (30 - length) x 887; the last new moon has the length 0.
-  EXPECT_EQ(Punkte(Linien(C, RGBToColor(0, 128, 0))), "1,160-3,215 3,215-5,26610 ");
+  // Measured: (30 - length) x 887; the last new moon, without a length, gets no point.
+  EXPECT_EQ(Strecken(Linien(C, RGBToColor(0, 128, 0))), "1,160-3,215 ");
   // Mean: (30 - 29.530589120) x 887 = 416.37.
-  EXPECT_EQ(Punkte(Linien(C, RGBToColor(0, 0, 255))), "0,416-1163,416 ");
+  EXPECT_EQ(Strecken(Linien(C, RGBToColor(0, 0, 255))), "0,416-1163,416 ");
   // The built-in table from row 0 (29.819271, 29.757037, ...).
   const int32_t y2 = static_cast<int32_t>((30 - GetLunationNewMoon(2)) * 887);
-  EXPECT_EQ(Punkte(Linien(C, RGBToColor(255, 0, 0))), "1,160-3,215 3,215-5," + std::to_string(y2) + " ");
+  EXPECT_EQ(Strecken(Linien(C, RGBToColor(255, 0, 0))), "1,160-3,215 3,215-5," + std::to_string(y2) + " ");
 }
 
 TEST_F(MoonPhaseTest, LunationChartOverManyYears) {
@@ -169,7 +161,7 @@ TEST_F(MoonPhaseTest, NoSurfaceNoDrawing) {
   MoonTool::Clear();
   MoonTool::DrawImage(&C, 100, 50);
   EXPECT_TRUE(Linien(C, RGBToColor(0, 128, 0)).empty());
-  EXPECT_EQ(Punkte(Linien(C, RGBToColor(0, 0, 255))), "0,23-99,23 ");
+  EXPECT_EQ(Strecken(Linien(C, RGBToColor(0, 0, 255))), "0,23-99,23 ");
 }
 
 }  // namespace

@@ -108,6 +108,10 @@ TEST_F(ToolFormsTest, OperationsUseTheDataFolder) {
   EXPECT_FALSE(Equinox.ReadEquinoxFile());
   EXPECT_NE(Equinox.LetzterFehler().find("Frühlingspunkt.txt"), std::string::npos) << Equinox.LetzterFehler();
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_FALSE(fs::exists(Ordner));
+  // The report needs no input; its folder is made.
+  ASSERT_TRUE(Moon.CheckMoon()) << Moon.LetzterFehler();
+  EXPECT_TRUE(fs::is_regular_file(Ordner / "Moon.txt"));
 
   ASSERT_TRUE(SaveLines(Ordner / "Neumond_UTC.txt", MondTabelle(2455211.799305L, 30, 29.530589L)));
   ASSERT_TRUE(SaveLines(Ordner / "Frühlingspunkt.txt", {u"  2019  20 21:58"}));
