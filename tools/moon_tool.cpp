@@ -244,7 +244,8 @@ int32_t NaechsteDifferenz(const DateRec* Date, const TimeRec* Time) {
 
 std::vector<std::u16string> CheckMoonLines() {
   constexpr int32_t SCHRITT_SEKUNDEN = 2505600;  // 29 days
-  // Universal Time throughout, as in the phase list: no summer-time hour enters the search.
+  // The search runs in Universal Time like the phase list: no summer-time hour enters the
+  // new moons found. The start moment only picks the next one.
   DateRec Start = {1, 1, 2007};
   TimeRec StartZeit = {0, 0, 12};
   std::vector<std::u16string> Bericht;
@@ -259,7 +260,7 @@ std::vector<std::u16string> CheckMoonLines() {
                            L_STR_CnvIntegerToStr(Differenz);
     if (Differenz > 1 || Differenz < -1) Zeile += FEHLER_MARKE;
     Bericht.push_back(Zeile);
-    AddSecondsWithoutSummerTime(&Start, &StartZeit, SCHRITT_SEKUNDEN);
+    L_CALEND_TimeOffset(&Start, &StartZeit, SCHRITT_SEKUNDEN);
   }
   return Bericht;
 }

@@ -119,7 +119,8 @@ std::vector<std::u16string> ReadMoonDataLines(const std::vector<std::u16string>&
 // A line whose date does not exist or cannot be counted (year above 9999) is skipped.
 std::vector<std::u16string> ReadNewMoonLines(const std::vector<std::u16string>& Lines);
 // The check report: one line per new moon computed from the built-in table between 2007 and
-// 2099, with its minute difference to the nearest phase of the phase list.
+// 2099 (searched in Universal Time, like the phase list), with its minute difference to the
+// nearest phase of the phase list; more than one minute is marked as an error.
 std::vector<std::u16string> CheckMoonLines();
 // The minute difference of the phase nearest to a moment, as CheckMoon finds it; KEINE_DIFFERENZ
 // for an empty phase list.
