@@ -7,6 +7,9 @@
 
 #include "platform/qt_settings_store.h"
 #include "settings/einstell_form.h"
+#include "tools/equinox_form.h"
+#include "tools/moon_form.h"
+#include "tools/season_form.h"
 #include "yearsheet/main_form.h"
 
 bool ApplyVisualStyle(QApplication* App, const QString& StyleName) {
@@ -21,9 +24,18 @@ void CreateForms() {
   // store before any other window reads a setting.
   MainForm = new TMainForm;
   EinstellForm = new TEinstellForm(MainForm);
+  SeasonForm = new TSeasonForm(MainForm);
+  MoonForm = new TMoonForm(MainForm);
+  EquinoxForm = new TEquinoxForm(MainForm);
 }
 
 void DestroyForms() {
+  delete EquinoxForm;
+  EquinoxForm = nullptr;
+  delete MoonForm;
+  MoonForm = nullptr;
+  delete SeasonForm;
+  SeasonForm = nullptr;
   delete EinstellForm;
   EinstellForm = nullptr;
   delete MainForm;

@@ -1,4 +1,4 @@
-# Installs the build into a fresh prefix and checks what a Linux desktop needs: both programs,
+# Installs the build into a fresh prefix and checks what a Linux desktop needs: the programs,
 # a valid menu entry that starts the installed program, and its icon.
 # Run as: cmake -DBUILD_DIR=<build> -DPREFIX=<empty folder to be> -P install_check.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -15,7 +15,7 @@ if(NOT result EQUAL 0)
 endif()
 
 set(desktop "${PREFIX}/share/applications/jahrweiser.desktop")
-foreach(file IN ITEMS "${PREFIX}/bin/jahrweiser" "${PREFIX}/bin/jahrweiser-export" "${desktop}"
+foreach(file IN ITEMS "${PREFIX}/bin/jahrweiser" "${PREFIX}/bin/jahrweiser-export" "${PREFIX}/bin/jahrweiser-daten" "${desktop}"
                       "${PREFIX}/share/icons/hicolor/scalable/apps/jahrweiser.svg")
   if(NOT EXISTS "${file}")
     fail("not installed: ${file}")

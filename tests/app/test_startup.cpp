@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <initializer_list>
 #include <memory>
 
 #include "app/startup.h"
@@ -9,6 +10,9 @@
 #include "platform/qt_settings_store.h"
 #include "settings/einstell_form.h"
 #include "settings/l_regist.h"
+#include "tools/equinox_form.h"
+#include "tools/moon_form.h"
+#include "tools/season_form.h"
 #include "yearsheet/main_form.h"
 
 namespace {
@@ -40,6 +44,18 @@ TEST(Startup, WindowsAreCreatedOnceInOrderAndStayHidden) {
   // The dialog belongs to the main window, which stays the program's only primary window.
   EXPECT_EQ(EinstellForm->parentWidget(), MainForm);
   EXPECT_TRUE(EinstellForm->isWindow());
+  // The data tools' windows exist hidden; no command opens them.
+  for (QWidget* Fenster : std::initializer_list<QWidget*>{SeasonForm, MoonForm, EquinoxForm}) {
+    ASSERT_NE(Fenster, nullptr);
+    EXPECT_FALSE(Fenster->isVisible()) << Fenster->objectName().toStdString();
+    EXPECT_TRUE(Fenster->isWindow());
+    EXPECT_EQ(Fenster->parentWidget(), MainForm);
+  }
+  // Created in their order, after the settings dialog.
+  const QObjectList Kinder = MainForm->children();
+  EXPECT_LT(Kinder.indexOf(EinstellForm), Kinder.indexOf(SeasonForm));
+  EXPECT_LT(Kinder.indexOf(SeasonForm), Kinder.indexOf(MoonForm));
+  EXPECT_LT(Kinder.indexOf(MoonForm), Kinder.indexOf(EquinoxForm));
   // Creating the main window loaded the settings (the identifiers reached the store).
   EXPECT_TRUE(L_REGIST_GetAllowRegistryAccess());
   EXPECT_EQ(EinstellDat.OrtNr, 1);
@@ -48,6 +64,9 @@ TEST(Startup, WindowsAreCreatedOnceInOrderAndStayHidden) {
   DestroyForms();
   EXPECT_EQ(MainForm, nullptr);
   EXPECT_EQ(EinstellForm, nullptr);
+  EXPECT_EQ(SeasonForm, nullptr);
+  EXPECT_EQ(MoonForm, nullptr);
+  EXPECT_EQ(EquinoxForm, nullptr);
   EXPECT_EQ(L_REGIST_GetIntegerValue(u"Jahr", HKEY_CURRENT_USER), 1999);
   EXPECT_EQ(L_REGIST_GetIntegerValue(u"Zoom", HKEY_CURRENT_USER), 950);
   L_REGIST_SetBackend(nullptr);

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QProcess>
+#include <QStringList>
+
+#include "platform/text_file.h"
+#include "tests/qt_test_environment.h"
+#include "tests/settings/store_test_util.h"
+#include "tool_test_util.h"
+#include "tools/moon_tool.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const auto* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtTestEnvironment<QCoreApplication>);
+
+struct Lauf {
+  int Exit = -1;
+  std::string Out;
+  std::string Err;
+};
+
+class DatenToolTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Ordner = Dir.Pfad / "daten" / "Fendrach" / "Jahrweiser";
+    Moon = MondTabelle(2455211.799305L, 600, 29.530589L);
+  }
+  void TearDown() override { MoonTool::Clear(); }
+
+  // Runs the program with its data folder below the temporary directory, never the real one.
+  Lauf Starte(const QStringList& Args) {
+    QProcess P;
+    QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+    Env.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString((Dir.Pfad / "daten").string()));
+    Env.insert(QStringLiteral("HOME"), QString::fromStdString(Dir.Pfad.string()));
+    Env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    P.setProcessEnvironment(Env);
+    P.start(QStringLiteral(JW_DATEN_TOOL), Args);
+    Lauf L;
+    if (!P.waitForFinished(120000)) return L;
+    L.Exit = P.exitStatus() == QProcess::NormalExit ? P.exitCode() : -1;
+    L.Out = P.readAllStandardOutput().toStdString();
+    L.Err = P.readAllStandardError().toStdString();
+    return L;
+  }
+
+  static QString Pfad(const fs::path& p) { return QString::fromStdString(p.string()); }
+
+  void LegeAn(const fs::path& Datei, const std::vector<std::u16string>& Zeilen) {
+    fs::create_directories(Datei.parent_path());
+    ASSERT_TRUE(SaveLines(Datei, Zeilen));
+  }
+
+  static std::vector<std::u16string> Lies(const fs::path& Datei) {
+    std::vector<std::u16string> Zeilen;
+    EXPECT_TRUE(LoadLines(Datei, Zeilen)) << Datei;
+    return Zeilen;
+  }
+
+  store_test::TempDir Dir{"jwdaten"};
+  fs::path Ordner;
+  std::vector<std::u16string> Moon;
+};
+
+TEST_F(DatenToolTest, HelpNamesCommandsOptionsAndTheDataFolder) {
+  const Lauf L = Starte({QStringLiteral("--help")});
+  EXPECT_EQ(L.Exit, 0);
+  for (const char* Text : {"lunation-table", "lunation-table-old", "check", "lunation-chart", "equinox-chart", "--input",
+                           "--output", "--moon", "--seed", "--width", "--height", "Neumond_UTC.txt"}) {
+    EXPECT_NE(L.Out.find(Text), std::string::npos) << Text;
+  }
+  EXPECT_NE(L.Out.find((Ordner / "").string()), std::string::npos) << L.Out;
+  EXPECT_EQ(Starte({QStringLiteral("check"), QStringLiteral("-h")}).Exit, 0);
+}
+
+TEST_F(DatenToolTest, BadArgumentsAreRefused) {
+  struct Row {
+    const char* Name;
+    QStringList Args;
+    const char* Message;
+  };
+  const QString Png = Pfad(Dir.Pfad / "x.png");
+  const Row Rows[] = {
+      {"nothing", {}, "no command given"},
+      {"unknown command", {"tabelle"}, "unknown command 'tabelle'"},
+      {"two commands", {"check", "check"}, "unexpected argument 'check'"},
+      {"unknown option", {"check", "--colour", "red"}, "unknown argument '--colour'"},
+      {"option without value", {"check", "--input"}, "'--input' needs a value"},
+      {"empty file name", {"check", "--output="}, "'--output' needs a file name"},
+      {"seed for check", {"check", "--seed", "3"}, "'--seed' does not apply to 'check'"},
+      {"moon for a table", {"lunation-table", "--moon", "m.txt"}, "'--moon' does not apply"},
+      {"width for a table", {"lunation-table-old", "--width", "10"}, "'--width' does not apply"},
+      {"seed not a number", {"lunation-table", "--seed=x"}, "'--seed' must be"},
+      {"seed negative", {"lunation-table", "--seed", "-1"}, "'--seed' must be"},
+      {"width 0", {"lunation-chart", "--width", "0", "--output", Png}, "'--width' must be"},
+      {"height too large", {"equinox-chart", "--height=10001", "--output", Png}, "'--height' must be"},
+      {"too many pixels", {"lunation-chart", "--width=10000", "--height=10000", "--output", Png}, "40 million"},
+      {"chart without output", {"lunation-chart"}, "no output file given"},
+      {"chart not PNG", {"equinox-chart", "--output", Pfad(Dir.Pfad / "x.bmp")}, "must end in .png"},
+  };
+  for (const Row& R : Rows) {
+    const Lauf L = Starte(R.Args);
+    EXPECT_EQ(L.Exit, 2) << R.Name;
+    EXPECT_NE(L.Err.find(R.Message), std::string::npos) << R.Name << ": " << L.Err;
+    EXPECT_NE(L.Err.find("--help"), std::string::npos) << R.Name;
+  }
+  EXPECT_FALSE(fs::exists(Dir.Pfad / "x.png"));
+  EXPECT_FALSE(fs::exists(Dir.Pfad / "daten"));
+}
+
+TEST_F(DatenToolTest, LunationTablesFromTheDataFolder) {
+  LegeAn(Ordner / "Neumond_UTC.txt", Moon);
+  const Lauf A = Starte({QStringLiteral("lunation-table"), QStringLiteral("--seed"), QStringLiteral("5")});
+  ASSERT_EQ(A.Exit, 0) << A.Err;
+  EXPECT_NE(A.Out.find("500 rows"), std::string::npos) << A.Out;
+  const std::vector<std::u16string> Tabelle = Lies(Ordner / "LunationList.txt");
+  ZufallsGenerator Zufall(5);
+  EXPECT_EQ(Tabelle, MoonTool::ReadMoonDataLines(Moon, std::ref(Zufall)));
+  // Without a seed the clock decides: the seconds and with them the last decimals change.
+  ASSERT_EQ(Starte({QStringLiteral("lunation-table")}).Exit, 0);
+  EXPECT_NE(Lies(Ordner / "LunationList.txt"), Tabelle);
+
+  const fs::path Alt = Dir.Pfad / "alt.txt";
+  const Lauf B = Starte({QStringLiteral("lunation-table-old"), QStringLiteral("--input"),
+                         Pfad(Ordner / "Neumond_UTC.txt"), QStringLiteral("--output=") + Pfad(Alt)});
+  ASSERT_EQ(B.Exit, 0) << B.Err;
+  EXPECT_NE(B.Out.find("501 rows"), std::string::npos) << B.Out;
+  EXPECT_EQ(Lies(Alt), MoonTool::ReadNewMoonLines(Moon));
+  EXPECT_TRUE(store_test::ReadFile(Alt).starts_with(
+      "const LunationTable : array [0 .. (LUNATION_COUNT-1)] of LunationTableType =\r\n    (\r\n        (LunationNr: 1031;"));
+}
+
+TEST_F(DatenToolTest, CheckWritesTheReportIntoANewDataFolder) {
+  const fs::path Eingabe = Dir.Pfad / "phasen.txt";
+  LegeAn(Eingabe, Moon);
+  ASSERT_FALSE(fs::exists(Ordner));
+  const Lauf L = Starte({QStringLiteral("check"), QStringLiteral("--input"), Pfad(Eingabe)});
+  ASSERT_EQ(L.Exit, 0) << L.Err;
+  EXPECT_NE(L.Out.find("1172 new moons"), std::string::npos) << L.Out;
+  const std::vector<std::u16string> Bericht = Lies(Ordner / "Moon.txt");
+  ASSERT_EQ(Bericht.size(), 1172u);
+  EXPECT_EQ(Bericht[0].substr(0, 3), u"19.");
+  EXPECT_NE(Bericht[0].find(u"ACHTUNG FEHLER"), std::u16string::npos);  // 2007: before the table's data
+}
+
+TEST_F(DatenToolTest, FilesThatCannotBeReadOrWritten) {
+  struct Row {
+    const char* Name;
+    QStringList Args;
+    const char* Message;
+  };
+  LegeAn(Dir.Pfad / "phasen.txt", Moon);
+  const QString Phasen = Pfad(Dir.Pfad / "phasen.txt");
+  const QString Fehlt = Pfad(Dir.Pfad / "fehlt.txt");
+  const QString Unerreichbar = Pfad(Dir.Pfad / "fehlt" / "aus.txt");
+  const Row Rows[] = {
+      {"table from the empty data folder", {"lunation-table"}, "cannot read"},
+      {"old table, missing input", {"lunation-table-old", "--input", Fehlt}, "fehlt.txt"},
+      {"check, missing input", {"check", "--input", Fehlt}, "cannot read"},
+      {"input is a folder", {"check", "--input", Pfad(Dir.Pfad)}, "folder"},
+      {"table into a missing folder", {"lunation-table", "--input", Phasen, "--output", Unerreichbar}, "cannot write"},
+      {"check into a missing folder", {"check", "--input", Phasen, "--output", Unerreichbar}, "cannot write"},
+      {"chart, missing input", {"lunation-chart", "--input", Fehlt, "--output", Pfad(Dir.Pfad / "a.png")}, "cannot read"},
+      {"chart, missing moon file", {"equinox-chart", "--input", Phasen, "--moon", Fehlt, "--output", Pfad(Dir.Pfad / "a.png")},
+       "cannot read"},
+      {"chart into a missing folder",
+       {"lunation-chart", "--input", Phasen, "--output", Pfad(Dir.Pfad / "fehlt" / "a.png")},
+       "cannot write"},
+  };
+  for (const Row& R : Rows) {
+    const Lauf L = Starte(R.Args);
+    EXPECT_EQ(L.Exit, 1) << R.Name << ": " << L.Err;
+    EXPECT_NE(L.Err.find(R.Message), std::string::npos) << R.Name << ": " << L.Err;
+  }
+  EXPECT_FALSE(fs::exists(Dir.Pfad / "fehlt"));
+  EXPECT_FALSE(fs::exists(Dir.Pfad / "a.png"));
+}
+
+TEST_F(DatenToolTest, ChartsAsPng) {
+  LegeAn(Ordner / "Neumond_UTC.txt", Moon);
+  std::vector<std::u16string> Fruehling;
+  for (int32_t Jahr = 2002; Jahr <= 2080; ++Jahr) Fruehling.push_back(FruehlingsZeile(Jahr, 20, 12, Jahr % 60));
+  LegeAn(Ordner / "Frühlingspunkt.txt", Fruehling);
+
+  const fs::path Lunation = Dir.Pfad / "lunation.PNG";
+  const Lauf A = Starte({QStringLiteral("lunation-chart"), QStringLiteral("--output"), Pfad(Lunation)});
+  ASSERT_EQ(A.Exit, 0) << A.Err;
+  const QImage Bild(Pfad(Lunation), "PNG");
+  ASSERT_EQ(Bild.size(), QSize(1164, 887));
+  // The mean line in blue at (30 - 29.530589) x 887 = 416.
+  EXPECT_EQ(Bild.pixel(700, 416), qRgb(0, 0, 255));
+
+  const fs::path Equinox = Dir.Pfad / "equinox.png";
+  const Lauf B = Starte({QStringLiteral("equinox-chart"), QStringLiteral("--width"), QStringLiteral("600"),
+                         QStringLiteral("--height=300"), QStringLiteral("--output"), Pfad(Equinox)});
+  ASSERT_EQ(B.Exit, 0) << B.Err;
+  EXPECT_EQ(QImage(Pfad(Equinox), "PNG").size(), QSize(600, 300));
+  EXPECT_EQ(B.Err.find("note"), std::string::npos) << B.Err;
+
+  // Without a moon-phase table the moon curves stay flat, and the program says so.
+  fs::remove(Ordner / "Neumond_UTC.txt");
+  const Lauf C = Starte({QStringLiteral("equinox-chart"), QStringLiteral("--output"), Pfad(Equinox)});
+  ASSERT_EQ(C.Exit, 0) << C.Err;
+  EXPECT_NE(C.Err.find("note: no moon-phase table"), std::string::npos) << C.Err;
+  EXPECT_EQ(QImage(Pfad(Equinox), "PNG").size(), QSize(1164, 887));
+  for (const auto& Eintrag : fs::directory_iterator(Dir.Pfad)) {
+    EXPECT_EQ(Eintrag.path().filename().string().find(".png."), std::string::npos) << Eintrag.path();
+  }
+}
+
+}  // namespace

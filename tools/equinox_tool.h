@@ -1,0 +1,56 @@
+// The equinox chart, without Qt: a list of vernal equinox moments read from a text file, drawn
+// against the spring begins that the calendar computes (core/l_calend_season.h), with a model
+// curve and the phase of the moon from the moon data tool's new-moon list (tools/moon_tool.h).
+//
+// File layout, character positions from 1, every number converted on its own:
+//   positions 1-6 year, 9-10 day of March, 12-13 hour, 15-16 minute (UTC)
+//   "  2002  20 19:16"
+// The list is module state: reading replaces it, Clear frees it (also the reset for tests).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/l_calend.h"
+
+class Canvas;
+
+struct EquinoxType;
+using EquinoxPtrType = EquinoxType*;
+
+// One vernal equinox, node of a singly linked list in file order.
+struct EquinoxType {
+  TimeRec Time;     // seconds 0
+  DateRec Date;     // the month is always 3
+  double DateTime;  // day count (tools/day_count.h) of Date and Time
+  EquinoxPtrType next;
+};
+
+extern EquinoxPtrType EquinoxRootPtr;
+
+namespace EquinoxTool {
+
+constexpr int32_t StartJahr = 2002;
+constexpr int32_t EndeJahr = 2080;
+
+// The list from the lines (replacing the old one). Skipped: a line whose year is not positive,
+// and one whose day, hour or minute is no valid moment in March (day 1-31, hour 0-23, minute
+// 0-59) or whose year the day count does not reach (above 9999).
+void ReadEquinoxLines(const std::vector<std::u16string>& Lines);
+// The same from a file; a file that cannot be read leaves the list as it was, and Error says why.
+bool ReadEquinoxFile(const std::filesystem::path& Input, std::string* Error);
+
+// Frees every node.
+void Clear();
+
+// Date and time of the node of Year (the last one when several have it); both records stay as
+// they were when none has.
+void GetVernalEquinox(uint16_t Year, DatePtr DatumPtr, TimePtr ZeitPtr);
+
+// The chart 2002-2080 on a Breite x Hoehe surface. The spring begins are computed afresh for the
+// chart in Universal Time; the calendar's season cache is left as it was.
+void DrawImage(Canvas* Canvas, int32_t Breite, int32_t Hoehe);
+
+}  // namespace EquinoxTool
