@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "platform/qt_settings_store.h"
+#include "preview/preview_form.h"
 #include "settings/einstell_form.h"
 #include "yearsheet/main_form.h"
 
@@ -21,9 +22,12 @@ void CreateForms() {
   // store before any other window reads a setting.
   MainForm = new TMainForm;
   EinstellForm = new TEinstellForm(MainForm);
+  PreviewForm = new TPreviewForm(MainForm);
 }
 
 void DestroyForms() {
+  delete PreviewForm;
+  PreviewForm = nullptr;
   delete EinstellForm;
   EinstellForm = nullptr;
   delete MainForm;

@@ -15,8 +15,8 @@ const char* EmeraldLightSlateStyleSheet();
 // Applies the built-in visual style of that name; false (and nothing changed) for an unknown name.
 bool ApplyVisualStyle(QApplication* App, const QString& StyleName);
 
-// Creates the windows in their order: the main window (which loads the settings), then the
-// settings dialog. All stay hidden until used; the caller shows the main window.
+// Creates the windows in their order: the main window (which loads the settings), the settings
+// dialog, the print preview. All stay hidden until used; the caller shows the main window.
 void CreateForms();
 // Destroys them in reverse order; the main window saves view and settings on the way.
 void DestroyForms();

@@ -6,7 +6,9 @@
 
 #include "app/startup.h"
 #include "app_test_main.h"
+#include "platform/preview_host.h"
 #include "platform/qt_settings_store.h"
+#include "preview/preview_form.h"
 #include "settings/einstell_form.h"
 #include "settings/l_regist.h"
 #include "yearsheet/main_form.h"
@@ -40,6 +42,12 @@ TEST(Startup, WindowsAreCreatedOnceInOrderAndStayHidden) {
   // The dialog belongs to the main window, which stays the program's only primary window.
   EXPECT_EQ(EinstellForm->parentWidget(), MainForm);
   EXPECT_TRUE(EinstellForm->isWindow());
+  // The print preview after the dialog, hidden, and the page renderers' window.
+  ASSERT_NE(PreviewForm, nullptr);
+  EXPECT_FALSE(PreviewForm->isVisible());
+  EXPECT_EQ(PreviewForm->parentWidget(), MainForm);
+  EXPECT_TRUE(PreviewForm->isWindow());
+  EXPECT_EQ(GetPreviewHost(), PreviewForm);
   // Creating the main window loaded the settings (the identifiers reached the store).
   EXPECT_TRUE(L_REGIST_GetAllowRegistryAccess());
   EXPECT_EQ(EinstellDat.OrtNr, 1);
@@ -48,6 +56,8 @@ TEST(Startup, WindowsAreCreatedOnceInOrderAndStayHidden) {
   DestroyForms();
   EXPECT_EQ(MainForm, nullptr);
   EXPECT_EQ(EinstellForm, nullptr);
+  EXPECT_EQ(PreviewForm, nullptr);
+  EXPECT_EQ(GetPreviewHost(), nullptr);
   EXPECT_EQ(L_REGIST_GetIntegerValue(u"Jahr", HKEY_CURRENT_USER), 1999);
   EXPECT_EQ(L_REGIST_GetIntegerValue(u"Zoom", HKEY_CURRENT_USER), 950);
   L_REGIST_SetBackend(nullptr);
