@@ -4,6 +4,7 @@
 // Every expected coordinate is worked out by hand from the layout's rules.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -115,8 +116,14 @@ TEST_P(DruckBildRaster, MarginsRowsAndColumns) {
   EXPECT_EQ(Flaechen[1]->x2 - Flaechen[1]->x1, F.PenWidth);
 }
 
+std::string Bezeichner(const char* Name) {
+  std::string s;
+  for (const char* p = Name; *p != '\0'; ++p) s += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+  return s;
+}
+
 INSTANTIATE_TEST_SUITE_P(Seiten, DruckBildRaster, ::testing::ValuesIn(RASTER),
-                         [](const ::testing::TestParamInfo<RasterFall>& Info) { return "Fall" + std::to_string(Info.index); });
+                         [](const ::testing::TestParamInfo<RasterFall>& Info) { return Bezeichner(Info.param.Name); });
 
 // ---- Where the parts stand -------------------------------------------------------------------
 
