@@ -340,7 +340,8 @@ TEST_F(DruckBildTest, TwilightLineLabelsEachMoonPhase) {
   for (const Fall& F : FAELLE) {
     SCOPED_TRACE(F.Label);
     EinTag(F.Tag);
-    const RecordedOp* op = Text(Zeichne(1000), "Bürgerliche");
+    const RecordingCanvas C = Zeichne(1000);
+    const RecordedOp* op = Text(C, "Bürgerliche");
     ASSERT_NE(op, nullptr);
     const TimeRec Mitternacht{0, 0, 0};
     DateRec Datum{};

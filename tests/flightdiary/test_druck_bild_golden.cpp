@@ -5,35 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "tests/flightdiary/druck_bild_test_util.h"
+#include "tests/golden_file.h"
 
 namespace {
 
 using namespace druck_bild_test;
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// The first line where the two texts differ, for the failure message.
-std::string FirstDifference(const std::string& expected, const std::string& actual) {
-  std::istringstream e(expected), a(actual);
-  std::string le, la;
-  for (int line = 1;; ++line) {
-    const bool he = static_cast<bool>(std::getline(e, le)), ha = static_cast<bool>(std::getline(a, la));
-    if (!he && !ha) return "no difference";
-    if (le != la || he != ha)
-      return "line " + std::to_string(line) + "\n  golden: " + (he ? le : "<end>") + "\n  drawn:  " + (ha ? la : "<end>");
-  }
-}
 
 struct GoldenFall {
   const char* Name;  // golden/<Name>.txt
@@ -105,14 +84,7 @@ TEST_P(DruckBildGolden, PageMatchesItsGoldenFile) {
   const GoldenFall& F = GetParam();
   ASSERT_NO_FATAL_FAILURE(F.Einrichten(FD));
   const std::string actual = Zeichne(F.Hoehe).Dump(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
-  const std::string path = std::string(JW_GOLDEN_DIR) + "/" + F.Name + ".txt";
-  if (std::getenv("JW_UPDATE_GOLDEN") != nullptr) {
-    std::ofstream(path, std::ios::binary) << actual;
-    GTEST_SKIP() << "rewrote " << path;
-  }
-  const std::string expected = ReadFile(path);
-  ASSERT_FALSE(expected.empty()) << "missing " << path;
-  EXPECT_TRUE(expected == actual) << F.Name << ": " << FirstDifference(expected, actual);
+  golden_file::Compare(std::string(JW_GOLDEN_DIR) + "/" + F.Name + ".txt", actual);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seiten, DruckBildGolden, ::testing::ValuesIn(FAELLE),
