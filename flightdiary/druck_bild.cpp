@@ -24,8 +24,10 @@ constexpr double BLATT_HOEHE = 29.0;
 constexpr double VORDERSEITE_FAKTOR = 1.2;
 constexpr double RUECKSEITE_LINKS = 0.52;   // LINKER_RAND + 0.02
 constexpr double RUECKSEITE_RECHTS = 1.48;  // RECHTER_RAND - 0.02
-// Widest thin rule: W div 400 pixels.
+// Lines are one pixel thick per 400 pixels of content width, at least one.
 constexpr int32_t STRICH_TEILER = 400;
+// A stored shift that is no number counts as the initial one.
+constexpr double ANFANGS_VERSATZ = 0.5;
 
 const TimeRec MITTERNACHT{0, 0, 0};
 
@@ -63,7 +65,7 @@ int32_t Summe(int64_t a, int64_t b) { return static_cast<int32_t>(std::clamp<int
 
 // The shift that is drawn for a stored margin value (centimetres).
 double Versatz(double Rand) {
-  if (std::isnan(Rand)) return OBERER_RAND;
+  if (std::isnan(Rand)) return ANFANGS_VERSATZ;
   return std::clamp(Rand, MIN_RAND_VERSATZ, MAX_RAND_VERSATZ);
 }
 
