@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "platform/qt_settings_store.h"
+#include "preview/preview_form.h"
 #include "settings/einstell_form.h"
 #include "tools/equinox_form.h"
 #include "tools/moon_form.h"
@@ -24,6 +25,7 @@ void CreateForms() {
   // store before any other window reads a setting.
   MainForm = new TMainForm;
   EinstellForm = new TEinstellForm(MainForm);
+  PreviewForm = new TPreviewForm(MainForm);
   SeasonForm = new TSeasonForm(MainForm);
   MoonForm = new TMoonForm(MainForm);
   EquinoxForm = new TEquinoxForm(MainForm);
@@ -36,6 +38,8 @@ void DestroyForms() {
   MoonForm = nullptr;
   delete SeasonForm;
   SeasonForm = nullptr;
+  delete PreviewForm;
+  PreviewForm = nullptr;
   delete EinstellForm;
   EinstellForm = nullptr;
   delete MainForm;

@@ -45,6 +45,9 @@ class NullCanvas : public Canvas {
   void SetBrushStyle(TBrushStyle) override {}
   void SetPenColor(TColor) override {}
   void SetPenWidth(int) override {}
+  TColor GetBrushColor() const override { return clWhite; }
+  TColor GetPenColor() const override { return clBlack; }
+  int GetPenWidth() const override { return 1; }
   void FillRect(int, int, int, int) override {}
   void Rectangle(int, int, int, int) override {}
   void TextOut(int, int, const std::u16string&) override {}

@@ -1,9 +1,9 @@
 // Module Druck: the flight diary ("Flugtagebuch") of the model flying club. One page per flying
 // day, two on the days of the doubling rule, fronts and backs alternating as on the paper sheets.
 //
-// The settings record with its page list (druck.cpp); the module's page renderer, which draws the
-// current page of the list, adds its own section at the end of this header. Plain C++ without
-// Qt: the setup dialog, the preview, the renderer and the export tool all drive the same record.
+// The settings record with its page list (druck.cpp) and the page renderer, which draws the
+// current page of the list (druck_bild.cpp). Plain C++ without Qt: the setup dialog, the
+// preview, the renderer and the export tool all drive the same record.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/l_calend.h"
+#include "platform/canvas.h"
 
 // ---- Settings record and page list ----------------------------------------------------------
 
@@ -157,3 +158,42 @@ void PruefeBereichsgrenzen(FlugbuchDataPtrTyp FlugbuchDataPtr, const DruckLogTyp
 void PruefeDruckrichtung(FlugbuchDataPtrTyp FlugbuchDataPtr, const DruckLogTyp& Log);
 // Pages the range gives, corrected as the range check would, without appending; changes nothing.
 int32_t CountAnzahlDruckSeiten(FlugbuchDataPtrTyp FlugbuchDataPtr);
+
+// ---- Page renderer (druck_bild.cpp) ----------------------------------------------------------
+
+// The page is laid out on a grid of this many rows (row height = content height div 67) and
+// columns (column unit = content width div (ANZAHL_SPALTEN + 1)).
+constexpr int32_t ANZAHL_ZEILEN = 67;
+constexpr int32_t ANZAHL_SPALTEN = 78;
+
+// Base margins in centimetres of a reference sheet 20 cm wide and 29 cm high; LinkerRand and
+// ObererRand move the printed area from them without changing its size.
+constexpr double OBERER_RAND = 0.5;
+constexpr double LINKER_RAND = 0.5;
+constexpr double UNTERER_RAND = 1.5;
+constexpr double RECHTER_RAND = 1.5;
+// The shifts that are drawn: a stored value beyond them (the setup dialog shows what was
+// stored) counts as the nearest end; one that is no number as the initial 0.5 cm.
+constexpr double MIN_RAND_VERSATZ = -5.0;
+constexpr double MAX_RAND_VERSATZ = 10.0;
+
+// Highest page drawn, in pixels: far beyond any printer, and low enough for the layout's
+// products to stay within 32 bits. A Hoehe beyond it, or below 1, draws nothing.
+constexpr int32_t MAX_DRUCK_HOEHE = 1 << 24;
+
+// Grey 128, 128, 128: every thin rule of the form, in both contrast settings.
+constexpr TColor ThinLineColor() { return 0x808080; }
+
+// Draws the current page (the one whose SeitenNr is FlugbuchData.SeiteNr) on Canvas, Hoehe
+// pixels high and Hoehe x sqrt(2) / 2 wide, from the surface's top-left corner: the form
+// ("Vorlage erstellen"), the day's data ("Vorlage ausfüllen") or both, as DatenDrucken and
+// TabelleDrucken say, and in date mode the twilight line below the form. Whatever surface it
+// draws on, it first places the preview window's page image and writes "Seite: n" into its
+// status bar (platform/preview_host.h). With no page of that number it draws a white page.
+// Leaves a white brush and, when it drew the form, a black pen of the form's line width.
+void DrawPrintImage(Canvas* Canvas, int32_t Hoehe);
+
+// Thin rules as filled bars in ThinLineColor, as thick as the current pen, centred on yPix
+// (xPix); the pen and brush colours are put back afterwards.
+void DrawHorizontalLine(Canvas* Canvas, int32_t x1Pix, int32_t x2Pix, int32_t yPix);
+void DrawVerticalLine(Canvas* Canvas, int32_t xPix, int32_t y1Pix, int32_t y2Pix);

@@ -41,6 +41,10 @@ class Canvas {
   virtual void SetBrushStyle(TBrushStyle Style) = 0;
   virtual void SetPenColor(TColor Color) = 0;
   virtual void SetPenWidth(int Width) = 0;
+  // What was set last, so that a drawing step can change these and put them back.
+  virtual TColor GetBrushColor() const = 0;
+  virtual TColor GetPenColor() const = 0;
+  virtual int GetPenWidth() const = 0;
 
   // Rectangles cover x1 <= x < x2, y1 <= y < y2.
   virtual void FillRect(int x1, int y1, int x2, int y2) = 0;   // brush only

@@ -102,6 +102,9 @@ void QtCanvas::SetBrushColor(TColor Color) { brushColor_ = ToQColor(Color); }
 void QtCanvas::SetBrushStyle(TBrushStyle Style) { brushStyle_ = Style; }
 void QtCanvas::SetPenColor(TColor Color) { penColor_ = ToQColor(Color); }
 void QtCanvas::SetPenWidth(int Width) { penWidth_ = std::max(1, Width); }  // 0 is the thinnest pen
+TColor QtCanvas::GetBrushColor() const { return ToTColor(brushColor_.rgb()); }
+TColor QtCanvas::GetPenColor() const { return ToTColor(penColor_.rgb()); }
+int QtCanvas::GetPenWidth() const { return penWidth_; }
 
 void QtCanvas::UpdateFont() {
   if (!fontDirty_) return;

@@ -41,6 +41,9 @@ class QtCanvas : public Canvas {
   void SetBrushStyle(TBrushStyle Style) override;
   void SetPenColor(TColor Color) override;
   void SetPenWidth(int Width) override;
+  TColor GetBrushColor() const override;
+  TColor GetPenColor() const override;
+  int GetPenWidth() const override;
 
   void FillRect(int x1, int y1, int x2, int y2) override;
   void Rectangle(int x1, int y1, int x2, int y2) override;

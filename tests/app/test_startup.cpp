@@ -7,7 +7,9 @@
 
 #include "app/startup.h"
 #include "app_test_main.h"
+#include "platform/preview_host.h"
 #include "platform/qt_settings_store.h"
+#include "preview/preview_form.h"
 #include "settings/einstell_form.h"
 #include "settings/l_regist.h"
 #include "tools/equinox_form.h"
@@ -44,6 +46,12 @@ TEST(Startup, WindowsAreCreatedOnceInOrderAndStayHidden) {
   // The dialog belongs to the main window, which stays the program's only primary window.
   EXPECT_EQ(EinstellForm->parentWidget(), MainForm);
   EXPECT_TRUE(EinstellForm->isWindow());
+  // The print preview after the dialog, hidden, and the page renderers' window.
+  ASSERT_NE(PreviewForm, nullptr);
+  EXPECT_FALSE(PreviewForm->isVisible());
+  EXPECT_EQ(PreviewForm->parentWidget(), MainForm);
+  EXPECT_TRUE(PreviewForm->isWindow());
+  EXPECT_EQ(GetPreviewHost(), PreviewForm);
   // The data tools' windows exist hidden; no command opens them.
   for (QWidget* Fenster : std::initializer_list<QWidget*>{SeasonForm, MoonForm, EquinoxForm}) {
     ASSERT_NE(Fenster, nullptr);
@@ -53,7 +61,8 @@ TEST(Startup, WindowsAreCreatedOnceInOrderAndStayHidden) {
   }
   // Created in their order, after the settings dialog.
   const QObjectList Kinder = MainForm->children();
-  EXPECT_LT(Kinder.indexOf(EinstellForm), Kinder.indexOf(SeasonForm));
+  EXPECT_LT(Kinder.indexOf(EinstellForm), Kinder.indexOf(PreviewForm));
+  EXPECT_LT(Kinder.indexOf(PreviewForm), Kinder.indexOf(SeasonForm));
   EXPECT_LT(Kinder.indexOf(SeasonForm), Kinder.indexOf(MoonForm));
   EXPECT_LT(Kinder.indexOf(MoonForm), Kinder.indexOf(EquinoxForm));
   // Creating the main window loaded the settings (the identifiers reached the store).
@@ -67,6 +76,8 @@ TEST(Startup, WindowsAreCreatedOnceInOrderAndStayHidden) {
   EXPECT_EQ(SeasonForm, nullptr);
   EXPECT_EQ(MoonForm, nullptr);
   EXPECT_EQ(EquinoxForm, nullptr);
+  EXPECT_EQ(PreviewForm, nullptr);
+  EXPECT_EQ(GetPreviewHost(), nullptr);
   EXPECT_EQ(L_REGIST_GetIntegerValue(u"Jahr", HKEY_CURRENT_USER), 1999);
   EXPECT_EQ(L_REGIST_GetIntegerValue(u"Zoom", HKEY_CURRENT_USER), 950);
   L_REGIST_SetBackend(nullptr);

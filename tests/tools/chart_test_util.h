@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/yearsheet/recording_canvas.h"
+#include "tests/recording_canvas.h"
 
 inline std::vector<RecordedOp> Linien(const RecordingCanvas& C, TColor Farbe) {
   std::vector<RecordedOp> Ops;

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "tests/yearsheet/recording_canvas.h"
+#include "tests/recording_canvas.h"
 #include "tool_test_util.h"
 #include "tools/day_count.h"
 #include "tools/equinox_tool.h"

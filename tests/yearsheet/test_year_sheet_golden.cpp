@@ -3,46 +3,17 @@
 // To rewrite the files after an intended change: JW_UPDATE_GOLDEN=1 ./test_year_sheet_golden
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-
+#include "tests/golden_file.h"
 #include "tests/yearsheet/year_sheet_test_util.h"
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// The first line where the two texts differ, for the failure message.
-std::string FirstDifference(const std::string& expected, const std::string& actual) {
-  std::istringstream e(expected), a(actual);
-  std::string le, la;
-  for (int line = 1;; ++line) {
-    const bool he = static_cast<bool>(std::getline(e, le)), ha = static_cast<bool>(std::getline(a, la));
-    if (!he && !ha) return "no difference";
-    if (le != la || he != ha)
-      return "line " + std::to_string(line) + "\n  golden: " + (he ? le : "<end>") + "\n  drawn:  " + (ha ? la : "<end>");
-  }
-}
 
 // Draws the sheet and compares the calls in the cell of Monat with golden/<name>.txt.
 void CheckMonth(const std::string& name, const EinstellTyp& E, int Monat) {
   const RecordedSheet s(E, 1200, 680);
   const int left = s.G.Left(Monat), top = s.G.Top(Monat);
   const std::string actual = s.Canvas.Dump(left, top, left + s.G.MonatWidth(), top + s.G.MonatHeight());
-  const std::string path = std::string(JW_GOLDEN_DIR) + "/" + name + ".txt";
-  if (std::getenv("JW_UPDATE_GOLDEN") != nullptr) {
-    std::ofstream(path, std::ios::binary) << actual;
-    GTEST_SKIP() << "rewrote " << path;
-  }
-  const std::string expected = ReadFile(path);
-  ASSERT_FALSE(expected.empty()) << "missing " << path;
-  EXPECT_TRUE(expected == actual) << name << ": " << FirstDifference(expected, actual);
+  golden_file::Compare(std::string(JW_GOLDEN_DIR) + "/" + name + ".txt", actual);
 }
 
 TEST(YearSheetGolden, DefaultSettingsJanuary2025) { CheckMonth("default_2025_january", DefaultSettings(2025), 1); }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "settings/einstell.h"
-#include "tests/yearsheet/recording_canvas.h"
+#include "tests/recording_canvas.h"
 #include "yearsheet/draw_image.h"
 
 // The settings of a fresh start (Bayern, Nürnberg, civil horizon, zone 1, Sundays and holidays

@@ -1,5 +1,6 @@
 // A Canvas that records every drawing call, with the state it was drawn in, for tests and
-// golden files. Text metrics are fixed: a character is half the font height wide.
+// golden files. Text metrics are fixed: a character is half the font height wide (either sign
+// of the height; 10 pixels high when no height is set).
 #pragma once
 
 #include <algorithm>
@@ -20,13 +21,20 @@ struct RecordedOp {
   std::u16string Text;                 // text, or the font name
   TColor Brush = clWhite;              // brush colour, or the pixel's colour
   TColor Pen = clBlack;
+  int PenWidth = 1;
   bool Solid = true;
+  std::u16string FontName;  // of texts
   int FontHeight = 0;
+  unsigned FontStyle = 0;
+  TColor FontColor = clBlack;
 };
 
 class RecordingCanvas : public Canvas {
  public:
   std::vector<RecordedOp> Ops;
+  // Dump: each text line names its font (name, height, bold, colour unless black), outlines
+  // and lines their pen width, and font changes get no lines of their own.
+  bool Detailed = false;
 
   void SetFontName(const std::u16string& Name) override {
     fontName_ = Name;
@@ -42,6 +50,9 @@ class RecordingCanvas : public Canvas {
   void SetBrushStyle(TBrushStyle Style) override { solid_ = Style == TBrushStyle::Solid; }
   void SetPenColor(TColor Color) override { pen_ = Color; }
   void SetPenWidth(int Width) override { penWidth_ = Width; }
+  TColor GetBrushColor() const override { return brush_; }
+  TColor GetPenColor() const override { return pen_; }
+  int GetPenWidth() const override { return penWidth_; }
 
   void FillRect(int x1, int y1, int x2, int y2) override { Add(RecordedOp::FillRect, x1, y1, x2, y2); }
   void Rectangle(int x1, int y1, int x2, int y2) override { Add(RecordedOp::Rectangle, x1, y1, x2, y2); }
@@ -83,7 +94,10 @@ class RecordingCanvas : public Canvas {
   TColor Brush() const { return brush_; }
   TColor Pen() const { return pen_; }
   int CharWidth() const { return std::max(1, CellHeight() / 2); }
-  int CellHeight() const { return fontHeight_ > 0 ? fontHeight_ : 10; }
+  int CellHeight() const {
+    if (fontHeight_ == 0) return 10;
+    return fontHeight_ > 0 ? fontHeight_ : (fontHeight_ == INT_MIN ? INT_MAX : -fontHeight_);
+  }
 
   // The recorded calls whose first corner lies in (x1, y1, x2, y2), one line each; runs of
   // pixels on a row are joined into one line.
@@ -92,6 +106,7 @@ class RecordingCanvas : public Canvas {
     const RecordedOp* run = nullptr;
     int runEnd = 0;
     for (const RecordedOp& op : Ops) {
+      if (op.Kind == RecordedOp::Font && Detailed) continue;
       if (op.Kind != RecordedOp::Font && (op.x1 < x1 || op.x1 >= x2 || op.y1 < y1 || op.y1 >= y2)) continue;
       if (op.Kind == RecordedOp::Pixel) {
         if (run != nullptr && op.y1 == run->y1 && op.x1 == runEnd) {
@@ -107,7 +122,7 @@ class RecordingCanvas : public Canvas {
       }
       if (run != nullptr) out += "\n";
       run = nullptr;
-      out += Line(op) + "\n";
+      out += Line(op, Detailed) + "\n";
     }
     if (run != nullptr) out += "\n";
     return out;
@@ -127,20 +142,29 @@ class RecordingCanvas : public Canvas {
 
   static std::string Point(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
 
-  static std::string Line(const RecordedOp& op) {
+  static std::string Font(const RecordedOp& op) {
+    std::string out = " font " + Utf16ToUtf8(op.FontName) + " " + std::to_string(op.FontHeight);
+    if ((op.FontStyle & fsBold) != 0) out += " bold";
+    if (op.FontColor != clBlack) out += " " + Hex(op.FontColor);
+    return out;
+  }
+
+  static std::string Line(const RecordedOp& op, bool detailed) {
     const std::string rect = Point(op.x1, op.y1) + "-" + Point(op.x2, op.y2);
     const std::string brush = op.Solid ? " brush " + Hex(op.Brush) : " clear";
+    const std::string pen = " pen " + Hex(op.Pen) + (detailed ? " w" + std::to_string(op.PenWidth) : "");
+    const std::string font = detailed ? Font(op) : "";
     switch (op.Kind) {
       case RecordedOp::FillRect:
         return "FillRect " + rect + brush;
       case RecordedOp::Rectangle:
-        return "Rectangle " + rect + " pen " + Hex(op.Pen) + brush;
+        return "Rectangle " + rect + pen + brush;
       case RecordedOp::TextOut:
-        return "TextOut " + Point(op.x, op.y) + " \"" + Utf16ToUtf8(op.Text) + "\"" + brush;
+        return "TextOut " + Point(op.x, op.y) + " \"" + Utf16ToUtf8(op.Text) + "\"" + font + brush;
       case RecordedOp::TextRect:
-        return "TextRect " + rect + " at " + Point(op.x, op.y) + " \"" + Utf16ToUtf8(op.Text) + "\"" + brush;
+        return "TextRect " + rect + " at " + Point(op.x, op.y) + " \"" + Utf16ToUtf8(op.Text) + "\"" + font + brush;
       case RecordedOp::Line:
-        return "Line " + rect + " pen " + Hex(op.Pen);
+        return "Line " + rect + pen;
       case RecordedOp::Font:
         return "Font " + Utf16ToUtf8(op.Text) + " " + std::to_string(op.FontHeight);
       case RecordedOp::Pixel:
@@ -166,8 +190,12 @@ class RecordingCanvas : public Canvas {
     op.y2 = y2;
     op.Brush = brush_;
     op.Pen = pen_;
+    op.PenWidth = penWidth_;
     op.Solid = solid_;
+    op.FontName = fontName_;
     op.FontHeight = fontHeight_;
+    op.FontStyle = fontStyle_;
+    op.FontColor = fontColor_;
     Ops.push_back(op);
     return Ops.back();
   }

@@ -1,0 +1,115 @@
+// A flight diary page through Qt: printed into a PDF file on A4 portrait by the one path from
+// pages to paper (TPageOutput), read back with poppler's pdftotext and pdffonts; and the page's
+// "Courier New" drawn with its metric twin Liberation Mono.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "core/l_str.h"
+#include "flightdiary/druck.h"
+#include "platform/page_output.h"
+#include "platform/qt_canvas.h"
+#include "tests/output_test_util.h"
+#include "tests/qt_test_environment.h"
+
+namespace {
+
+const auto* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtTestEnvironment<QGuiApplication>);
+
+// A4 in PDF points (1/72 inch): 210 x 297 mm.
+constexpr double A4_WIDTH = 210 / 25.4 * 72;
+constexpr double A4_HEIGHT = 297 / 25.4 * 72;
+
+// What a poppler tool prints for the file; fails the test when the tool is missing.
+QString Poppler(const char* Tool, const QStringList& Arguments) {
+  const QString Program = QStandardPaths::findExecutable(QString::fromUtf8(Tool));
+  if (Program.isEmpty()) {
+    ADD_FAILURE() << Tool << " is missing (Debian package poppler-utils, installed by scripts/setup.sh)";
+    return {};
+  }
+  QProcess Process;
+  Process.start(Program, Arguments);
+  if (!Process.waitForFinished(60000) || Process.exitCode() != 0) {
+    ADD_FAILURE() << Tool << " failed: " << Process.readAllStandardError().toStdString();
+    return {};
+  }
+  return QString::fromUtf8(Process.readAllStandardOutput());
+}
+
+class DruckBildPdfTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Dir.isValid());
+    ResetFlugbuchData();
+    FlugbuchDataPtrTyp FD = GetFlugbuchDataPtr();
+    InitFlugbuch(FD);
+    FD->Vorderseite = FD->Rueckseite = true;
+    FD->DatenDrucken = FD->TabelleDrucken = false;  // "komplett drucken"
+    FD->DatumVon = FD->DatumBis = {15, 6, 2025};    // a Sunday
+    MakeDruckSeiten(FD);
+    ASSERT_TRUE(SetPrintPage(FD, 1));
+  }
+  void TearDown() override { ResetFlugbuchData(); }
+
+  QTemporaryDir Dir;
+};
+
+TEST_F(DruckBildPdfTest, OnePageOnA4PortraitWithItsTextsAndFonts) {
+  const QString Datei = Dir.filePath(QStringLiteral("flugtagebuch.pdf"));
+  TPageOutput Output;
+  ASSERT_TRUE(Output.SetFileTarget(Datei));
+  ASSERT_TRUE(Output.BeginDoc(u"Flugtagebuch", QPageLayout::Portrait)) << Output.ErrorText().toStdString();
+  DrawPrintImage(Output.GetCanvas(), Output.PageHeight());
+  ASSERT_TRUE(Output.EndDoc()) << Output.ErrorText().toStdString();
+
+  const PdfInfo Info = ReadPdf(Datei);
+  EXPECT_EQ(Info.Pages, 1);
+  EXPECT_NEAR(Info.Width, A4_WIDTH, 1.0);
+  EXPECT_NEAR(Info.Height, A4_HEIGHT, 1.0);
+
+  // The texts are text, in the page's reading order.
+  const QString Text = Poppler("pdftotext", {QStringLiteral("-enc"), QStringLiteral("UTF-8"), Datei, QStringLiteral("-")});
+  // The piston window runs from 7:00 (a Sunday) to dusk; the turbine window has its break.
+  const SeiteTyp* Seite = GetSeitePtr(GetFlugbuchDataPtr(), 1);
+  ASSERT_NE(Seite, nullptr);
+  const std::string Kolben = Utf16ToUtf8(L_STR_UnblankRight(Seite->KolbenStr));
+  EXPECT_EQ(Kolben.rfind("7:00-2", 0), 0u) << Kolben;
+  for (const char* Erwartet : {"FLUGTAGEBUCH pinzberg", "15.06.25", "Flugsportverein Wendelau (Modellfluggruppe)",
+                               "Sonntag", "Kolbenmotormodelle:", Kolben.c_str(), "9:00-13:00 15:00-20:00", "durchgängig",
+                               "Besondere Vorkommnisse / Gastflieger:", "Pilot / Modell", "Start / Landung",
+                               "Hiermit bestätigt der eingetragene Pilot", "Fortsetzung auf Blatt Nummer:",
+                               "Dreieinigkeitsfest - Bürgerliche Dämmerung: morgens"}) {
+    EXPECT_TRUE(Text.contains(QString::fromUtf8(Erwartet))) << Erwartet << "\n" << Text.toStdString();
+  }
+  EXPECT_LT(Text.indexOf(QStringLiteral("FLUGTAGEBUCH")), Text.indexOf(QStringLiteral("Flugsportverein")));
+
+  // "Courier New" became Liberation Mono, regular and bold, each embedded.
+  const QString Fonts = Poppler("pdffonts", {Datei});
+  EXPECT_TRUE(Fonts.contains(QStringLiteral("LiberationMono-Bold"))) << Fonts.toStdString();
+  EXPECT_TRUE(Fonts.contains(QStringLiteral("LiberationMono "))) << Fonts.toStdString();
+  for (const QString& Zeile : Fonts.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2)) {
+    EXPECT_TRUE(Zeile.contains(QStringLiteral(" yes "))) << "not embedded: " << Zeile.toStdString();
+  }
+}
+
+// Liberation Mono has the metrics of Courier New: every character 0.6 of the character height
+// wide, so the right-aligned date and weekday end where they do on the original sheets.
+TEST_F(DruckBildPdfTest, CourierNewIsDrawnMonospacedAtSixTenthsOfItsHeight) {
+  QImage Bild(400, 200, QImage::Format_RGB32);
+  QPainter Painter(&Bild);
+  QtCanvas C(&Painter);
+  C.SetFontName(u"Courier New");
+  for (const unsigned Stil : {0u, unsigned{fsBold}}) {
+    C.SetFontStyle(Stil);
+    C.SetFontHeight(-100);
+    EXPECT_EQ(C.TextWidth(u"iiiii"), C.TextWidth(u"MMMMM")) << Stil;
+    EXPECT_NEAR(C.TextWidth(u"MMMMM"), 300, 3) << Stil;
+  }
+}
+
+}  // namespace
