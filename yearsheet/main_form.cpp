@@ -57,8 +57,13 @@ void TImage::paintEvent(QPaintEvent* Event) {
   } else if (Picture.size() == size()) {
     Painter.drawImage(Event->rect(), Picture, Event->rect());
   } else {
+    // A picture kept smaller than a huge panel, stretched over it.
+    const QRectF Target = Event->rect();
+    const double Sx = double(Picture.width()) / width();
+    const double Sy = double(Picture.height()) / height();
     Painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    Painter.drawImage(rect(), Picture);  // a picture kept smaller than a huge panel
+    const QRectF Source(Target.x() * Sx, Target.y() * Sy, Target.width() * Sx, Target.height() * Sy);
+    Painter.drawImage(Target, Picture, Source);
   }
 }
 

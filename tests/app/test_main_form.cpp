@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -320,6 +321,30 @@ TEST_F(MainFormTest, EveryZoomStepShowsTheWholeSheet) {
   ASSERT_TRUE(WaitFor([] { return !EinstellDat.geaendert; }));
   EXPECT_EQ(Main->MainImage->Picture.constBits(), Memory);
   Check("redrawn");
+}
+
+TEST(ImageControl, StretchesAPictureKeptSmallerThanItself) {
+  // A panel beyond the picture's memory limit gets a smaller picture, shown over the whole panel.
+  TImage Image(nullptr);
+  Image.SetPictureSize(100, 50);
+  ASSERT_EQ(Image.Picture.size(), QSize(100, 50));
+  EXPECT_EQ(Image.Picture.pixelColor(99, 49), QColor(Qt::white));
+  Image.Picture.fill(Qt::blue);
+  {
+    QPainter Painter(&Image.Picture);
+    Painter.fillRect(0, 0, 50, 50, Qt::red);
+  }
+  Image.resize(200, 100);
+  const QImage Shown = Image.grab().toImage();
+  EXPECT_EQ(Shown.pixelColor(20, 50), QColor(Qt::red));
+  EXPECT_EQ(Shown.pixelColor(180, 90), QColor(Qt::blue));
+  // The same size again keeps the picture; a new size starts white.
+  Image.SetPictureSize(100, 50);
+  EXPECT_EQ(Image.Picture.pixelColor(20, 20), QColor(Qt::red));
+  Image.SetPictureSize(60, 40);
+  EXPECT_EQ(Image.Picture.pixelColor(20, 20), QColor(Qt::white));
+  Image.SetPictureSize(0, 40);
+  EXPECT_TRUE(Image.Picture.isNull());
 }
 
 TEST_F(MainFormTest, ZoomCommandsStopAtTheirLimits) {
