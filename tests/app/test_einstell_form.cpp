@@ -15,6 +15,7 @@
 #include <QTest>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "app/startup.h"
 #include "app_test_main.h"
@@ -272,36 +273,6 @@ TEST_F(EinstellFormTest, ShowingAgainKeepsThePlace) {
   }
 }
 
-TEST_F(EinstellFormTest, ChoosingAPlaceFillsItsCoordinates) {
-  struct Row {
-    const char* Name;
-    int Entry;
-    const char* Breite;
-    const char* Laenge;
-    int32_t BreitenGrad;
-    int32_t LaengenGrad;
-  };
-  const Row Rows[] = {
-      {"Berlin", 2, "52.5234055556", "13.4114", 5252340, 1341140},
-      {"Nürnberg", 1, "49.4478", "11.0683", 4944780, 1106830},
-      {"Tokyo", 10, "35.7716277778", "140.3844083333", 3577162, 14038440},
-  };
-  for (const Row& R : Rows) {
-    Einstell::SetDefault(&EinstellDat);
-    Form->show();
-    ChoosePlace(R.Entry);
-    EXPECT_EQ(Form->BreiteEdit->text(), QString::fromUtf8(R.Breite)) << R.Name;
-    EXPECT_EQ(Form->LaengeEdit->text(), QString::fromUtf8(R.Laenge)) << R.Name;
-    EXPECT_FALSE(Form->BreiteEdit->isEnabled()) << R.Name;
-    Form->OkBitBtn->click();
-    EXPECT_FALSE(Form->isVisible()) << R.Name;
-    EXPECT_EQ(EinstellDat.OrtNr, R.Entry) << R.Name;
-    EXPECT_EQ(EinstellDat.BreitenGrad, R.BreitenGrad) << R.Name;
-    EXPECT_EQ(EinstellDat.LaengenGrad, R.LaengenGrad) << R.Name;
-    EXPECT_TRUE(EinstellDat.geaendert) << R.Name;
-  }
-}
-
 TEST_F(EinstellFormTest, TypedPositionIsNormalisedAndTaken) {
   Form->BreiteEdit->setText(QStringLiteral("49,5"));
   ChoosePlace(0);
@@ -422,11 +393,13 @@ TEST_F(EinstellFormTest, ModeButtonsGiveTheirModes) {
   }
 }
 
-TEST_F(EinstellFormTest, TypedPlaceNamesChooseTheirPlace) {
-  // Typed into the place box of the default record (Nürnberg shown, 49.45 N 11.07 E): the place
-  // and the coordinate fields while typing, and what OK stores.
+TEST_F(EinstellFormTest, PickedOrTypedPlacesFillTheirCoordinates) {
+  // Picked from the list, or typed into the place box of the default record (Nürnberg shown,
+  // 49.45 N 11.07 E): the coordinate fields after it, what OK stores and what the dialog shows
+  // when it opens again.
   struct Row {
-    const char* Typed;
+    int Picked;         // the entry picked, or -1
+    const char* Typed;  // else the text typed
     int32_t OrtNr;
     const char* Breite;
     const char* Laenge;
@@ -435,30 +408,40 @@ TEST_F(EinstellFormTest, TypedPlaceNamesChooseTheirPlace) {
     const char* Reopened;
   };
   const Row Rows[] = {
-      {"Berlin", 2, "52.5234055556", "13.4114", 5252340, 1341140, "Berlin"},
-      {"  bERLIN ", 2, "52.5234055556", "13.4114", 5252340, 1341140, "Berlin"},
-      {"tokyo - narita airport", 10, "35.7716277778", "140.3844083333", 3577162, 14038440, "Tokyo - Narita Airport"},
-      {"Berlinx", 1, "49.45", "11.07", 4945000, 1107000, "Nürnberg"},
-      {"Berl", 1, "49.45", "11.07", 4945000, 1107000, "Nürnberg"},
-      {"x", 1, "49.45", "11.07", 4945000, 1107000, "Nürnberg"},
-      {"", 1, "49.45", "11.07", 4945000, 1107000, "Nürnberg"},
-      {"Nürnberg", 1, "49.4478", "11.0683", 4944780, 1106830, "Nürnberg"},
+      {2, nullptr, 2, "52.5234055556", "13.4114", 5252340, 1341140, "Berlin"},
+      {1, nullptr, 1, "49.4478", "11.0683", 4944780, 1106830, "Nürnberg"},
+      {10, nullptr, 10, "35.7716277778", "140.3844083333", 3577162, 14038440, "Tokyo - Narita Airport"},
+      {-1, "Berlin", 2, "52.5234055556", "13.4114", 5252340, 1341140, "Berlin"},
+      {-1, "  bERLIN ", 2, "52.5234055556", "13.4114", 5252340, 1341140, "Berlin"},
+      {-1, "tokyo - narita airport", 10, "35.7716277778", "140.3844083333", 3577162, 14038440,
+       "Tokyo - Narita Airport"},
+      {-1, "Berlinx", 1, "49.45", "11.07", 4945000, 1107000, "Nürnberg"},
+      {-1, "Berl", 1, "49.45", "11.07", 4945000, 1107000, "Nürnberg"},
+      {-1, "x", 1, "49.45", "11.07", 4945000, 1107000, "Nürnberg"},
+      {-1, "", 1, "49.45", "11.07", 4945000, 1107000, "Nürnberg"},
+      {-1, "Nürnberg", 1, "49.4478", "11.0683", 4944780, 1106830, "Nürnberg"},
   };
   for (const Row& R : Rows) {
+    const std::string Name = R.Typed ? std::string("typed '") + R.Typed + "'" : "picked " + std::to_string(R.Picked);
     Einstell::SetDefault(&EinstellDat);
     Reopen();
-    Retype(Form->StandOrtComboBox->lineEdit(), QString::fromUtf8(R.Typed));
-    EXPECT_EQ(Form->StandOrtComboBox->currentText(), QString::fromUtf8(R.Typed)) << R.Typed;
-    EXPECT_EQ(Form->BreiteEdit->text(), QString::fromUtf8(R.Breite)) << R.Typed;
-    EXPECT_EQ(Form->LaengeEdit->text(), QString::fromUtf8(R.Laenge)) << R.Typed;
-    EXPECT_FALSE(Form->BreiteEdit->isEnabled()) << R.Typed;
+    if (R.Typed) {
+      Retype(Form->StandOrtComboBox->lineEdit(), QString::fromUtf8(R.Typed));
+      EXPECT_EQ(Form->StandOrtComboBox->currentText(), QString::fromUtf8(R.Typed)) << Name;
+    } else {
+      ChoosePlace(R.Picked);
+    }
+    EXPECT_EQ(Form->BreiteEdit->text(), QString::fromUtf8(R.Breite)) << Name;
+    EXPECT_EQ(Form->LaengeEdit->text(), QString::fromUtf8(R.Laenge)) << Name;
+    EXPECT_FALSE(Form->BreiteEdit->isEnabled()) << Name;
     Form->OkBitBtn->click();
-    EXPECT_EQ(EinstellDat.OrtNr, R.OrtNr) << R.Typed;
-    EXPECT_EQ(EinstellDat.BreitenGrad, R.BreitenGrad) << R.Typed;
-    EXPECT_EQ(EinstellDat.LaengenGrad, R.LaengenGrad) << R.Typed;
-    // Reopened, the dialog names the stored place.
+    EXPECT_FALSE(Form->isVisible()) << Name;
+    EXPECT_TRUE(EinstellDat.geaendert) << Name;
+    EXPECT_EQ(EinstellDat.OrtNr, R.OrtNr) << Name;
+    EXPECT_EQ(EinstellDat.BreitenGrad, R.BreitenGrad) << Name;
+    EXPECT_EQ(EinstellDat.LaengenGrad, R.LaengenGrad) << Name;
     Form->show();
-    EXPECT_EQ(Form->StandOrtComboBox->currentText(), QString::fromUtf8(R.Reopened)) << R.Typed;
+    EXPECT_EQ(Form->StandOrtComboBox->currentText(), QString::fromUtf8(R.Reopened)) << Name;
   }
 }
 
