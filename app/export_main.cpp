@@ -51,6 +51,16 @@ struct OptionenTyp {
 
 void Fehler(const std::string& Text) { std::fprintf(stderr, "%s: %s\n", PROGRAMM, Text.c_str()); }
 
+// Qt notes on standard error that XDG_RUNTIME_DIR is not set (in a container, a service, after
+// su) and goes on with a folder of its own; that note alone is held back, every other message
+// goes its usual way.
+QtMessageHandler QtMeldungen = nullptr;
+
+void MeldungOhneLaufzeitordner(QtMsgType Typ, const QMessageLogContext& Kontext, const QString& Text) {
+  if (Typ == QtWarningMsg && Text.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+  QtMeldungen(Typ, Kontext, Text);
+}
+
 int Falsch(const std::string& Text) {
   Fehler(Text);
   std::fprintf(stderr, "Try '%s --help' for more information.\n", PROGRAMM);
@@ -140,6 +150,7 @@ int main(int argc, char** argv) {
 
   // No window is ever shown: draw without a display unless told otherwise.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QtMeldungen = qInstallMessageHandler(MeldungOhneLaufzeitordner);
   int QtArgc = 1;
   QGuiApplication App(QtArgc, argv);
 

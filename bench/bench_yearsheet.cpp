@@ -1,7 +1,7 @@
-// The whole year sheet as the main window draws it on every zoom step: default settings,
-// 2800 x 1200 image through QtCanvas. Also the same sheet on a canvas that draws nothing
-// (the computations alone), the same amount of text drawn alone, and a redraw that changes
-// the year each time (caches of other years in the way). A Jahr below 100 draws 19xx/20xx
+// The whole year sheet as the bitmap export draws it: default settings, 2800 x 1200 image
+// through QtCanvas; and at the sizes of the main window's zoom steps. Also the same sheet on a
+// canvas that draws nothing (the computations alone), the same amount of text drawn alone, and
+// a redraw that changes the year each time (caches of other years in the way). A Jahr below 100 draws 19xx/20xx
 // (the day dates are read back from text), so 100 stands for the truly early years.
 #include <benchmark/benchmark.h>
 
@@ -96,6 +96,26 @@ void BM_YearSheetImageNewYear(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_YearSheetImageNewYear)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The sheet at the sizes the main window's zoom steps give on a 1920 x 1080 screen (ratio
+// 1.903): the start-up height 950, the largest zoom step 2834 and the largest stored zoom 4900.
+// The picture is made once, as the window keeps it while the size stays.
+void BM_YearSheetAtZoom(benchmark::State& state) {
+  EnsureApplication();
+  EinstellTyp E = Settings(2025);
+  const int Hoehe = static_cast<int>(state.range(0));
+  const int Breite = Hoehe * 1903 / 1000;
+  QImage image(Breite, Hoehe, QImage::Format_RGB32);
+  QPainter painter(&image);
+  QtCanvas canvas(&painter);
+  for (auto _ : state) {
+    painter.fillRect(image.rect(), Qt::white);
+    DrawImage(&canvas, Breite, Hoehe, &E);
+  }
+}
+BENCHMARK(BM_YearSheetAtZoom)
+    ->Arg(950)->Arg(2834)->Arg(4900)
+    ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The text of a sheet alone: titles, day numbers, weekdays and the bands' texts.
 void BM_TextOnly(benchmark::State& state) {

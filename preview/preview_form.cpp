@@ -55,9 +55,10 @@ void TPreviewForm::CreateControls() {
   PreviewPanel->setLineWidth(1);
   Layout->addWidget(PreviewPanel, 1);
 
-  PreviewImage = new TImage(IMAGE_WIDTH, IMAGE_HEIGHT, PreviewPanel);
+  PreviewImage = new TImage(PreviewPanel);
   PreviewImage->setObjectName(QStringLiteral("PreviewImage"));
-  PreviewImage->move(IMAGE_LEFT, IMAGE_TOP);
+  PreviewImage->SetPictureSize(IMAGE_WIDTH, IMAGE_HEIGHT);
+  PreviewImage->setGeometry(IMAGE_LEFT, IMAGE_TOP, IMAGE_WIDTH, IMAGE_HEIGHT);
 
   ButtonPanel = new QFrame(this);
   ButtonPanel->setObjectName(QStringLiteral("ButtonPanel"));

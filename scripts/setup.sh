@@ -2,7 +2,7 @@
 # apt runs only when a package is missing, so a second run goes straight to the build.
 JW_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
              qt6-base-dev qt6-translations-l10n fonts-liberation xvfb xauth desktop-file-utils
-             poppler-utils)
+             poppler-utils x11-utils)
 
 jw_setup() {
   local missing=()

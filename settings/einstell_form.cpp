@@ -12,8 +12,11 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
+#include <QStyleOptionFrame>
+#include <QValidator>
+#include <algorithm>
 #include <cmath>
-#include <limits>
+#include <initializer_list>
 
 #include "core/l_str.h"
 #include "settings/einstell.h"
@@ -21,6 +24,11 @@
 TEinstellForm* EinstellForm = nullptr;
 
 namespace {
+
+// Client size and top of the dialog as designed.
+constexpr int DESIGN_WIDTH = 500;
+constexpr int DESIGN_HEIGHT = 273;
+constexpr int DESIGN_TOP = 40;
 
 QString ToQString(std::u16string_view Text) {
   return QString::fromUtf16(Text.data(), qsizetype(Text.size()));
@@ -31,14 +39,69 @@ std::u16string FromQString(const QString& Text) { return Text.toStdU16String(); 
 // Coordinates in degrees as the dialog shows them: 5 to 20 characters, 2 to 10 decimals.
 QString CoordText(double Grad) { return ToQString(L_STR_RealToStr(Grad, 5, 20, 2, 10)); }
 
-// Degrees typed into an edit field to 1/100000 degree, truncated; a number beyond the 32-bit
-// range saturates instead of overflowing.
-int32_t CoordFromText(const QString& Text) {
-  const double Value = std::trunc(L_STR_CnvStrToReal(FromQString(Text)) * 100000.0);
-  if (std::isnan(Value)) return 0;
-  if (Value >= double(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
-  if (Value <= double(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
-  return int32_t(Value);
+// The widest texts the fields have to show whole.
+const QString WIDEST_JAHR = QStringLiteral("65535");
+const QString WIDEST_KOORDINATE = QStringLiteral("-179.9999999999");
+
+constexpr int32_t MIN_JAHR = 1;  // the record's year becomes a 16-bit date year
+constexpr int32_t MAX_JAHR = 65535;
+constexpr double MAX_BREITE = 90.0;
+constexpr double MAX_LAENGE = 180.0;
+constexpr int KOORDINATEN_DEZIMALEN = 10;  // as many as the fields show
+
+// The zone an unselected zone box gives when the record's own zone is none of the list's.
+constexpr int32_t ZEITZONE_MEZ = ZZ_MEZ - ZZ_UTC;
+
+// A number within [Min, Max], blanks around it allowed: an optional sign (a minus only where
+// Min is below 0), digits, and with Decimals > 0 one decimal point or comma followed by at most
+// Decimals digits. Text that more typing may still complete (empty, a lone sign, a year of 0)
+// is Intermediate and is not taken into the record.
+class TNumberValidator : public QValidator {
+ public:
+  TNumberValidator(double Min, double Max, int Decimals, QObject* Parent)
+      : QValidator(Parent), min_(Min), max_(Max), decimals_(Decimals) {}
+
+  State validate(QString& Input, int& Pos) const override {
+    (void)Pos;
+    const QString Text = Input.trimmed();
+    qsizetype i = 0;
+    if (i < Text.size() && (Text[i] == u'+' || Text[i] == u'-')) {
+      if (Text[i] == u'-' && min_ >= 0) return Invalid;
+      ++i;
+    }
+    int IntegerDigits = 0;
+    int Decimals = 0;
+    bool Separator = false;
+    for (; i < Text.size(); ++i) {
+      const QChar Zeichen = Text[i];
+      if (Zeichen >= u'0' && Zeichen <= u'9') {
+        (Separator ? Decimals : IntegerDigits)++;
+      } else if ((Zeichen == u'.' || Zeichen == u',') && decimals_ > 0 && !Separator) {
+        Separator = true;
+      } else {
+        return Invalid;
+      }
+    }
+    if (Decimals > decimals_) return Invalid;
+    if (IntegerDigits == 0) return Intermediate;
+    const double Value = L_STR_CnvStrToReal(FromQString(Text));
+    // More digits only take a value further from 0.
+    if ((Value > max_ && Value > 0) || (Value < min_ && Value < 0)) return Invalid;
+    if (Value > max_ || Value < min_) return Intermediate;
+    return Acceptable;
+  }
+
+ private:
+  double min_;
+  double max_;
+  int decimals_;
+};
+
+// The field's degrees in 1/100000 degree, truncated, into Feld; a field without a complete
+// number in range leaves Feld alone.
+void ReadCoord(const QLineEdit* Edit, int32_t* Feld) {
+  if (!Edit->hasAcceptableInput()) return;
+  *Feld = int32_t(std::trunc(L_STR_CnvStrToReal(FromQString(Edit->text())) * 100000.0));
 }
 
 // A radio button set or cleared without touching its siblings when cleared.
@@ -59,16 +122,55 @@ void SetComboText(QComboBox* Box, const QString& Text) {
   Box->setEditText(Text);
 }
 
-// Typing into a box leaves it without a selected entry, whatever the text says.
-void DetachTypedText(QComboBox* Box) {
+// Selects Entry (-1: none) and keeps the text the user is typing.
+void SelectKeepingText(QComboBox* Box, int Entry) {
   QLineEdit* Edit = Box->lineEdit();
   const QString Text = Edit->text();
   const int Cursor = Edit->cursorPosition();
   const bool Blocked = Box->blockSignals(true);
-  Box->setCurrentIndex(-1);
+  Box->setCurrentIndex(Entry);
   Edit->setText(Text);
   Edit->setCursorPosition(Cursor);
   Box->blockSignals(Blocked);
+}
+
+// The entry whose text, or the name kept as its data, equals Text apart from case and
+// surrounding blanks; -1 if there is none.
+int EntryOfText(const QComboBox* Box, const QString& Text) {
+  const QString Wanted = Text.trimmed();
+  for (int i = 0; i < Box->count(); ++i) {
+    if (Box->itemText(i).trimmed().compare(Wanted, Qt::CaseInsensitive) == 0) return i;
+    const QString Name = Box->itemData(i).toString();
+    if (!Name.isEmpty() && Name.compare(Wanted, Qt::CaseInsensitive) == 0) return i;
+  }
+  return -1;
+}
+
+// The width an edit needs to show Text whole, without scrolling it: the text with the font's
+// overhanging glyph edges, QLineEdit's margins of 2 pixels and the cursor, inside the frame the
+// style draws.
+int EditWidthFor(const QLineEdit* Edit, const QString& Text) {
+  constexpr int TEXT_MARGIN = 2;
+  constexpr int CURSOR_WIDTH = 1;
+  QStyleOptionFrame Option;
+  Option.initFrom(Edit);
+  Option.lineWidth = Edit->hasFrame() ? Edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &Option, Edit) : 0;
+  Option.midLineWidth = 0;
+  Option.state |= QStyle::State_Sunken;
+  const QFontMetrics Metrics = Edit->fontMetrics();
+  const int Overhang = std::max(0, -Metrics.minLeftBearing()) + std::max(0, -Metrics.minRightBearing());
+  const QMargins Margins = Edit->textMargins();
+  const int Inner = Metrics.horizontalAdvance(Text) + Overhang + 2 * TEXT_MARGIN + CURSOR_WIDTH + Margins.left() +
+                    Margins.right();
+  return Edit->style()->sizeFromContents(QStyle::CT_LineEdit, &Option, QSize(Inner, Edit->height()), Edit).width();
+}
+
+// Right edge (exclusive) of a control inside its parent.
+int RightOf(const QWidget* Widget) { return Widget->x() + Widget->width(); }
+
+// At least the designed width, and as wide as the style wants for the caption.
+void FitWidth(QWidget* Widget) {
+  Widget->resize(std::max(Widget->width(), Widget->sizeHint().width()), Widget->height());
 }
 
 template <typename W>
@@ -108,15 +210,16 @@ TEinstellForm::TEinstellForm(QWidget* Parent) : QDialog(Parent) {
                     QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
   Font.setPointSize(8);
   setFont(Font);
-  setFixedSize(500, 273);
+  setFixedSize(DESIGN_WIDTH, DESIGN_HEIGHT);
   CreateControls();
   // A style sheet stops fonts from reaching the children on their own.
   for (QWidget* Child : findChildren<QWidget*>()) Child->setFont(Font);
+  SizeControls();
   ConnectHandlers();
 }
 
 void TEinstellForm::CreateControls() {
-  EinstellPanel = Place(new QFrame(this), 0, 0, 500, 273);
+  EinstellPanel = Place(new QFrame(this), 0, 0, DESIGN_WIDTH, DESIGN_HEIGHT);
   EinstellPanel->setObjectName(QStringLiteral("EinstellPanel"));
   EinstellPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   EinstellPanel->setLineWidth(2);
@@ -124,6 +227,7 @@ void TEinstellForm::CreateControls() {
   JahrweiserTypGroupBox = Place(new QGroupBox(QStringLiteral("Jahrweisertyp"), EinstellPanel), 8, 8, 209, 113);
   JahrLabel = PlaceLabel(JahrweiserTypGroupBox, QStringLiteral("Jahr:"), 8, 18);
   JahrEdit = Place(new QLineEdit(JahrweiserTypGroupBox), 40, 16, 161, 21);
+  JahrEdit->setValidator(new TNumberValidator(MIN_JAHR, MAX_JAHR, 0, JahrEdit));
   KeineZeitenRadioButton =
       Place(new QRadioButton(QStringLiteral("Keine Uhrzeitangaben"), JahrweiserTypGroupBox), 8, 40, 193, 17);
   SonnenAufUnterZeitenRadioButton = Place(
@@ -144,8 +248,10 @@ void TEinstellForm::CreateControls() {
   for (const StandOrtTyp& Ort : StandOrtListe) StandOrtComboBox->addItem(ToQString(Ort.Name));
   BreiteLabel = PlaceLabel(SonnenGroupBox, QStringLiteral("Breite:"), 8, 44);
   BreiteEdit = Place(new QLineEdit(SonnenGroupBox), 48, 40, 81, 21);
+  BreiteEdit->setValidator(new TNumberValidator(-MAX_BREITE, MAX_BREITE, KOORDINATEN_DEZIMALEN, BreiteEdit));
   LaengeLabel = PlaceLabel(SonnenGroupBox, QStringLiteral("Länge:"), 152, 44);
   LaengeEdit = Place(new QLineEdit(SonnenGroupBox), 192, 40, 81, 21);
+  LaengeEdit->setValidator(new TNumberValidator(-MAX_LAENGE, MAX_LAENGE, KOORDINATEN_DEZIMALEN, LaengeEdit));
   BuergerlichRadioButton =
       Place(new QRadioButton(ToQString(ModusListe[MODE_BUERGERLICH]), SonnenGroupBox), 8, 64, 89, 17);
   AstronomischRadioButton =
@@ -160,10 +266,13 @@ void TEinstellForm::CreateControls() {
 
   RegionGroupBox = Place(new QGroupBox(QStringLiteral("Feiertagsregion"), EinstellPanel), 224, 178, 281, 49);
   RegionComboBox = Place(MakeComboBox(RegionGroupBox), 8, 16, 265, 21);
-  for (const RegionEintragTyp& Region : RegionListe) RegionComboBox->addItem(ToQString(Region.Eintrag));
+  // The proper name rides along as data: the box shows it for the record's region.
+  for (const RegionEintragTyp& Region : RegionListe) {
+    RegionComboBox->addItem(ToQString(Region.Eintrag), ToQString(Region.Name));
+  }
 
   // Bottom-aligned inside the panel's two bevels.
-  EinstellButtonPanel = Place(new QFrame(EinstellPanel), 2, 273 - 2 - 42, 500 - 4, 42);
+  EinstellButtonPanel = Place(new QFrame(EinstellPanel), 2, DESIGN_HEIGHT - 2 - 42, DESIGN_WIDTH - 4, 42);
   EinstellButtonPanel->setObjectName(QStringLiteral("EinstellButtonPanel"));
   EinstellButtonPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   OkBitBtn = Place(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"),
@@ -175,15 +284,88 @@ void TEinstellForm::CreateControls() {
                         112, 8, 89, 25);
 }
 
+// The designed geometry holds for small fonts; with larger ones, fields, captions and group
+// boxes grow to the right so that every value and border stays visible, and the dialog with them.
+void TEinstellForm::SizeControls() {
+  ensurePolished();
+  for (QLabel* Label : findChildren<QLabel*>()) Label->adjustSize();
+  constexpr int LABEL_GAP = 4;
+  constexpr int MARGIN = 8;  // between a group box's border and its controls, and around the boxes
+
+  // Left column: the captions of the buttons.
+  for (QWidget* Button : std::initializer_list<QWidget*>{
+           KeineZeitenRadioButton, SonnenAufUnterZeitenRadioButton, FeiertageCheckBox, DuesenZeitenRadioButton,
+           MarkFeierCheckBox, MarkSamsCheckBox, MarkSonnCheckBox}) {
+    FitWidth(Button);
+  }
+  JahrEdit->resize(std::max(JahrEdit->width(), EditWidthFor(JahrEdit, WIDEST_JAHR)), JahrEdit->height());
+  int LeftWidth = JahrweiserTypGroupBox->width();
+  for (const QGroupBox* Box : {JahrweiserTypGroupBox, DarstellungGroupBox}) {
+    for (const QWidget* Child : Box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      LeftWidth = std::max(LeftWidth, RightOf(Child) + MARGIN);
+    }
+  }
+  JahrweiserTypGroupBox->resize(LeftWidth, JahrweiserTypGroupBox->height());
+  DarstellungGroupBox->resize(LeftWidth, DarstellungGroupBox->height());
+
+  // Right column: the coordinate row, the mode buttons and the lists.
+  const int RightLeft = std::max(SonnenGroupBox->x(), RightOf(JahrweiserTypGroupBox) + MARGIN - 1);
+  const int CoordWidth = std::max({BreiteEdit->width(), EditWidthFor(BreiteEdit, WIDEST_KOORDINATE),
+                                   EditWidthFor(LaengeEdit, WIDEST_KOORDINATE)});
+  BreiteEdit->setGeometry(std::max(BreiteEdit->x(), RightOf(BreiteLabel) + LABEL_GAP), BreiteEdit->y(), CoordWidth,
+                          BreiteEdit->height());
+  const int DesignedGap = LaengeLabel->x() - RightOf(BreiteEdit);
+  LaengeLabel->move(std::max(LaengeLabel->x(), RightOf(BreiteEdit) + std::max(DesignedGap, 2 * MARGIN)),
+                    LaengeLabel->y());
+  LaengeEdit->setGeometry(std::max(LaengeEdit->x(), RightOf(LaengeLabel) + LABEL_GAP), LaengeEdit->y(), CoordWidth,
+                          LaengeEdit->height());
+  for (QRadioButton* Button : {BuergerlichRadioButton, AmtlichRadioButton, BuergDaemmRadioButton,
+                               AstronomischRadioButton, NautischRadioButton}) {
+    FitWidth(Button);
+  }
+  const int SecondColumn = std::max(AstronomischRadioButton->x(),
+                                    std::max(RightOf(BuergerlichRadioButton), RightOf(AmtlichRadioButton)) + MARGIN);
+  AstronomischRadioButton->move(SecondColumn, AstronomischRadioButton->y());
+  NautischRadioButton->move(SecondColumn, NautischRadioButton->y());
+  int RightWidth = SonnenGroupBox->width();
+  for (const QComboBox* Box : {StandOrtComboBox, ZeitZoneComboBox, RegionComboBox}) {
+    RightWidth = std::max(RightWidth, Box->sizeHint().width() + 2 * MARGIN);
+  }
+  for (const QWidget* Child : SonnenGroupBox->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (qobject_cast<const QComboBox*>(Child) == nullptr) RightWidth = std::max(RightWidth, RightOf(Child) + MARGIN);
+  }
+  SonnenGroupBox->setGeometry(RightLeft, SonnenGroupBox->y(), RightWidth, SonnenGroupBox->height());
+  RegionGroupBox->setGeometry(RightLeft, RegionGroupBox->y(), RightWidth, RegionGroupBox->height());
+  for (QComboBox* Box : {StandOrtComboBox, ZeitZoneComboBox, RegionComboBox}) {
+    Box->resize(RightWidth - 2 * MARGIN, Box->height());
+  }
+
+  FitWidth(OkBitBtn);
+  FitWidth(AbbruchBitBtn);
+  AbbruchBitBtn->move(std::max(AbbruchBitBtn->x(), RightOf(OkBitBtn) + 2 * MARGIN), AbbruchBitBtn->y());
+
+  // The dialog keeps the left margin on the right as well.
+  const int Width = std::max(DESIGN_WIDTH, RightLeft + RightWidth + MARGIN);
+  setFixedSize(Width, DESIGN_HEIGHT);
+  EinstellPanel->resize(Width, DESIGN_HEIGHT);
+  EinstellButtonPanel->resize(Width - 4, EinstellButtonPanel->height());
+}
+
 void TEinstellForm::ConnectHandlers() {
   // Only what the user does raises the change event; filling the controls does not.
-  connect(StandOrtComboBox, &QComboBox::activated, this, [this] { StandOrtComboBoxChange(); });
-  connect(StandOrtComboBox->lineEdit(), &QLineEdit::textEdited, this, [this] {
-    DetachTypedText(StandOrtComboBox);
+  connect(StandOrtComboBox, &QComboBox::activated, this, [this] {
+    placeRun_.Active = false;
     StandOrtComboBoxChange();
   });
-  connect(RegionComboBox->lineEdit(), &QLineEdit::textEdited, this, [this] { DetachTypedText(RegionComboBox); });
-  connect(ZeitZoneComboBox->lineEdit(), &QLineEdit::textEdited, this, [this] { DetachTypedText(ZeitZoneComboBox); });
+  connect(StandOrtComboBox->lineEdit(), &QLineEdit::textEdited, this, [this] { StandOrtComboBoxTextEdited(); });
+  connect(ZeitZoneComboBox->lineEdit(), &QLineEdit::textEdited, this, [this] { ZeitZoneComboBoxTextEdited(); });
+  connect(RegionComboBox->lineEdit(), &QLineEdit::textEdited, this, [this] { RegionComboBoxTextEdited(); });
+  // A pick from the list, or leaving the box, ends a run of typing.
+  connect(ZeitZoneComboBox, &QComboBox::activated, this, [this] { zoneRun_.Active = false; });
+  connect(RegionComboBox, &QComboBox::activated, this, [this] { regionRun_.Active = false; });
+  connect(StandOrtComboBox->lineEdit(), &QLineEdit::editingFinished, this, [this] { placeRun_.Active = false; });
+  connect(ZeitZoneComboBox->lineEdit(), &QLineEdit::editingFinished, this, [this] { zoneRun_.Active = false; });
+  connect(RegionComboBox->lineEdit(), &QLineEdit::editingFinished, this, [this] { regionRun_.Active = false; });
 
   connect(BuergerlichRadioButton, &QRadioButton::clicked, this, [this] { BuergerlichRadioButtonClick(); });
   connect(AstronomischRadioButton, &QRadioButton::clicked, this, [this] { AstronomischRadioButtonClick(); });
@@ -207,11 +389,14 @@ void TEinstellForm::showEvent(QShowEvent* Event) {
 void TEinstellForm::FormShow() {
   const QScreen* Screen = screen() ? screen() : QGuiApplication::primaryScreen();
   const int ScreenWidth = Screen ? Screen->geometry().width() : 0;
-  move((ScreenWidth - width()) / 2, 40);
+  // The inner area is placed, not the frame: a window manager adds its frame only after the first
+  // showing, and placing the frame would move the dialog down by the title bar on every later one.
+  setGeometry((ScreenWidth - width()) / 2, DESIGN_TOP, width(), height());
   FillMask(&EinstellDat);
 }
 
 void TEinstellForm::FillMask(EinstellPtrTyp EinstellPtr) {
+  EndTypingRuns();
   SetComboText(RegionComboBox, ToQString(Einstell::CnvRegionNummerToName(EinstellPtr->RegionNr)));
   SetComboText(StandOrtComboBox, ToQString(Einstell::CnvStandOrtNummerToName(EinstellPtr->OrtNr)));
   LaengeEdit->setText(CoordText(EinstellPtr->LaengenGrad / 100000.0));
@@ -260,8 +445,8 @@ void TEinstellForm::ReadMask(EinstellPtrTyp EinstellPtr) {
   const int PlaceEntry = StandOrtComboBox->currentIndex();
   if (PlaceEntry >= 0) EinstellPtr->OrtNr = PlaceEntry;
 
-  EinstellPtr->LaengenGrad = CoordFromText(LaengeEdit->text());
-  EinstellPtr->BreitenGrad = CoordFromText(BreiteEdit->text());
+  ReadCoord(LaengeEdit, &EinstellPtr->LaengenGrad);
+  ReadCoord(BreiteEdit, &EinstellPtr->BreitenGrad);
 
   EinstellPtr->Berechnungsmode = MODE_ASTRONOMISCH;
   if (AmtlichRadioButton->isChecked()) EinstellPtr->Berechnungsmode = MODE_AMTLICH;
@@ -269,7 +454,12 @@ void TEinstellForm::ReadMask(EinstellPtrTyp EinstellPtr) {
   if (BuergerlichRadioButton->isChecked()) EinstellPtr->Berechnungsmode = MODE_BUERGERLICH;
   if (BuergDaemmRadioButton->isChecked()) EinstellPtr->Berechnungsmode = MODE_BUERGDAEMM;
 
-  EinstellPtr->ZeitZone = ZeitZoneComboBox->currentIndex() - ZZ_UTC;
+  const int ZoneEntry = ZeitZoneComboBox->currentIndex();
+  if (ZoneEntry >= 0 && ZoneEntry < ANZAHL_ZEITZONEN) {
+    EinstellPtr->ZeitZone = ZoneEntry - ZZ_UTC;
+  } else if (EinstellPtr->ZeitZone < -ZZ_UTC || EinstellPtr->ZeitZone > ANZAHL_ZEITZONEN - 1 - ZZ_UTC) {
+    EinstellPtr->ZeitZone = ZEITZONE_MEZ;
+  }
 
   EinstellPtr->MarkFeiertage = MarkFeierCheckBox->isChecked();
   EinstellPtr->MarkSamstage = MarkSamsCheckBox->isChecked();
@@ -279,13 +469,14 @@ void TEinstellForm::ReadMask(EinstellPtrTyp EinstellPtr) {
   EinstellPtr->DuesenStartEnde = DuesenZeitenRadioButton->isChecked();
   EinstellPtr->Tagesbezeichungen = FeiertageCheckBox->isChecked();
 
-  EinstellPtr->Jahr = L_STR_CnvStrToInteger(FromQString(JahrEdit->text()));
+  if (JahrEdit->hasAcceptableInput()) EinstellPtr->Jahr = L_STR_CnvStrToInteger(FromQString(JahrEdit->text()));
   EinstellPtr->geaendert = true;
 }
 
 void TEinstellForm::ShowPosition() {
   if (AmtlichRadioButton->isChecked()) {
-    // The official table holds Nürnberg only; the coordinate fields keep what they show.
+    // The official table holds Nürnberg only.
+    placeRun_.Active = false;
     StandOrtComboBox->setCurrentIndex(ORT_NUERNBERG);
     StandOrtComboBox->setEnabled(false);
   } else {
@@ -295,25 +486,62 @@ void TEinstellForm::ShowPosition() {
 
 void TEinstellForm::StandOrtComboBoxChange() {
   const int ItemNr = StandOrtComboBox->currentIndex();
+  if (ItemNr < 0 || ItemNr >= ANZAHL_ORTE) return;  // no place chosen: the coordinates stay
   BreiteEdit->setEnabled(ItemNr == ORT_INDIVIDUELL);
   LaengeEdit->setEnabled(ItemNr == ORT_INDIVIDUELL);
 
-  double Laenge = 0;
-  double Breite = 0;
   if (ItemNr == ORT_INDIVIDUELL) {
-    Laenge = L_STR_CnvStrToReal(FromQString(LaengeEdit->text()));
-    Breite = L_STR_CnvStrToReal(FromQString(BreiteEdit->text()));
-  } else if (ItemNr > ORT_INDIVIDUELL && ItemNr < ANZAHL_ORTE) {
-    Laenge = double(StandOrtListe[ItemNr].LaengenGrad);
-    Breite = double(StandOrtListe[ItemNr].BreitenGrad);
+    // The typed position, rewritten in the standard format; an incomplete number stays as typed.
+    for (QLineEdit* Edit : {LaengeEdit, BreiteEdit}) {
+      if (Edit->hasAcceptableInput()) Edit->setText(CoordText(L_STR_CnvStrToReal(FromQString(Edit->text()))));
+    }
+    return;
   }
-  LaengeEdit->setText(CoordText(Laenge));
-  BreiteEdit->setText(CoordText(Breite));
+  LaengeEdit->setText(CoordText(double(StandOrtListe[ItemNr].LaengenGrad)));
+  BreiteEdit->setText(CoordText(double(StandOrtListe[ItemNr].BreitenGrad)));
 }
+
+void TEinstellForm::EndTypingRuns() {
+  placeRun_.Active = false;
+  zoneRun_.Active = false;
+  regionRun_.Active = false;
+}
+
+bool TEinstellForm::FollowTypedText(QComboBox* Box, TypingRunTyp* Run) {
+  if (!Run->Active) {
+    Run->Active = true;
+    Run->Entry = Box->currentIndex();
+    Run->Breite = BreiteEdit->text();
+    Run->Laenge = LaengeEdit->text();
+    Run->PositionEnabled = BreiteEdit->isEnabled();
+  }
+  const int Entry = EntryOfText(Box, Box->lineEdit()->text());
+  SelectKeepingText(Box, Entry >= 0 ? Entry : Run->Entry);
+  return Box->currentIndex() != Run->Entry;
+}
+
+void TEinstellForm::StandOrtComboBoxTextEdited() {
+  const bool OtherPlace = FollowTypedText(StandOrtComboBox, &placeRun_);
+  // Back to the coordinates of the run's start, then those of a place the text names.
+  BreiteEdit->setText(placeRun_.Breite);
+  LaengeEdit->setText(placeRun_.Laenge);
+  BreiteEdit->setEnabled(placeRun_.PositionEnabled);
+  LaengeEdit->setEnabled(placeRun_.PositionEnabled);
+  if (OtherPlace) StandOrtComboBoxChange();
+}
+
+void TEinstellForm::ZeitZoneComboBoxTextEdited() { FollowTypedText(ZeitZoneComboBox, &zoneRun_); }
+
+void TEinstellForm::RegionComboBoxTextEdited() { FollowTypedText(RegionComboBox, &regionRun_); }
 
 void TEinstellForm::BuergerlichRadioButtonClick() { ShowPosition(); }
 void TEinstellForm::AstronomischRadioButtonClick() { ShowPosition(); }
-void TEinstellForm::AmtlichRadioButtonClick() { ShowPosition(); }
+// The official mode fixes the place to Nürnberg, and so its coordinates, which the other modes
+// then start from.
+void TEinstellForm::AmtlichRadioButtonClick() {
+  ShowPosition();
+  StandOrtComboBoxChange();
+}
 void TEinstellForm::NautischRadioButtonClick() { ShowPosition(); }
 void TEinstellForm::BuergDaemmRadioButtonClick() { ShowPosition(); }
 

@@ -3,9 +3,15 @@
 // modeless and hidden again (never destroyed in between), so control states that FillMask does
 // not set survive from one showing to the next. The calendar settings operations that need no
 // control are in settings/einstell.h (namespace Einstell).
+//
+// Text typed into a combo box counts only when it names an entry (case and surrounding blanks
+// aside): then that entry is chosen, as if picked from the list. Any other text leaves the box's
+// value, and for the place box the coordinates, as they were before the typing began. The year
+// and coordinate fields accept only what the record can hold.
 #pragma once
 
 #include <QDialog>
+#include <QString>
 #include <cstdint>
 
 #include "settings/einstell_typ.h"
@@ -33,6 +39,9 @@ class TEinstellForm : public QDialog {
   // Event handlers.
   void FormShow();
   void StandOrtComboBoxChange();
+  void StandOrtComboBoxTextEdited();
+  void ZeitZoneComboBoxTextEdited();
+  void RegionComboBoxTextEdited();
   void BuergerlichRadioButtonClick();
   void AstronomischRadioButtonClick();
   void AmtlichRadioButtonClick();
@@ -76,8 +85,27 @@ class TEinstellForm : public QDialog {
   void showEvent(QShowEvent* Event) override;
 
  private:
+  // What a combo box (and, for the place box, the coordinate fields) held when the user began
+  // typing into it; a pick from the list, leaving the box or filling the dialog ends the run.
+  struct TypingRunTyp {
+    bool Active = false;
+    int Entry = -1;
+    QString Breite;
+    QString Laenge;
+    bool PositionEnabled = false;
+  };
+
   void CreateControls();
+  void SizeControls();
   void ConnectHandlers();
+  // Starts a run at the first keystroke and selects the entry the typed text names, or the
+  // entry of the run's start; returns whether the selection differs from the run's start.
+  bool FollowTypedText(QComboBox* Box, TypingRunTyp* Run);
+  void EndTypingRuns();
+
+  TypingRunTyp placeRun_;
+  TypingRunTyp zoneRun_;
+  TypingRunTyp regionRun_;
 };
 
 // The one dialog object, created at start-up after the main window.

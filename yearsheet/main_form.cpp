@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -39,17 +40,32 @@ constexpr int MAXIMISE_CHECK_MS = 500;
 
 }  // namespace
 
-TImage::TImage(int Width, int Height, QWidget* Parent)
-    : QWidget(Parent), Picture(Width, Height, QImage::Format_RGB32) {
-  Picture.fill(Qt::white);
-  setAttribute(Qt::WA_OpaquePaintEvent);
-  setGeometry(0, 0, Width, Height);
+TImage::TImage(QWidget* Parent) : QWidget(Parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+void TImage::SetPictureSize(int32_t Width, int32_t Height) {
+  const PanelSizeTyp Size = CalcPictureSize(Width, Height);
+  if (Picture.size() == QSize(Size.Width, Size.Height)) return;
+  Picture = QImage();  // the old picture goes before the new one is made
+  if (Size.Width > 0 && Size.Height > 0) Picture = QImage(Size.Width, Size.Height, QImage::Format_RGB32);
+  if (!Picture.isNull()) Picture.fill(Qt::white);
 }
 
 void TImage::paintEvent(QPaintEvent* Event) {
-  (void)Event;
   QPainter Painter(this);
-  Painter.drawImage(0, 0, Picture);
+  if (Picture.isNull()) {
+    Painter.fillRect(Event->rect(), Qt::white);
+  } else if (Picture.width() >= width() && Picture.height() >= height()) {
+    // Pixel for pixel; what lies beyond the control is cut off.
+    Painter.drawImage(Event->rect(), Picture, Event->rect());
+  } else {
+    // A picture kept smaller than a huge panel, stretched over it.
+    const QRectF Target = Event->rect();
+    const double Sx = double(Picture.width()) / width();
+    const double Sy = double(Picture.height()) / height();
+    Painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF Source(Target.x() * Sx, Target.y() * Sy, Target.width() * Sx, Target.height() * Sy);
+    Painter.drawImage(Target, Picture, Source);
+  }
 }
 
 TMainForm::TMainForm(QWidget* Parent)
@@ -75,7 +91,7 @@ void TMainForm::CreateControls() {
   MainPanel->setObjectName(QStringLiteral("MainPanel"));
   MainPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   MainPanel->resize(DESIGN_CLIENT_WIDTH, DESIGN_CLIENT_HEIGHT);
-  MainImage = new TImage(IMAGE_WIDTH, IMAGE_HEIGHT, MainPanel);
+  MainImage = new TImage(MainPanel);
   MainImage->setObjectName(QStringLiteral("MainImage"));
   MainScrollBox->setWidget(MainPanel);
 
@@ -92,40 +108,47 @@ void TMainForm::CreateControls() {
   move(DESIGN_LEFT, DESIGN_TOP);
 }
 
+QAction* TMainForm::AddMenuItem(QMenu* Menu, const QString& Caption, const char* Name,
+                                const QList<QKeySequence>& Keys, void (TMainForm::*Handler)()) {
+  QAction* Action = Menu->addAction(Caption);
+  Action->setObjectName(QString::fromLatin1(Name));
+  Action->setShortcuts(Keys);
+  connect(Action, &QAction::triggered, this, [this, Handler] { (this->*Handler)(); });
+  return Action;
+}
+
+// Captions as the program names its commands, '&' marking the mnemonic: each letter once per
+// menu (Datei: D, x; later F for "Flugtagebuch" and W for "Wandjahrweiser" before "Drucken").
 void TMainForm::CreateMenu() {
   MainMenu1 = menuBar();
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
 
-  MainMenuDatei = MainMenu1->addMenu(QStringLiteral("Datei"));
-  MainMenuSichern = MainMenuDatei->addAction(QStringLiteral("Jahrweiser.bmp erzeugen"));
-  MainMenuSichern->setObjectName(QStringLiteral("MainMenuSichern"));
+  MainMenuDatei = MainMenu1->addMenu(QStringLiteral("&Datei"));
+  MainMenuSichern = AddMenuItem(MainMenuDatei, QStringLiteral("Jahrweiser.bmp erzeugen"), "MainMenuSichern", {},
+                                &TMainForm::MainMenuSichernClick);
   MainMenuSichern->setVisible(false);
-  connect(MainMenuSichern, &QAction::triggered, this, [this] { MainMenuSichernClick(); });
-  MainMenuDrucken = MainMenuDatei->addAction(QStringLiteral("Drucken"));
-  MainMenuDrucken->setObjectName(QStringLiteral("MainMenuDrucken"));
-  connect(MainMenuDrucken, &QAction::triggered, this, [this] { MainMenuDruckenClick(); });
-  MainMenuExit = MainMenuDatei->addAction(QStringLiteral("Exit"));
-  MainMenuExit->setObjectName(QStringLiteral("MainMenuExit"));
-  connect(MainMenuExit, &QAction::triggered, this, [this] { MainMenuExitClick(); });
+  MainMenuDrucken = AddMenuItem(MainMenuDatei, QStringLiteral("&Drucken"), "MainMenuDrucken",
+                                {QKeySequence(Qt::CTRL | Qt::Key_P)}, &TMainForm::MainMenuDruckenClick);
+  MainMenuExit = AddMenuItem(MainMenuDatei, QStringLiteral("E&xit"), "MainMenuExit",
+                             {QKeySequence(Qt::CTRL | Qt::Key_Q)}, &TMainForm::MainMenuExitClick);
 
-  MainMenuEinstellungenMenu = MainMenu1->addMenu(QStringLiteral("Einstellungen"));
-  MainMenuEinstellungen = MainMenuEinstellungenMenu->addAction(QStringLiteral("Einstellungen"));
-  MainMenuEinstellungen->setObjectName(QStringLiteral("MainMenuEinstellungen"));
-  connect(MainMenuEinstellungen, &QAction::triggered, this, [this] { MainMenuEinstellungenClick(); });
+  MainMenuEinstellungenMenu = MainMenu1->addMenu(QStringLiteral("&Einstellungen"));
+  MainMenuEinstellungen =
+      AddMenuItem(MainMenuEinstellungenMenu, QStringLiteral("&Einstellungen"), "MainMenuEinstellungen",
+                  {QKeySequence(Qt::CTRL | Qt::Key_E), QKeySequence(Qt::CTRL | Qt::Key_Comma)},
+                  &TMainForm::MainMenuEinstellungenClick);
 
-  MainMenuAnsicht = MainMenu1->addMenu(QStringLiteral("Ansicht"));
-  MainMenuZoomIn = MainMenuAnsicht->addAction(QStringLiteral("Vergrößern"));
-  MainMenuZoomIn->setObjectName(QStringLiteral("MainMenuZoomIn"));
-  connect(MainMenuZoomIn, &QAction::triggered, this, [this] { MainMenuZoomInClick(); });
-  MainMenuZoomOut = MainMenuAnsicht->addAction(QStringLiteral("Verkleinern"));
-  MainMenuZoomOut->setObjectName(QStringLiteral("MainMenuZoomOut"));
-  connect(MainMenuZoomOut, &QAction::triggered, this, [this] { MainMenuZoomOutClick(); });
-  MainMenuZoomNormal = MainMenuAnsicht->addAction(QStringLiteral("Normal (100%)"));
-  MainMenuZoomNormal->setObjectName(QStringLiteral("MainMenuZoomNormal"));
-  connect(MainMenuZoomNormal, &QAction::triggered, this, [this] { MainMenuZoomNormalClick(); });
-  MainMenuFit = MainMenuAnsicht->addAction(QStringLiteral("Einpassen"));
-  MainMenuFit->setObjectName(QStringLiteral("MainMenuFit"));
-  connect(MainMenuFit, &QAction::triggered, this, [this] { MainMenuFitClick(); });
+  // Ctrl+= zooms in without Shift on keyboards that put + above =.
+  MainMenuAnsicht = MainMenu1->addMenu(QStringLiteral("&Ansicht"));
+  MainMenuZoomIn = AddMenuItem(MainMenuAnsicht, QStringLiteral("&Vergrößern"), "MainMenuZoomIn",
+                               {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+                               &TMainForm::MainMenuZoomInClick);
+  MainMenuZoomOut = AddMenuItem(MainMenuAnsicht, QStringLiteral("Ver&kleinern"), "MainMenuZoomOut",
+                                {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &TMainForm::MainMenuZoomOutClick);
+  MainMenuZoomNormal = AddMenuItem(MainMenuAnsicht, QStringLiteral("&Normal (100%)"), "MainMenuZoomNormal",
+                                   {QKeySequence(Qt::CTRL | Qt::Key_0)}, &TMainForm::MainMenuZoomNormalClick);
+  MainMenuFit = AddMenuItem(MainMenuAnsicht, QStringLiteral("&Einpassen"), "MainMenuFit", {},
+                            &TMainForm::MainMenuFitClick);
 
   // The client area keeps its design size below the menu bar.
   resize(DESIGN_CLIENT_WIDTH, DESIGN_CLIENT_HEIGHT + MainMenu1->sizeHint().height());
@@ -136,8 +159,6 @@ void TMainForm::FormCreate() {
   Einstell::Init();
   Einstell::SetDefault(&EinstellDat);
   Einstell::ReStoreMask(&EinstellDat);
-
-  MainImage->setGeometry(0, 0, IMAGE_WIDTH, IMAGE_HEIGHT);
 
   ZoomFaktor = ValidZoomFaktor(L_REGIST_GetIntegerValue(u"Zoom", HKEY_CURRENT_USER));
 
@@ -222,18 +243,21 @@ void TMainForm::RefreshTimerTimer() {
 }
 
 void TMainForm::RedrawSheet() {
-  QPainter Painter(&MainImage->Picture);
-  // The bitmap is larger than most panels: nothing of an earlier, larger sheet may stay behind.
-  Painter.fillRect(MainImage->Picture.rect(), Qt::white);
-  {
+  MainImage->SetPictureSize(MainPanel->width(), MainPanel->height());
+  QImage& Picture = MainImage->Picture;
+  if (!Picture.isNull()) {
+    QPainter Painter(&Picture);
+    Painter.fillRect(Picture.rect(), Qt::white);
     QtCanvas Surface(&Painter);
-    DrawImage(&Surface, MainPanel->width(), MainPanel->height(), &EinstellDat);
+    DrawImage(&Surface, Picture.width(), Picture.height(), &EinstellDat);
   }
-  Painter.end();
   MainImage->update();
 }
 
-void TMainForm::SetPanelSize(int32_t Width, int32_t Height) { MainPanel->resize(Width, Height); }
+void TMainForm::SetPanelSize(int32_t Width, int32_t Height) {
+  MainPanel->resize(Width, Height);
+  MainImage->setGeometry(0, 0, Width, Height);
+}
 
 void TMainForm::MainMenuZoomInClick() {
   int32_t Height = MainPanel->height();
@@ -303,8 +327,15 @@ void TMainForm::MainMenuDruckenClick() {
 
 void TMainForm::MainMenuSichernClick() {
   const QString FileName = QStringLiteral("Jahrweiser.bmp");
+  QImage Bitmap(IMAGE_WIDTH, IMAGE_HEIGHT, QImage::Format_RGB32);
+  Bitmap.fill(Qt::white);
+  {
+    QPainter Painter(&Bitmap);
+    QtCanvas Surface(&Painter);
+    DrawImage(&Surface, MainPanel->width(), MainPanel->height(), &EinstellDat);
+  }
   QString Reason;
-  if (!WritePictureFile(MainImage->Picture, FileName, &Reason)) {
+  if (!WritePictureFile(Bitmap, FileName, &Reason)) {
     QMessageBox::warning(this, windowTitle(), QStringLiteral("%1 konnte nicht geschrieben werden: %2.").arg(FileName, Reason));
   }
 }

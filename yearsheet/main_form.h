@@ -2,9 +2,14 @@
 // size, a 100 ms timer that redraws when the settings dialog has changed the settings, the
 // print command and the bitmap export. Creating it loads the settings and the view from the
 // store that start-up has chosen; destroying it saves them.
+//
+// The sheet is drawn into a picture of the panel's size, so every zoom step shows the whole
+// year; the menus have mnemonics and the usual shortcuts.
 #pragma once
 
 #include <QImage>
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
 #include <cstdint>
 #include <memory>
@@ -19,10 +24,14 @@ class QTimer;
 class TPageOutput;
 class TPrinter;
 
-// An image control: shows its bitmap at the bitmap's size; whatever lies beyond its parent is cut off.
+// An image control: shows its picture pixel for pixel from its top-left corner, cut off at its
+// edges; a picture kept smaller than the control (a huge zoom) is stretched over it.
 class TImage : public QWidget {
  public:
-  TImage(int Width, int Height, QWidget* Parent);
+  explicit TImage(QWidget* Parent);
+  // Gives the picture Width x Height pixels, at most MAX_PICTURE_PIXELS in all (zoom.h), keeping
+  // the picture it has when the size is the same; a new picture is white.
+  void SetPictureSize(int32_t Width, int32_t Height);
   QImage Picture;
 
  protected:
@@ -34,7 +43,9 @@ class TMainForm : public QMainWindow {
   explicit TMainForm(QWidget* Parent = nullptr);
   ~TMainForm() override;
 
-  static constexpr int32_t IMAGE_WIDTH = 2800;  // the sheet bitmap; anything drawn beyond is cut off
+  // "Jahrweiser.bmp erzeugen" writes a bitmap of this size: the sheet at the panel's size in its
+  // upper left corner, white beside it and cut off beyond it.
+  static constexpr int32_t IMAGE_WIDTH = 2800;
   static constexpr int32_t IMAGE_HEIGHT = 1200;
 
   // Redraws the sheet into MainImage at the panel's size (DrawImage, yearsheet/draw_image.h).
@@ -98,6 +109,10 @@ class TMainForm : public QMainWindow {
  private:
   void CreateControls();
   void CreateMenu();
+  // Appends a command to Menu: its caption with the mnemonic marked by '&', its object name,
+  // its shortcuts (the menu shows the first) and its handler.
+  QAction* AddMenuItem(QMenu* Menu, const QString& Caption, const char* Name, const QList<QKeySequence>& Keys,
+                       void (TMainForm::*Handler)());
   void SetPanelSize(int32_t Width, int32_t Height);
   void RestoreScrollPositions();
   void ShowPrintFailure(const QString& Text);

@@ -1,6 +1,7 @@
 #include "yearsheet/zoom.h"
 
 #include <algorithm>
+#include <cmath>
 
 int32_t ValidZoomFaktor(int32_t StoredZoom) {
   if (StoredZoom > ZOOM_MAX_STORED || StoredZoom < ZOOM_MIN_STORED) return ZOOM_DEFAULT;
@@ -29,6 +30,16 @@ bool ZoomOutHeight(int32_t* HeightPtr) {
   if (*HeightPtr <= ZOOM_OUT_LIMIT) return false;
   *HeightPtr = int32_t(int64_t(*HeightPtr) * 4 / 5);
   return true;
+}
+
+PanelSizeTyp CalcPictureSize(int32_t PanelWidth, int32_t PanelHeight) {
+  if (PanelWidth <= 0 || PanelHeight <= 0) return {0, 0};
+  const int64_t Pixels = int64_t(PanelWidth) * PanelHeight;
+  if (Pixels <= MAX_PICTURE_PIXELS) return {PanelWidth, PanelHeight};
+  const double Scale = std::sqrt(double(MAX_PICTURE_PIXELS) / double(Pixels));
+  const int32_t Width = std::max<int32_t>(1, int32_t(PanelWidth * Scale));
+  const int32_t Height = std::clamp<int32_t>(int32_t(PanelHeight * Scale), 1, int32_t(MAX_PICTURE_PIXELS / Width));
+  return {Width, Height};
 }
 
 PanelSizeTyp CalcFitPanel(int32_t WindowWidth, int32_t WindowHeight) {

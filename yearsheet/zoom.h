@@ -11,6 +11,9 @@ constexpr int32_t ZOOM_MAX_STORED = 4900;
 constexpr int32_t ZOOM_IN_LIMIT = 2500;   // zoom in only while the panel is lower than this
 constexpr int32_t ZOOM_OUT_LIMIT = 400;   // zoom out only while the panel is higher than this
 constexpr int32_t PANEL_MAX_EXTENT = 16777215;  // the largest widget extent the toolkit accepts
+// The sheet's picture follows the panel up to this many pixels (256 MB at 4 bytes a pixel): the
+// largest stored zoom on a 21:9 screen still fits, a panel beyond it gets a smaller picture.
+constexpr int64_t MAX_PICTURE_PIXELS = int64_t{64} * 1024 * 1024;
 
 struct PanelSizeTyp {
   int32_t Width;   // pixels
@@ -31,6 +34,11 @@ int32_t CalcPanelWidth(int32_t Height, int32_t SeitenFaktor1000);
 // when its guard refuses.
 bool ZoomInHeight(int32_t* HeightPtr);   // below 2500: height * 6 div 5
 bool ZoomOutHeight(int32_t* HeightPtr);  // above 400: height * 4 div 5
+
+// The size of the picture the sheet is drawn into for a panel: the panel's own size while it has
+// at most MAX_PICTURE_PIXELS, else the largest size of about the panel's proportions within that;
+// 0 x 0 for an empty panel.
+PanelSizeTyp CalcPictureSize(int32_t PanelWidth, int32_t PanelHeight);
 
 // "Einpassen": window height - 50 by window width - 10, never below 0.
 PanelSizeTyp CalcFitPanel(int32_t WindowWidth, int32_t WindowHeight);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,13 +15,18 @@
 #include <QTest>
 #include <cstring>
 #include <memory>
+#include <string>
 
+#include "app/startup.h"
 #include "app_test_main.h"
 #include "core/l_calend.h"
 #include "platform/qt_settings_store.h"
 #include "settings/einstell.h"
 #include "settings/einstell_form.h"
 #include "settings/l_regist.h"
+
+// Readable QString values in failure messages.
+void PrintTo(const QString& Text, std::ostream* Os) { *Os << '"' << Text.toStdString() << '"'; }
 
 namespace {
 
@@ -51,6 +58,22 @@ class EinstellFormTest : public ::testing::Test {
   void ChoosePlace(int Entry) {
     Form->StandOrtComboBox->setCurrentIndex(Entry);
     emit Form->StandOrtComboBox->activated(Entry);
+  }
+
+  // Hides the dialog and shows it again, as the menu does: it shows EinstellDat.
+  void Reopen() {
+    Form->hide();
+    Form->show();
+  }
+
+  // Selects the field's text and types Text over it, key by key.
+  static void Retype(QLineEdit* Edit, const QString& Text) {
+    Edit->selectAll();
+    if (Text.isEmpty()) QTest::keyClick(Edit, Qt::Key_Delete);
+    for (const QChar Zeichen : Text) {
+      QKeyEvent Key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(Zeichen));
+      QApplication::sendEvent(Edit, &Key);
+    }
   }
 
   QTemporaryDir Dir;
@@ -87,9 +110,9 @@ TEST_F(EinstellFormTest, ShowsTheDefaultRecord) {
 
 TEST_F(EinstellFormTest, LayoutCaptionsAndLists) {
   EXPECT_EQ(Form->windowTitle(), QStringLiteral("Einstellungen"));
-  EXPECT_EQ(Form->size(), QSize(500, 273));
-  const int ScreenWidth = QGuiApplication::primaryScreen()->geometry().width();
-  EXPECT_EQ(Form->pos(), QPoint((ScreenWidth - 500) / 2, 40));
+  // The designed size, wider where the font needs it (see EveryValueAndBorderIsVisible).
+  EXPECT_GE(Form->width(), 500);
+  EXPECT_EQ(Form->height(), 273);
 
   struct Row {
     const char* Name;
@@ -122,13 +145,27 @@ TEST_F(EinstellFormTest, LayoutCaptionsAndLists) {
       {"OkBitBtn", Form->OkBitBtn, {8, 8, 89, 25}},
       {"AbbruchBitBtn", Form->AbbruchBitBtn, {112, 8, 89, 25}},
   };
-  for (const Row& R : Rows) EXPECT_EQ(R.Control->geometry(), R.Geometry) << R.Name;
+  // Controls keep their rows and heights; they may only move right and grow wider.
+  for (const Row& R : Rows) {
+    const QRect G = R.Control->geometry();
+    EXPECT_EQ(G.y(), R.Geometry.y()) << R.Name;
+    EXPECT_EQ(G.height(), R.Geometry.height()) << R.Name;
+    EXPECT_GE(G.x(), R.Geometry.x()) << R.Name;
+    EXPECT_LE(G.x(), R.Geometry.x() + 24) << R.Name;
+    EXPECT_GE(G.width(), R.Geometry.width()) << R.Name;
+  }
   EXPECT_EQ(Form->JahrLabel->pos(), QPoint(8, 18));
   EXPECT_EQ(Form->BreiteLabel->pos(), QPoint(8, 44));
-  EXPECT_EQ(Form->LaengeLabel->pos(), QPoint(152, 44));
+  EXPECT_EQ(Form->LaengeLabel->y(), 44);
+  EXPECT_GE(Form->LaengeLabel->x(), 152);
   EXPECT_EQ(Form->ZeitzoneLabel->pos(), QPoint(8, 116));
   EXPECT_EQ(Form->EinstellButtonPanel->height(), 42);
   EXPECT_EQ(Form->EinstellButtonPanel->geometry().bottom() + 1, 273 - 2);
+  EXPECT_EQ(Form->EinstellButtonPanel->width(), Form->width() - 4);
+  // The two right boxes share their column; the mode buttons their two columns.
+  EXPECT_EQ(Form->RegionGroupBox->x(), Form->SonnenGroupBox->x());
+  EXPECT_EQ(Form->RegionGroupBox->width(), Form->SonnenGroupBox->width());
+  EXPECT_EQ(Form->NautischRadioButton->x(), Form->AstronomischRadioButton->x());
 
   EXPECT_EQ(Form->LaengeLabel->text(), QStringLiteral("Länge:"));
   EXPECT_EQ(Form->AmtlichRadioButton->text(), QStringLiteral("amtlich (für Nürnberg)"));
@@ -146,33 +183,93 @@ TEST_F(EinstellFormTest, LayoutCaptionsAndLists) {
   }
 }
 
-TEST_F(EinstellFormTest, ChoosingAPlaceFillsItsCoordinates) {
-  struct Row {
-    const char* Name;
-    int Entry;
-    const char* Breite;
-    const char* Laenge;
-    int32_t BreitenGrad;
-    int32_t LaengenGrad;
-  };
-  const Row Rows[] = {
-      {"Berlin", 2, "52.5234055556", "13.4114", 5252340, 1341140},
-      {"Nürnberg", 1, "49.4478", "11.0683", 4944780, 1106830},
-      {"Tokyo", 10, "35.7716277778", "140.3844083333", 3577162, 14038440},
-  };
-  for (const Row& R : Rows) {
-    Einstell::SetDefault(&EinstellDat);
+// Whether the field shows Text whole: moving the cursor from its start to its end does not
+// scroll the text (the field scrolls only what it cannot show).
+bool ShowsWhole(QLineEdit* Edit, const QString& Text) {
+  Edit->setText(Text);
+  Edit->setCursorPosition(0);
+  Edit->repaint();
+  const int Start = Edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+  Edit->setCursorPosition(int(Text.size()));
+  Edit->repaint();
+  const int End = Edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+  return End - Start >= Edit->fontMetrics().horizontalAdvance(Text) - 1;
+}
+
+TEST_F(EinstellFormTest, EveryValueAndBorderIsVisible) {
+  // With the plain style and with the program's own: every control lies inside its parent's
+  // border and beside its neighbours, and shows its caption, its widest value and every list
+  // entry whole.
+  auto* App = qobject_cast<QApplication*>(QCoreApplication::instance());
+  ASSERT_NE(App, nullptr);
+  for (const bool ProgramStyle : {false, true}) {
+    if (ProgramStyle) {
+      ASSERT_TRUE(ApplyVisualStyle(App, VISUAL_STYLE_NAME));
+    }
+    Form = std::make_unique<TEinstellForm>();
     Form->show();
-    ChoosePlace(R.Entry);
-    EXPECT_EQ(Form->BreiteEdit->text(), QString::fromUtf8(R.Breite)) << R.Name;
-    EXPECT_EQ(Form->LaengeEdit->text(), QString::fromUtf8(R.Laenge)) << R.Name;
-    EXPECT_FALSE(Form->BreiteEdit->isEnabled()) << R.Name;
-    Form->OkBitBtn->click();
-    EXPECT_FALSE(Form->isVisible()) << R.Name;
-    EXPECT_EQ(EinstellDat.OrtNr, R.Entry) << R.Name;
-    EXPECT_EQ(EinstellDat.BreitenGrad, R.BreitenGrad) << R.Name;
-    EXPECT_EQ(EinstellDat.LaengenGrad, R.LaengenGrad) << R.Name;
-    EXPECT_TRUE(EinstellDat.geaendert) << R.Name;
+    const std::string Style = ProgramStyle ? "program style: " : "plain style: ";
+    QList<QWidget*> Parents = {Form->EinstellPanel, Form->JahrweiserTypGroupBox, Form->DarstellungGroupBox,
+                               Form->SonnenGroupBox, Form->RegionGroupBox, Form->EinstellButtonPanel};
+    EXPECT_TRUE(Form->rect().contains(Form->EinstellPanel->geometry())) << Style;
+    for (QWidget* Parent : Parents) {
+      QList<QWidget*> Children;
+      for (QWidget* Child : Parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (Child->isVisibleTo(Form.get())) Children << Child;
+      }
+      // Two pixels of border (the panel's bevels, a group box's line and its shadow) stay free.
+      const QRect Inside = Parent->rect().adjusted(2, 2, -2, -2);
+      for (QWidget* Child : Children) {
+        const std::string Name = Style + Child->metaObject()->className() + " " +
+                                 Child->property("text").toString().toStdString() + Child->objectName().toStdString();
+        EXPECT_TRUE(Inside.contains(Child->geometry())) << Name;
+        if (qobject_cast<QAbstractButton*>(Child) || qobject_cast<QLabel*>(Child)) {
+          EXPECT_LE(Child->sizeHint().width(), Child->width()) << Name;
+        }
+        // Neighbours may share one pixel row, as the designed rows of 16 pixels with 17 high do.
+        for (QWidget* Other : Children) {
+          if (Other == Child) continue;
+          EXPECT_FALSE(Child->geometry().adjusted(0, 0, 0, -1).intersects(Other->geometry().adjusted(0, 0, 0, -1)))
+              << Name << " overlaps " << Other->metaObject()->className() << " "
+              << Other->property("text").toString().toStdString();
+        }
+      }
+    }
+    for (QGroupBox* Box : Form->findChildren<QGroupBox*>()) {
+      EXPECT_LT(Box->geometry().bottom(), Form->EinstellButtonPanel->y()) << Style << Box->title().toStdString();
+    }
+    struct Row {
+      QLineEdit* Edit;
+      const char* Text;
+    };
+    const Row Widest[] = {{Form->JahrEdit, "65535"},
+                          {Form->BreiteEdit, "52.5234055556"},  // Berlin
+                          {Form->BreiteEdit, "-89.9999999999"},
+                          {Form->LaengeEdit, "-179.9999999999"},
+                          {Form->LaengeEdit, "140.3844083333"}};  // Tokyo
+    for (const Row& R : Widest) EXPECT_TRUE(ShowsWhole(R.Edit, QString::fromUtf8(R.Text))) << Style << R.Text;
+    for (QComboBox* Box : {Form->StandOrtComboBox, Form->ZeitZoneComboBox, Form->RegionComboBox}) {
+      for (int i = 0; i < Box->count(); ++i) {
+        EXPECT_TRUE(ShowsWhole(Box->lineEdit(), Box->itemText(i))) << Style << Box->itemText(i).toStdString();
+      }
+    }
+  }
+  App->setStyleSheet(QString());
+}
+
+TEST_F(EinstellFormTest, ShowingAgainKeepsThePlace) {
+  // Centred, its inner area 40 pixels below the top of the screen, on every showing: a window
+  // manager's frame, known only after the first showing, must not push it further down.
+  const int ScreenWidth = QGuiApplication::primaryScreen()->geometry().width();
+  const QPoint Wanted((ScreenWidth - Form->width()) / 2, 40);
+  const QRect Frame = Form->frameGeometry();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(Form->geometry().topLeft(), Wanted) << "showing " << i + 1;
+    EXPECT_EQ(Form->frameGeometry(), Frame) << "showing " << i + 1;
+    Form->AbbruchBitBtn->click();
+    QTest::qWait(10);
+    Form->show();
+    QTest::qWait(10);
   }
 }
 
@@ -183,20 +280,60 @@ TEST_F(EinstellFormTest, TypedPositionIsNormalisedAndTaken) {
   EXPECT_TRUE(Form->LaengeEdit->isEnabled());
   EXPECT_EQ(Form->BreiteEdit->text(), QStringLiteral("49.50"));
   EXPECT_EQ(Form->LaengeEdit->text(), QStringLiteral("11.07"));
-  Form->LaengeEdit->setText(QStringLiteral("-3,25 W"));
+  Retype(Form->LaengeEdit, QStringLiteral("-3,25 W"));  // the letter is refused
+  EXPECT_EQ(Form->LaengeEdit->text(), QStringLiteral("-3,25 "));
   Form->OkBitBtn->click();
   EXPECT_EQ(EinstellDat.OrtNr, 0);
   EXPECT_EQ(EinstellDat.BreitenGrad, 4950000);
   EXPECT_EQ(EinstellDat.LaengenGrad, -325000);
 }
 
-TEST_F(EinstellFormTest, CoordinatesBeyondThe32BitRangeSaturate) {
-  ChoosePlace(0);
-  Form->BreiteEdit->setText(QStringLiteral("1e300"));
-  Form->LaengeEdit->setText(QStringLiteral("-99999999999"));
-  Form->OkBitBtn->click();
-  EXPECT_EQ(EinstellDat.BreitenGrad, INT32_MAX);
-  EXPECT_EQ(EinstellDat.LaengenGrad, INT32_MIN);
+TEST_F(EinstellFormTest, FieldsAcceptOnlyWhatTheRecordHolds) {
+  // Typed keys, what the field keeps of them, and what OK stores; the record starts with the
+  // defaults (year of today, 49.45 N, 11.07 E) and the position entry chosen.
+  enum FieldTyp { JAHR, BREITE, LAENGE };
+  struct Row {
+    const char* Name;
+    FieldTyp Field;
+    const char* Typed;
+    const char* Shown;  // nullptr: the field keeps the record's text
+    int32_t Stored;     // kStays: the record's value stays
+  };
+  constexpr int32_t kStays = INT32_MIN;
+  const Row Rows[] = {
+      {"year of letters", JAHR, "abc", nullptr, kStays},
+      {"year 0", JAHR, "0", "0", kStays},
+      {"year 1", JAHR, "1", "1", 1},
+      {"year with text behind", JAHR, "2031xyz", "2031", 2031},
+      {"year beyond 65535", JAHR, "70000", "7000", 7000},
+      {"largest year", JAHR, "65535", "65535", 65535},
+      {"negative year", JAHR, "-5", "5", 5},
+      {"latitude too many digits", BREITE, "99999999999", "9", 900000},
+      {"latitude with comma", BREITE, "-90,5", "-90,", -9000000},
+      {"latitude of letters", BREITE, "abc", nullptr, kStays},
+      {"latitude emptied", BREITE, "", "", kStays},
+      {"latitude lone sign", BREITE, "-", "-", kStays},
+      {"latitude exponent", BREITE, "1e300", "13", 1300000},
+      {"latitude eleven decimals", BREITE, "1.12345678901", "1.1234567890", 112345},
+      {"longitude 180", LAENGE, "180", "180", 18000000},
+      {"longitude beyond 180", LAENGE, "181", "18", 1800000},
+      {"longitude west", LAENGE, " -179.99999 ", " -179.99999 ", -17999999},
+  };
+  for (const Row& R : Rows) {
+    Einstell::SetDefault(&EinstellDat);
+    const EinstellTyp Vorher = EinstellDat;
+    Reopen();
+    ChoosePlace(0);
+    QLineEdit* Edit = R.Field == JAHR ? Form->JahrEdit : R.Field == BREITE ? Form->BreiteEdit : Form->LaengeEdit;
+    const QString Before = Edit->text();
+    Retype(Edit, QString::fromUtf8(R.Typed));
+    EXPECT_EQ(Edit->text(), R.Shown ? QString::fromUtf8(R.Shown) : Before) << R.Name;
+    Form->OkBitBtn->click();
+    const int32_t Feld = R.Field == JAHR ? EinstellDat.Jahr : R.Field == BREITE ? EinstellDat.BreitenGrad
+                                                                                 : EinstellDat.LaengenGrad;
+    const int32_t Alt = R.Field == JAHR ? Vorher.Jahr : R.Field == BREITE ? Vorher.BreitenGrad : Vorher.LaengenGrad;
+    EXPECT_EQ(Feld, R.Stored == kStays ? Alt : R.Stored) << R.Name;
+  }
 }
 
 TEST_F(EinstellFormTest, OfficialModeLocksThePlaceOnNuernberg) {
@@ -205,16 +342,29 @@ TEST_F(EinstellFormTest, OfficialModeLocksThePlaceOnNuernberg) {
   EXPECT_EQ(Form->StandOrtComboBox->currentIndex(), 1);
   EXPECT_EQ(Form->StandOrtComboBox->currentText(), QStringLiteral("Nürnberg"));
   EXPECT_FALSE(Form->StandOrtComboBox->isEnabled());
-  // The coordinate fields keep what they showed.
-  EXPECT_EQ(Form->BreiteEdit->text(), QStringLiteral("52.5234055556"));
+  // Nürnberg with its own coordinates, not Berlin's.
+  EXPECT_EQ(Form->BreiteEdit->text(), QStringLiteral("49.4478"));
+  EXPECT_EQ(Form->LaengeEdit->text(), QStringLiteral("11.0683"));
   Form->NautischRadioButton->click();
   EXPECT_TRUE(Form->StandOrtComboBox->isEnabled());
+  EXPECT_EQ(Form->StandOrtComboBox->currentText(), QStringLiteral("Nürnberg"));
+  EXPECT_EQ(Form->BreiteEdit->text(), QStringLiteral("49.4478"));
+  Form->OkBitBtn->click();
+  // The sheet is computed for the place the dialog names.
+  EXPECT_EQ(EinstellDat.OrtNr, 1);
+  EXPECT_EQ(EinstellDat.Berechnungsmode, MODE_NAUTISCH);
+  EXPECT_EQ(EinstellDat.BreitenGrad, 4944780);
+  EXPECT_EQ(EinstellDat.LaengenGrad, 1106830);
+
+  Form->show();
+  ChoosePlace(0);  // a position of one's own
+  Retype(Form->BreiteEdit, QStringLiteral("10"));
   Form->AmtlichRadioButton->click();
   Form->OkBitBtn->click();
   EXPECT_EQ(EinstellDat.OrtNr, 1);
   EXPECT_EQ(EinstellDat.Berechnungsmode, MODE_AMTLICH);
-  EXPECT_EQ(EinstellDat.BreitenGrad, 5252340);
-  EXPECT_EQ(EinstellDat.LaengenGrad, 1341140);
+  EXPECT_EQ(EinstellDat.BreitenGrad, 4944780);
+  EXPECT_EQ(EinstellDat.LaengenGrad, 1106830);
 
   // Showing a record in the official mode locks the box as well.
   Form->show();
@@ -243,18 +393,117 @@ TEST_F(EinstellFormTest, ModeButtonsGiveTheirModes) {
   }
 }
 
-TEST_F(EinstellFormTest, TypingIntoThePlaceBoxClearsTheCoordinates) {
-  QTest::keyClicks(Form->StandOrtComboBox->lineEdit(), QStringLiteral("x"));
-  EXPECT_EQ(Form->StandOrtComboBox->currentIndex(), -1);
-  EXPECT_EQ(Form->StandOrtComboBox->currentText(), QStringLiteral("Nürnbergx"));
-  EXPECT_EQ(Form->BreiteEdit->text(), QStringLiteral(" 0.00"));
-  EXPECT_EQ(Form->LaengeEdit->text(), QStringLiteral(" 0.00"));
+TEST_F(EinstellFormTest, PickedOrTypedPlacesFillTheirCoordinates) {
+  // Picked from the list, or typed into the place box of the default record (Nürnberg shown,
+  // 49.45 N 11.07 E): the coordinate fields after it, what OK stores and what the dialog shows
+  // when it opens again.
+  struct Row {
+    int Picked;         // the entry picked, or -1
+    const char* Typed;  // else the text typed
+    int32_t OrtNr;
+    const char* Breite;
+    const char* Laenge;
+    int32_t BreitenGrad;
+    int32_t LaengenGrad;
+    const char* Reopened;
+  };
+  const Row Rows[] = {
+      {2, nullptr, 2, "52.5234055556", "13.4114", 5252340, 1341140, "Berlin"},
+      {1, nullptr, 1, "49.4478", "11.0683", 4944780, 1106830, "Nürnberg"},
+      {10, nullptr, 10, "35.7716277778", "140.3844083333", 3577162, 14038440, "Tokyo - Narita Airport"},
+      {-1, "Berlin", 2, "52.5234055556", "13.4114", 5252340, 1341140, "Berlin"},
+      {-1, "  bERLIN ", 2, "52.5234055556", "13.4114", 5252340, 1341140, "Berlin"},
+      {-1, "tokyo - narita airport", 10, "35.7716277778", "140.3844083333", 3577162, 14038440,
+       "Tokyo - Narita Airport"},
+      {-1, "Berlinx", 1, "49.45", "11.07", 4945000, 1107000, "Nürnberg"},
+      {-1, "Berl", 1, "49.45", "11.07", 4945000, 1107000, "Nürnberg"},
+      {-1, "x", 1, "49.45", "11.07", 4945000, 1107000, "Nürnberg"},
+      {-1, "", 1, "49.45", "11.07", 4945000, 1107000, "Nürnberg"},
+      {-1, "Nürnberg", 1, "49.4478", "11.0683", 4944780, 1106830, "Nürnberg"},
+  };
+  for (const Row& R : Rows) {
+    const std::string Name = R.Typed ? std::string("typed '") + R.Typed + "'" : "picked " + std::to_string(R.Picked);
+    Einstell::SetDefault(&EinstellDat);
+    Reopen();
+    if (R.Typed) {
+      Retype(Form->StandOrtComboBox->lineEdit(), QString::fromUtf8(R.Typed));
+      EXPECT_EQ(Form->StandOrtComboBox->currentText(), QString::fromUtf8(R.Typed)) << Name;
+    } else {
+      ChoosePlace(R.Picked);
+    }
+    EXPECT_EQ(Form->BreiteEdit->text(), QString::fromUtf8(R.Breite)) << Name;
+    EXPECT_EQ(Form->LaengeEdit->text(), QString::fromUtf8(R.Laenge)) << Name;
+    EXPECT_FALSE(Form->BreiteEdit->isEnabled()) << Name;
+    Form->OkBitBtn->click();
+    EXPECT_FALSE(Form->isVisible()) << Name;
+    EXPECT_TRUE(EinstellDat.geaendert) << Name;
+    EXPECT_EQ(EinstellDat.OrtNr, R.OrtNr) << Name;
+    EXPECT_EQ(EinstellDat.BreitenGrad, R.BreitenGrad) << Name;
+    EXPECT_EQ(EinstellDat.LaengenGrad, R.LaengenGrad) << Name;
+    Form->show();
+    EXPECT_EQ(Form->StandOrtComboBox->currentText(), QString::fromUtf8(R.Reopened)) << Name;
+  }
+}
+
+TEST_F(EinstellFormTest, TypingPastAPlaceNameGoesBackToThePlaceBefore) {
+  // A position of one's own, then typing through "Berlin" to "Berlinx": the position stays.
+  ChoosePlace(0);
+  Retype(Form->BreiteEdit, QStringLiteral("12,5"));
+  Form->JahrEdit->setFocus();
+  QLineEdit* Box = Form->StandOrtComboBox->lineEdit();
+  Box->selectAll();
+  QTest::keyClicks(Box, QStringLiteral("Berlin"));
+  EXPECT_EQ(Form->BreiteEdit->text(), QStringLiteral("52.5234055556"));
   EXPECT_FALSE(Form->BreiteEdit->isEnabled());
-  EXPECT_FALSE(Form->LaengeEdit->isEnabled());
+  QTest::keyClicks(Box, QStringLiteral("x"));
+  EXPECT_EQ(Form->BreiteEdit->text(), QStringLiteral("12,5"));
+  EXPECT_EQ(Form->LaengeEdit->text(), QStringLiteral("11.07"));
+  EXPECT_TRUE(Form->BreiteEdit->isEnabled());
   Form->OkBitBtn->click();
-  EXPECT_EQ(EinstellDat.OrtNr, 1);  // no entry selected: kept
-  EXPECT_EQ(EinstellDat.BreitenGrad, 0);
-  EXPECT_EQ(EinstellDat.LaengenGrad, 0);
+  EXPECT_EQ(EinstellDat.OrtNr, 0);
+  EXPECT_EQ(EinstellDat.BreitenGrad, 1250000);
+  EXPECT_EQ(EinstellDat.LaengenGrad, 1107000);
+}
+
+TEST_F(EinstellFormTest, TypedZonesAndRegions) {
+  // The record holds zone 5 and Berlin; typed texts, and the zone and region OK stores.
+  struct Row {
+    const char* Name;
+    QComboBox* TEinstellForm::*Box;
+    const char* Typed;
+    int32_t ZeitZone;
+    int32_t RegionNr;
+  };
+  const Row Rows[] = {
+      {"zone, beginning of an entry", &TEinstellForm::ZeitZoneComboBox, "UTC + 1", 5, BE},
+      {"zone, one blank behind the shown entry", &TEinstellForm::ZeitZoneComboBox, nullptr, 5, BE},
+      {"zone, other case and blanks", &TEinstellForm::ZeitZoneComboBox, " utc + 3    bt   bagdad time ", 3, BE},
+      {"zone, entry with a blank of its own", &TEinstellForm::ZeitZoneComboBox, "UTC + 6", 6, BE},
+      {"zone, nothing", &TEinstellForm::ZeitZoneComboBox, "", 5, BE},
+      {"region, list entry", &TEinstellForm::RegionComboBox, "Hessen", 5, HE},
+      {"region, other case", &TEinstellForm::RegionComboBox, "hessen ", 5, HE},
+      {"region, entry as the list spells it", &TEinstellForm::RegionComboBox, "Baden - Würtemberg", 5, BW},
+      {"region, its proper name", &TEinstellForm::RegionComboBox, "Mecklenburg-Vorpommern", 5, MV},
+      {"region, part of a name", &TEinstellForm::RegionComboBox, "Hess", 5, BE},
+  };
+  for (const Row& R : Rows) {
+    Einstell::SetDefault(&EinstellDat);
+    EinstellDat.ZeitZone = 5;
+    EinstellDat.RegionNr = BE;
+    Reopen();
+    QLineEdit* Edit = ((*Form).*R.Box)->lineEdit();
+    if (R.Typed) {
+      Retype(Edit, QString::fromUtf8(R.Typed));
+    } else {
+      Edit->end(false);
+      QTest::keyClicks(Edit, QStringLiteral(" "));
+    }
+    Form->OkBitBtn->click();
+    EXPECT_EQ(EinstellDat.ZeitZone, R.ZeitZone) << R.Name;
+    EXPECT_EQ(EinstellDat.RegionNr, R.RegionNr) << R.Name;
+    Form->show();
+    EXPECT_EQ(Form->ZeitZoneComboBox->currentIndex(), R.ZeitZone + 11) << R.Name;
+  }
 }
 
 TEST_F(EinstellFormTest, PassingThroughThePlaceBoxChangesNothing) {
@@ -314,7 +563,7 @@ TEST_F(EinstellFormTest, RestoringTheMinimisedDialogKeepsTheEdits) {
 TEST_F(EinstellFormTest, ReadMaskTakesRegionZoneYearAndFlags) {
   Form->RegionComboBox->setCurrentIndex(17);
   Form->ZeitZoneComboBox->setCurrentIndex(0);
-  Form->JahrEdit->setText(QStringLiteral("2031xyz"));
+  Retype(Form->JahrEdit, QStringLiteral("2031"));
   Form->KeineZeitenRadioButton->click();
   Form->FeiertageCheckBox->setChecked(false);
   Form->MarkFeierCheckBox->setChecked(false);
@@ -332,16 +581,30 @@ TEST_F(EinstellFormTest, ReadMaskTakesRegionZoneYearAndFlags) {
   EXPECT_FALSE(EinstellDat.MarkSonntage);
 }
 
-TEST_F(EinstellFormTest, BoxesWithoutSelectionAndTextsWithoutNumbers) {
-  EinstellDat.RegionNr = BE;
-  Form->show();
-  QTest::keyClicks(Form->RegionComboBox->lineEdit(), QStringLiteral("Hessen"));
-  QTest::keyClicks(Form->ZeitZoneComboBox->lineEdit(), QStringLiteral("MEZ"));
-  Form->JahrEdit->setText(QStringLiteral("abc"));
-  Form->OkBitBtn->click();
-  EXPECT_EQ(EinstellDat.RegionNr, BE);  // typed text selects nothing: kept
-  EXPECT_EQ(EinstellDat.ZeitZone, -12);
-  EXPECT_EQ(EinstellDat.Jahr, 0);
+TEST_F(EinstellFormTest, UnselectedBoxesAndUnreadableFieldsKeepTheRecord) {
+  // Shown without a selected zone or region entry (the record's zone is none of the list's, or
+  // set by other means) and with texts the fields would refuse from the keyboard.
+  struct Row {
+    int32_t ZeitZone;
+    int32_t Stored;
+  };
+  const Row Rows[] = {{7, 7}, {-11, -11}, {12, 12}, {30, 1}, {-12, 1}};
+  for (const Row& R : Rows) {
+    Einstell::SetDefault(&EinstellDat);
+    const EinstellTyp Vorher = EinstellDat;
+    EinstellDat.ZeitZone = R.ZeitZone;
+    Reopen();
+    Form->ZeitZoneComboBox->setCurrentIndex(-1);
+    Form->JahrEdit->setText(QStringLiteral("abc"));
+    Form->BreiteEdit->setText(QStringLiteral("99999999999"));
+    Form->LaengeEdit->setText(QString());
+    Form->OkBitBtn->click();
+    EXPECT_EQ(EinstellDat.ZeitZone, R.Stored) << R.ZeitZone;
+    EXPECT_EQ(EinstellDat.RegionNr, Vorher.RegionNr) << R.ZeitZone;
+    EXPECT_EQ(EinstellDat.Jahr, Vorher.Jahr) << R.ZeitZone;
+    EXPECT_EQ(EinstellDat.BreitenGrad, Vorher.BreitenGrad) << R.ZeitZone;
+    EXPECT_EQ(EinstellDat.LaengenGrad, Vorher.LaengenGrad) << R.ZeitZone;
+  }
 }
 
 TEST_F(EinstellFormTest, FillMaskOfUnusualRecords) {

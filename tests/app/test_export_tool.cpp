@@ -24,14 +24,25 @@ struct Lauf {
 };
 
 // Runs the tool with its settings below ConfigDir (the native store's location on Linux);
-// with MaxFileSize its files cannot grow beyond that many bytes, as on a full disk.
-Lauf Starte(const QStringList& Args, const QString& ConfigDir, rlim_t MaxFileSize = RLIM_INFINITY) {
+// with MaxFileSize its files cannot grow beyond that many bytes, as on a full disk. Extra
+// entries set (a name=value text) or, with an empty value, remove environment variables.
+Lauf Starte(const QStringList& Args, const QString& ConfigDir, rlim_t MaxFileSize = RLIM_INFINITY,
+            const QStringList& Extra = {}) {
   QProcess P;
   if (MaxFileSize != RLIM_INFINITY) LimitFileSizeOfChild(&P, MaxFileSize);
   QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
   Env.insert(QStringLiteral("XDG_CONFIG_HOME"), ConfigDir);
   Env.insert(QStringLiteral("HOME"), ConfigDir);
   Env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  for (const QString& Entry : Extra) {
+    const QString Name = Entry.section(u'=', 0, 0);
+    const QString Value = Entry.section(u'=', 1);
+    if (Value.isEmpty()) {
+      Env.remove(Name);
+    } else {
+      Env.insert(Name, Value);
+    }
+  }
   P.setProcessEnvironment(Env);
   P.start(QStringLiteral(JW_EXPORT_TOOL), Args);
   Lauf L;
@@ -178,6 +189,23 @@ TEST_F(ExportToolTest, WritesPicturesAndAPdfPage) {
   EXPECT_EQ(Info.Pages, 1);
   EXPECT_TRUE(Info.Landscape());
   EXPECT_LT(QFileInfo(Out("c.pdf")).size(), 20 * 1024 * 1024);
+}
+
+TEST_F(ExportToolTest, SuccessIsQuietOnStandardError) {
+  // Without XDG_RUNTIME_DIR (a container, a service, after su) Qt would add a note of its own.
+  const QStringList OhneLaufzeitordner = {QStringLiteral("XDG_RUNTIME_DIR=")};
+  for (const char* Name : {"quiet.png", "quiet.pdf"}) {
+    const Lauf L = Starte({QStringLiteral("--output"), Out(Name)}, Config(), RLIM_INFINITY, OhneLaufzeitordner);
+    EXPECT_EQ(L.Exit, 0) << Name;
+    EXPECT_EQ(L.Err.toStdString(), "") << Name;
+    EXPECT_TRUE(L.Out.startsWith(QStringLiteral("Wrote"))) << Name;
+  }
+  // Qt's other messages still reach standard error, here those of its plugin loading.
+  const Lauf Gespraechig = Starte({QStringLiteral("--output"), Out("loud.png")}, Config(), RLIM_INFINITY,
+                                  OhneLaufzeitordner + QStringList{QStringLiteral("QT_DEBUG_PLUGINS=1")});
+  EXPECT_EQ(Gespraechig.Exit, 0);
+  EXPECT_FALSE(Gespraechig.Err.isEmpty());
+  EXPECT_FALSE(Gespraechig.Err.contains(QStringLiteral("XDG_RUNTIME_DIR")));
 }
 
 TEST_F(ExportToolTest, DrawsTheStoredSettingsWithoutWritingThem) {

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -20,7 +21,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "app_test_main.h"
 #include "tests/output_test_util.h"
@@ -35,12 +38,31 @@
 
 namespace {
 
+// The captions of a menu's entries, without the marks of their mnemonics.
 QStringList Captions(const QMenu* Menu, bool Visible) {
   QStringList Texte;
   for (const QAction* Action : Menu->actions()) {
-    if (Action->isVisible() == Visible) Texte << Action->text();
+    if (Action->isVisible() == Visible) Texte << QString(Action->text()).remove(u'&');
   }
   return Texte;
+}
+
+// Whether the sheet's last line, the underline of 31 December, is drawn into the picture: the
+// December cell is the sixth of the second row, its text column starts at 17 % of the cell, and
+// the line of day 31 lies 32 line heights below the cell's top (the title takes the first).
+bool DecemberEndIsDrawn(const QImage& Picture, int Breite, int Hoehe) {
+  const int MonatWidth = Breite / 6;
+  const int MonatHeight = Hoehe / 2;
+  const int LineFeed = MonatHeight / 34;
+  const int Left = 5 * MonatWidth;
+  const int LineLeft = Left + MonatWidth * 17 / 100;
+  const int LineRight = Left + MonatWidth;
+  const int y = MonatHeight + 32 * LineFeed + LineFeed - 1;
+  if (y >= Picture.height() || LineRight > Picture.width()) return false;
+  for (int x = LineLeft; x < LineRight; x += 7) {
+    if (qGray(Picture.pixel(x, y)) > 64) return false;
+  }
+  return true;
 }
 
 // Polls until the condition holds or two seconds have passed.
@@ -126,8 +148,7 @@ TEST_F(MainFormTest, FreshStartShowsTheDefaults) {
   EXPECT_EQ(Main->SeitenFaktor1000, ScreenFactor());
   EXPECT_EQ(Main->MainPanel->height(), 950);
   EXPECT_EQ(Main->MainPanel->width(), CalcPanelWidth(950, ScreenFactor()));
-  EXPECT_EQ(Main->MainImage->geometry(), QRect(0, 0, 2800, 1200));
-  EXPECT_EQ(Main->MainImage->Picture.size(), QSize(2800, 1200));
+  EXPECT_EQ(Main->MainImage->geometry(), QRect(QPoint(0, 0), Main->MainPanel->size()));
   EXPECT_EQ(Main->RefreshTimer->interval(), 100);
   EXPECT_TRUE(Main->RefreshTimer->isActive());
   EXPECT_FALSE(Main->isVisible());
@@ -151,17 +172,76 @@ TEST_F(MainFormTest, StartUpNotTheWindowChoosesTheStore) {
 TEST_F(MainFormTest, MenuHoldsTheCommandsOfThisVersion) {
   CreateWindows();
   QStringList Menus;
-  for (const QAction* Action : Main->MainMenu1->actions()) Menus << Action->text();
+  for (const QAction* Action : Main->MainMenu1->actions()) Menus << QString(Action->text()).remove(u'&');
   EXPECT_EQ(Menus, (QStringList{"Datei", "Einstellungen", "Ansicht"}));
   EXPECT_EQ(Captions(Main->MainMenuDatei, true), (QStringList{"Drucken", "Exit"}));
   EXPECT_EQ(Captions(Main->MainMenuDatei, false), (QStringList{"Jahrweiser.bmp erzeugen"}));
   EXPECT_EQ(Captions(Main->MainMenuEinstellungenMenu, true), (QStringList{"Einstellungen"}));
   EXPECT_EQ(Captions(Main->MainMenuAnsicht, true),
             (QStringList{"Vergrößern", "Verkleinern", "Normal (100%)", "Einpassen"}));
+  QStringList Marked;
+  for (const QAction* Action : Main->MainMenu1->actions()) Marked << Action->text();
+  EXPECT_EQ(Marked, (QStringList{"&Datei", "&Einstellungen", "&Ansicht"}));
 
   Main->MainMenuEinstellungen->trigger();
   EXPECT_TRUE(Einstell->isVisible());
   EXPECT_FALSE(Einstell->isModal());
+}
+
+TEST_F(MainFormTest, MenusHaveMnemonicsAndShortcuts) {
+  CreateWindows();
+  struct Row {
+    QAction* Action;
+    const char* Caption;
+    QList<QKeySequence> Keys;
+  };
+  const Row Rows[] = {
+      {Main->MainMenuDrucken, "&Drucken", {QKeySequence(QStringLiteral("Ctrl+P"))}},
+      {Main->MainMenuExit, "E&xit", {QKeySequence(QStringLiteral("Ctrl+Q"))}},
+      {Main->MainMenuEinstellungen,
+       "&Einstellungen",
+       {QKeySequence(QStringLiteral("Ctrl+E")), QKeySequence(QStringLiteral("Ctrl+,"))}},
+      {Main->MainMenuZoomIn,
+       "&Vergrößern",
+       {QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))}},
+      {Main->MainMenuZoomOut, "Ver&kleinern", {QKeySequence(QStringLiteral("Ctrl+-"))}},
+      {Main->MainMenuZoomNormal, "&Normal (100%)", {QKeySequence(QStringLiteral("Ctrl+0"))}},
+      {Main->MainMenuFit, "&Einpassen", {}},
+  };
+  for (const Row& R : Rows) {
+    EXPECT_EQ(R.Action->text(), QString::fromUtf8(R.Caption));
+    EXPECT_EQ(R.Action->shortcuts(), R.Keys) << R.Caption;
+    EXPECT_EQ(R.Action->shortcutContext(), Qt::WindowShortcut) << R.Caption;
+  }
+  // Within a menu, and along the menu bar, no two entries share their mnemonic.
+  QList<const QWidget*> Menus = {Main->MainMenu1, Main->MainMenuDatei, Main->MainMenuEinstellungenMenu,
+                                 Main->MainMenuAnsicht};
+  for (const QWidget* Menu : Menus) {
+    QList<QKeySequence> Seen;
+    for (const QAction* Action : Menu->actions()) {
+      if (!Action->isVisible()) continue;
+      const QKeySequence Mnemonic = QKeySequence::mnemonic(Action->text());
+      EXPECT_FALSE(Mnemonic.isEmpty()) << Action->text().toStdString();
+      EXPECT_FALSE(Seen.contains(Mnemonic)) << Action->text().toStdString();
+      Seen << Mnemonic;
+    }
+  }
+
+  // The keys reach their commands.
+  ShowMain();
+  Main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Main.get()));
+  const int32_t Start = Main->ZoomFaktor;
+  QTest::keyClick(Main.get(), Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_EQ(Main->ZoomFaktor, Start * 6 / 5);
+  QTest::keyClick(Main.get(), Qt::Key_Equal, Qt::ControlModifier);
+  EXPECT_EQ(Main->ZoomFaktor, Start * 6 / 5 * 6 / 5);
+  QTest::keyClick(Main.get(), Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_EQ(Main->ZoomFaktor, Start * 6 / 5 * 6 / 5 * 4 / 5);
+  QTest::keyClick(Main.get(), Qt::Key_0, Qt::ControlModifier);
+  EXPECT_EQ(Main->ZoomFaktor, 952);
+  QTest::keyClick(Main.get(), Qt::Key_E, Qt::ControlModifier);
+  EXPECT_TRUE(Einstell->isVisible());
 }
 
 TEST_F(MainFormTest, StoredZoomIsTakenOnlyWithinItsRange) {
@@ -190,8 +270,7 @@ TEST_F(MainFormTest, ZoomCommandsSizeThePanelAndRedraw) {
   EXPECT_EQ(Main->MainPanel->size(), QSize(CalcPanelWidth(1140, Faktor), 1140));
   EXPECT_EQ(Main->ZoomFaktor, 1140);
   EXPECT_NE(Main->MainImage->Picture, Normal);  // drawn at once
-  // The bitmap keeps its size: a higher sheet is cut off at 1200 pixels.
-  EXPECT_EQ(Main->MainImage->Picture.size(), QSize(2800, 1200));
+  EXPECT_EQ(Main->MainImage->Picture.size(), Main->MainPanel->size());
 
   Main->MainMenuZoomNormal->trigger();
   EXPECT_EQ(Main->ZoomFaktor, 952);
@@ -200,14 +279,72 @@ TEST_F(MainFormTest, ZoomCommandsSizeThePanelAndRedraw) {
   Main->MainMenuZoomOut->trigger();  // from the panel's 952, not from the start-up 950
   EXPECT_EQ(Main->ZoomFaktor, 761);
   EXPECT_EQ(Main->MainPanel->size(), QSize(CalcPanelWidth(761, Faktor), 761));
-  // The smaller sheet was drawn at once, and nothing of the larger one stays in the bitmap.
+  // The smaller sheet was drawn at once into a picture of its size.
   EXPECT_NE(Main->MainImage->Picture, AtNormal);
-  EXPECT_EQ(Main->MainImage->Picture.pixelColor(2000, 1100), QColor(Qt::white));
+  EXPECT_EQ(Main->MainImage->Picture.size(), Main->MainPanel->size());
 
   Main->MainMenuFit->trigger();
   const QRect Window = Main->frameGeometry();
   EXPECT_EQ(Main->MainPanel->size(), QSize(Window.width() - 10, Window.height() - 50));
   EXPECT_EQ(Main->ZoomFaktor, Window.height() - 50);
+}
+
+TEST_F(MainFormTest, EveryZoomStepShowsTheWholeSheet) {
+  // From the start-up height up to the largest step and back: the picture always has the panel's
+  // size and holds the sheet's last line, whatever the size of the old 2800 x 1200 bitmap.
+  CreateWindows();
+  ShowMain();
+  const auto Check = [this](const char* Step) {
+    const QSize Panel = Main->MainPanel->size();
+    EXPECT_EQ(Main->MainImage->Picture.size(), Panel) << Step << " " << Main->ZoomFaktor;
+    EXPECT_EQ(Main->MainImage->geometry(), QRect(QPoint(0, 0), Panel)) << Step << " " << Main->ZoomFaktor;
+    EXPECT_TRUE(DecemberEndIsDrawn(Main->MainImage->Picture, Panel.width(), Panel.height()))
+        << Step << " " << Main->ZoomFaktor;
+  };
+  Check("start");
+  const std::vector<int32_t> Steps = {1140, 1368, 1641, 1969, 2362, 2834};
+  for (const int32_t Height : Steps) {
+    Main->MainMenuZoomIn->trigger();
+    ASSERT_EQ(Main->ZoomFaktor, Height);
+    Check("zoom in");
+  }
+  // The picture shown is the one drawn: the image control paints it whole.
+  const QImage Shown = Main->MainImage->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(Shown, Main->MainImage->Picture);
+  Main->MainMenuZoomOut->trigger();
+  Check("zoom out");
+
+  // A redraw at the same size keeps the picture's memory.
+  const uchar* Memory = Main->MainImage->Picture.constBits();
+  EinstellDat.Jahr += 1;
+  EinstellDat.geaendert = true;
+  ASSERT_TRUE(WaitFor([] { return !EinstellDat.geaendert; }));
+  EXPECT_EQ(Main->MainImage->Picture.constBits(), Memory);
+  Check("redrawn");
+}
+
+TEST(ImageControl, StretchesAPictureKeptSmallerThanItself) {
+  // A panel beyond the picture's memory limit gets a smaller picture, shown over the whole panel.
+  TImage Image(nullptr);
+  Image.SetPictureSize(100, 50);
+  ASSERT_EQ(Image.Picture.size(), QSize(100, 50));
+  EXPECT_EQ(Image.Picture.pixelColor(99, 49), QColor(Qt::white));
+  Image.Picture.fill(Qt::blue);
+  {
+    QPainter Painter(&Image.Picture);
+    Painter.fillRect(0, 0, 50, 50, Qt::red);
+  }
+  Image.resize(200, 100);
+  const QImage Shown = Image.grab().toImage();
+  EXPECT_EQ(Shown.pixelColor(20, 50), QColor(Qt::red));
+  EXPECT_EQ(Shown.pixelColor(180, 90), QColor(Qt::blue));
+  // The same size again keeps the picture; a new size starts white.
+  Image.SetPictureSize(100, 50);
+  EXPECT_EQ(Image.Picture.pixelColor(20, 20), QColor(Qt::red));
+  Image.SetPictureSize(60, 40);
+  EXPECT_EQ(Image.Picture.pixelColor(20, 20), QColor(Qt::white));
+  Image.SetPictureSize(0, 40);
+  EXPECT_TRUE(Image.Picture.isNull());
 }
 
 TEST_F(MainFormTest, ZoomCommandsStopAtTheirLimits) {
@@ -387,9 +524,32 @@ TEST_F(MainFormTest, SavesTheWholeBitmap) {
   EXPECT_TRUE(Messages.Texts.isEmpty());
   const QString File = Dir.filePath(QStringLiteral("Jahrweiser.bmp"));
   EXPECT_TRUE(ReadWholeFile(File).startsWith("BM"));
-  QImage Bild(File);
-  EXPECT_EQ(Bild.size(), QSize(2800, 1200));
-  EXPECT_EQ(Bild.convertToFormat(QImage::Format_RGB32), Main->MainImage->Picture);
+  // 2800 x 1200 pixels: the sheet as the window shows it in the upper left corner, white beside.
+  QImage Bild = QImage(File).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(Bild.size(), QSize(2800, 1200));
+  const QImage& Picture = Main->MainImage->Picture;
+  ASSERT_LT(Picture.width(), 2800);
+  ASSERT_LT(Picture.height(), 1200);
+  EXPECT_EQ(Bild.copy(Picture.rect()), Picture);
+  // (The sheet's right and lower cell borders lie on the first column and row beyond it.)
+  for (const QPoint P : {QPoint(Picture.width() + 1, 0), QPoint(2799, 1199), QPoint(0, Picture.height() + 1)}) {
+    EXPECT_EQ(Bild.pixelColor(P), QColor(Qt::white)) << P.x() << "," << P.y();
+  }
+
+  // Zoomed beyond 1200 pixels, the bitmap holds the upper part of that sheet, as it always did.
+  DestroyWindows();
+  Store(u"Zoom", 1641);
+  CreateWindows();
+  ShowMain();
+  ASSERT_EQ(Main->MainPanel->height(), 1641);
+  ASSERT_TRUE(QDir::setCurrent(Dir.path()));
+  Main->MainMenuSichern->trigger();
+  QDir::setCurrent(Alt);
+  EXPECT_TRUE(Messages.Texts.isEmpty());
+  Bild = QImage(File).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(Bild.size(), QSize(2800, 1200));
+  const QRect Upper(0, 0, std::min(Main->MainPanel->width(), 2800), 1200);
+  EXPECT_EQ(Bild.copy(Upper), Main->MainImage->Picture.copy(Upper));
 }
 
 TEST_F(MainFormTest, BitmapThatCannotBeWrittenIsReported) {

@@ -78,6 +78,33 @@ TEST(Zoom, FitTakesTheWindowLessItsBorders) {
   EXPECT_EQ(Tiny.Height, 0);
 }
 
+TEST(Zoom, PictureFollowsThePanelWithinItsMemory) {
+  struct Row {
+    const char* Name;
+    int32_t PanelWidth, PanelHeight;
+    int32_t Width, Height;  // the expected picture; 0 x 0 for none
+  };
+  // 64 Mi pixels at most; beyond, the side ratio r is kept: height sqrt(64 Mi / r), so 2:1 gives
+  // 11585 x 5792 and the widest panel (r = 3423.9) 479349 x 140.
+  const Row Rows[] = {
+      {"start-up on 1920 x 1080", 1807, 950, 1807, 950},
+      {"largest zoom step", 5393, 2834, 5393, 2834},
+      {"largest stored zoom, 21:9 screen", 12377, 4900, 12377, 4900},
+      {"exactly the limit", 8192, 8192, 8192, 8192},
+      {"twice the limit, 2:1", 16384, 8192, 11585, 5792},
+      {"four times the limit, 2:1", 23170, 11585, 11585, 5792},
+      {"widest panel", PANEL_MAX_EXTENT, 4900, 479349, 140},
+      {"empty", 0, 950, 0, 0},
+      {"negative", 1807, -1, 0, 0},
+  };
+  for (const Row& R : Rows) {
+    const PanelSizeTyp Size = CalcPictureSize(R.PanelWidth, R.PanelHeight);
+    EXPECT_NEAR(Size.Width, R.Width, 1) << R.Name;
+    EXPECT_NEAR(Size.Height, R.Height, 1) << R.Name;
+    EXPECT_LE(int64_t(Size.Width) * Size.Height, int64_t{64} * 1024 * 1024) << R.Name;
+  }
+}
+
 TEST(Zoom, VerticalScrollBarOfTheDesignWindow) {
   struct Row {
     const char* Name;
