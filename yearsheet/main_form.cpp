@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QTimer>
 
+#include "flightdiary/flugbuch_setup_form.h"
 #include "platform/page_output.h"
 #include "platform/printer.h"
 #include "platform/qt_canvas.h"
@@ -97,6 +98,9 @@ void TMainForm::CreateMenu() {
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
 
   MainMenuDatei = MainMenu1->addMenu(QStringLiteral("Datei"));
+  FktFlugtagebuch = MainMenuDatei->addAction(QStringLiteral("Flugtagebuch"));
+  FktFlugtagebuch->setObjectName(QStringLiteral("FktFlugtagebuch"));
+  connect(FktFlugtagebuch, &QAction::triggered, this, [this] { FktFlugtagebuchClick(); });
   MainMenuSichern = MainMenuDatei->addAction(QStringLiteral("Jahrweiser.bmp erzeugen"));
   MainMenuSichern->setObjectName(QStringLiteral("MainMenuSichern"));
   MainMenuSichern->setVisible(false);
@@ -316,4 +320,11 @@ void TMainForm::MainMenuEinstellungenClick() {
   EinstellForm->show();
   EinstellForm->raise();
   EinstellForm->activateWindow();
+}
+
+void TMainForm::FktFlugtagebuchClick() {
+  if (!FlugbuchSetupForm) return;
+  FlugbuchSetupForm->show();
+  FlugbuchSetupForm->raise();
+  FlugbuchSetupForm->activateWindow();
 }
