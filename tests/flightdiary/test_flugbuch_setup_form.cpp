@@ -25,6 +25,7 @@
 #include <QTest>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/startup.h"
@@ -517,6 +518,54 @@ TEST_F(FlugbuchSetupFormTest, MenuEntryShowsTheDialog) {
   EXPECT_TRUE(Form->isVisible());
   EXPECT_FALSE(Form->isModal());
   EXPECT_TRUE(Form->PinzbergRadioButton->isChecked());
+}
+
+// As a user does it in the program: the menu, a season checked and batched, "Drucken", and the
+// preview with as many pages as the log announced.
+TEST(FlugbuchVomMenue, SeasonToThePreview) {
+  QTemporaryDir Dir;
+  ASSERT_TRUE(Dir.isValid());
+  QtSettingsStore Backend(Dir.path());
+  L_REGIST_SetBackend(&Backend);
+  CreateForms();
+  ASSERT_NE(FlugbuchSetupForm, nullptr);
+  ASSERT_NE(PreviewForm, nullptr);
+  MainForm->FktFlugtagebuch->trigger();
+  TFlugbuchSetupForm* Form = FlugbuchSetupForm;
+  ASSERT_TRUE(Form->isVisible());
+
+  QTest::mouseClick(Form->VorneDruckenRadioButton, Qt::LeftButton);
+  QTest::mouseClick(Form->AusfuellenRadioButton, Qt::LeftButton);
+  Form->WochenendeDoppelCheckBox->setChecked(true);
+  for (auto [Edit, Text] : {std::pair{Form->TagVonEdit, "1"}, {Form->MonatVonEdit, "4"}, {Form->JahrVonEdit, "2025"},
+                            {Form->TagBisEdit, "31"}, {Form->MonatBisEdit, "10"}, {Form->JahrBisEdit, "2025"}}) {
+    Edit->setText(QString::fromUtf8(Text));
+  }
+  QTest::mouseClick(Form->CheckButton, Qt::LeftButton);
+  QTest::mouseClick(Form->NextButton, Qt::LeftButton);
+  // The next batch starts after the season (on 1 or 2 November, as the check completed the last
+  // sheet or not).
+  EXPECT_EQ(Form->MonatVonEdit->text(), QStringLiteral("11"));
+  QTest::mouseClick(Form->DruckButton, Qt::LeftButton);
+  const QString Angekuendigt = Form->LogListBox->item(Form->LogListBox->count() - 1)->text();
+
+  EXPECT_FALSE(Form->isVisible());
+  EXPECT_TRUE(PreviewForm->isVisible());
+  EXPECT_EQ(PreviewForm->GetClient(), TPreviewForm::CLIENT_FLUGBUCH);
+  FlugbuchDataPtrTyp FD = GetFlugbuchDataPtr();
+  MakeDruckSeiten(FD);
+  EXPECT_EQ(Angekuendigt, QStringLiteral("Es sind %1 Seiten zu drucken").arg(GetNrOfPrintPages(FD)));
+  EXPECT_GT(GetNrOfPrintPages(FD), 0);
+  PreviewForm->DrawPreviewImage();
+  EXPECT_EQ(PreviewForm->StatusPanelText(0), QStringLiteral("Seite: 1"));
+  // Only the fronts, the day's data: the choices are kept for the next time.
+  EXPECT_EQ(L_REGIST_GetIntegerValue(u"Flugbuch_Rueckseiten", HKEY_CURRENT_USER), 0);
+  EXPECT_EQ(L_REGIST_GetIntegerValue(u"Flugbuch_DatenDrucken", HKEY_CURRENT_USER), 1);
+  EXPECT_EQ(L_REGIST_GetIntegerValue(u"Flugbuch_DatumVon_Monat", HKEY_CURRENT_USER), 11);
+
+  DestroyForms();
+  EXPECT_EQ(FlugbuchData.SeiteRootPtr, nullptr);
+  L_REGIST_SetBackend(nullptr);
 }
 
 // ---- Captions -------------------------------------------------------------------------------
