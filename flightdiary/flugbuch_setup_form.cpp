@@ -150,7 +150,8 @@ void TFlugbuchSetupForm::CreateChoiceGroups() {
   KraeftigRadioButton = PlaceRadio(StyleGroupBox, "KraeftigRadioButton", "erhöhter Kontrast", 8, 32, 108);
   DezentRadioButton->setChecked(true);
 
-  FilterGroupBox = Place(new QGroupBox(QStringLiteral("Seiten drucken"), SetupPanel), "FilterGroupBox", 136, 64, 97, 73);
+  FilterGroupBox =
+      Place(new QGroupBox(QStringLiteral("Seiten drucken"), SetupPanel), "FilterGroupBox", 136, 64, 97, 73);
   AlleDruckenRadioButton = PlaceRadio(FilterGroupBox, "AlleDruckenRadioButton", "alle Seiten", 8, 16, 84);
   VorneDruckenRadioButton = PlaceRadio(FilterGroupBox, "VorneDruckenRadioButton", "Vorderseiten", 8, 32, 84);
   HintenDruckenRadioButton = PlaceRadio(FilterGroupBox, "HintenDruckenRadioButton", "Rückseiten", 8, 48, 84);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -23,6 +24,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -118,6 +120,21 @@ class FlugbuchSetupFormTest : public ::testing::Test {
     Form->JahrBisEdit->setText(QString::fromUtf8(JahrBis));
   }
 
+  // The radio buttons and check boxes that are selected, in the dialog's order.
+  QStringList Selected() const {
+    QStringList Names;
+    for (QAbstractButton* Button : std::initializer_list<QAbstractButton*>{
+             Form->PinzbergRadioButton, Form->MarloffsteinRadioButton, Form->VorwaertsRadioButton,
+             Form->RueckwaertsRadioButton, Form->DezentRadioButton, Form->KraeftigRadioButton,
+             Form->AlleDruckenRadioButton, Form->VorneDruckenRadioButton, Form->HintenDruckenRadioButton,
+             Form->DatumRadioButton, Form->BalttNummerRadioButton, Form->KomplettRadioButton,
+             Form->AusfuellenRadioButton, Form->VorlageRadioButton, Form->DoppelseitigCheckBox,
+             Form->WochenendeDoppelCheckBox}) {
+      if (Button->isChecked()) Names << Button->objectName();
+    }
+    return Names;
+  }
+
   QStringList Range() const {
     return {Form->TagVonEdit->text(),  Form->MonatVonEdit->text(), Form->JahrVonEdit->text(),
             Form->TagBisEdit->text(), Form->MonatBisEdit->text(), Form->JahrBisEdit->text()};
@@ -140,23 +157,12 @@ TEST_F(FlugbuchSetupFormTest, FirstShowingWithNothingStored) {
   EXPECT_EQ(Form->windowTitle(), QStringLiteral("Flugbuch drucken"));
   EXPECT_EQ(FlugbuchData.SeiteNr, 1);
 
-  EXPECT_TRUE(Form->PinzbergRadioButton->isChecked());
-  EXPECT_TRUE(Form->VorwaertsRadioButton->isChecked());
-  EXPECT_TRUE(Form->DezentRadioButton->isChecked());
-  EXPECT_TRUE(Form->AlleDruckenRadioButton->isChecked());
-  EXPECT_TRUE(Form->DatumRadioButton->isChecked());
-  EXPECT_TRUE(Form->VorlageRadioButton->isChecked());
+  // One choice in each group, both check boxes clear.
+  EXPECT_EQ(Selected(), (QStringList{"PinzbergRadioButton", "VorwaertsRadioButton", "DezentRadioButton",
+                                     "AlleDruckenRadioButton", "DatumRadioButton", "VorlageRadioButton"}));
   EXPECT_EQ(Range(), (QStringList{"1", "1", "2010", "31", "3", "2010"}));
   EXPECT_EQ(Form->LinkerRandEdit->text(), QStringLiteral("0.5"));
   EXPECT_EQ(Form->ObererRandEdit->text(), QStringLiteral("0.5"));
-  EXPECT_FALSE(Form->DoppelseitigCheckBox->isChecked());
-  EXPECT_FALSE(Form->WochenendeDoppelCheckBox->isChecked());
-  // Each group shows exactly one choice.
-  for (QRadioButton* Button : {Form->MarloffsteinRadioButton, Form->RueckwaertsRadioButton, Form->KraeftigRadioButton,
-                               Form->VorneDruckenRadioButton, Form->HintenDruckenRadioButton,
-                               Form->BalttNummerRadioButton, Form->KomplettRadioButton, Form->AusfuellenRadioButton}) {
-    EXPECT_FALSE(Button->isChecked()) << Button->objectName().toStdString();
-  }
   // Showing reads, never writes.
   EXPECT_TRUE(Backend->Written.isEmpty());
   EXPECT_EQ(Form->LogListBox->count(), 0);
@@ -183,17 +189,12 @@ TEST_F(FlugbuchSetupFormTest, LoadsTheStoredValues) {
   Store(u"Flugbuch_DunkelDrucken", 2);  // only 1 is True
   Form->show();
 
-  EXPECT_TRUE(Form->MarloffsteinRadioButton->isChecked());
-  EXPECT_TRUE(Form->RueckwaertsRadioButton->isChecked());
-  EXPECT_TRUE(Form->DezentRadioButton->isChecked());
-  EXPECT_TRUE(Form->VorneDruckenRadioButton->isChecked());
-  EXPECT_TRUE(Form->BalttNummerRadioButton->isChecked());
-  EXPECT_TRUE(Form->AusfuellenRadioButton->isChecked());
+  EXPECT_EQ(Selected(), (QStringList{"MarloffsteinRadioButton", "RueckwaertsRadioButton", "DezentRadioButton",
+                                     "VorneDruckenRadioButton", "BalttNummerRadioButton", "AusfuellenRadioButton",
+                                     "DoppelseitigCheckBox", "WochenendeDoppelCheckBox"}));
   EXPECT_EQ(Range(), (QStringList{"5", "6", "2025", "20", "7", "2026"}));
   EXPECT_EQ(Form->LinkerRandEdit->text(), QStringLiteral("0.75"));
   EXPECT_EQ(Form->ObererRandEdit->text(), QStringLiteral("-1.25"));
-  EXPECT_TRUE(Form->DoppelseitigCheckBox->isChecked());
-  EXPECT_TRUE(Form->WochenendeDoppelCheckBox->isChecked());
 
   EXPECT_EQ(FlugbuchData.LinkerRand, 0.75);
   EXPECT_EQ(FlugbuchData.ObererRand, -1.25);
@@ -211,9 +212,8 @@ TEST_F(FlugbuchSetupFormTest, WithoutTheDateModeNothingStoredIsLoaded) {
   Store(u"Flugbuch_Rueckwaerts", 1);
   Store(u"Flugbuch_DunkelDrucken", 1);
   Form->show();
-  EXPECT_TRUE(Form->PinzbergRadioButton->isChecked());
-  EXPECT_TRUE(Form->VorwaertsRadioButton->isChecked());
-  EXPECT_TRUE(Form->DezentRadioButton->isChecked());
+  EXPECT_EQ(Selected(), (QStringList{"PinzbergRadioButton", "VorwaertsRadioButton", "DezentRadioButton",
+                                     "AlleDruckenRadioButton", "DatumRadioButton", "VorlageRadioButton"}));
   EXPECT_EQ(Range(), (QStringList{"1", "1", "2010", "31", "3", "2010"}));
   EXPECT_EQ(Form->LinkerRandEdit->text(), QStringLiteral("0.5"));
 }
@@ -280,9 +280,9 @@ TEST_F(FlugbuchSetupFormTest, ImpossibleStoredValuesAreCorrected) {
   EXPECT_EQ(Form->LinkerRandEdit->text(), QStringLiteral("50"));
   // 2147483.647 is more than twelve characters with its ten decimals.
   EXPECT_EQ(Form->ObererRandEdit->text(), QStringLiteral("############"));
-  EXPECT_TRUE(Form->MarloffsteinRadioButton->isChecked());
-  EXPECT_TRUE(Form->AlleDruckenRadioButton->isChecked());
-  EXPECT_TRUE(Form->KomplettRadioButton->isChecked());
+  // No side stored means both; neither form nor data means the complete page.
+  EXPECT_EQ(Selected(), (QStringList{"MarloffsteinRadioButton", "VorwaertsRadioButton", "DezentRadioButton",
+                                     "AlleDruckenRadioButton", "DatumRadioButton", "KomplettRadioButton"}));
 
   // Day 255 of month 255 (31 days) becomes 31, the month 12, the year 9999.
   Click(Form->CheckButton);
@@ -363,15 +363,12 @@ TEST_F(FlugbuchSetupFormTest, NextBatchOfFrontSidesLogsTheAppendedDay) {
 }
 
 TEST_F(FlugbuchSetupFormTest, AbbruchKeepsNothing) {
-  Store(u"Flugbuch_DatumDrucken", 1);
-  L_REGIST_SetStringValue(u"Flugbuch_Gelaende", HKEY_CURRENT_USER, u"MARLOFFSTEIN");
-  Store(u"Flugbuch_DatumVon_Tag", 1);
-  Store(u"Flugbuch_DatumVon_Monat", 5);
-  Store(u"Flugbuch_Datum_Jahr", 2025);
-  Store(u"Flugbuch_DatumBis_Tag", 31);
-  Store(u"Flugbuch_DatumBis_Monat", 5);
-  Store(u"Flugbuch_LinkerRand", 500);
-  Store(u"Flugbuch_ObererRand", 500);
+  // Printed once before: Marloffstein, May 2025.
+  Form->show();
+  QTest::mouseClick(Form->MarloffsteinRadioButton, Qt::LeftButton);
+  EnterRange("1", "5", "2025", "31", "5", "2025");
+  Click(Form->DruckButton);
+  Preview->hide();
   Backend->Written.clear();
 
   Form->show();
