@@ -56,8 +56,7 @@ W* Place(W* Widget, const char* Name, int Left, int Top, int Width, int Height) 
 QLabel* PlaceLabel(QWidget* Parent, const char* Name, const char* Text, int Left, int Top) {
   auto* Label = new QLabel(QString::fromUtf8(Text), Parent);
   Label->setObjectName(QString::fromUtf8(Name));
-  Label->move(Left, Top);
-  Label->adjustSize();
+  Label->move(Left, Top);  // sized to its text once it has the dialog's font
   return Label;
 }
 
