@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "flightdiary/flugbuch_setup_form.h"
 #include "platform/qt_settings_store.h"
 #include "preview/preview_form.h"
 #include "settings/einstell_form.h"
@@ -25,6 +26,7 @@ void CreateForms() {
   // store before any other window reads a setting.
   MainForm = new TMainForm;
   EinstellForm = new TEinstellForm(MainForm);
+  FlugbuchSetupForm = new TFlugbuchSetupForm(MainForm);
   PreviewForm = new TPreviewForm(MainForm);
   SeasonForm = new TSeasonForm(MainForm);
   MoonForm = new TMoonForm(MainForm);
@@ -40,6 +42,8 @@ void DestroyForms() {
   SeasonForm = nullptr;
   delete PreviewForm;
   PreviewForm = nullptr;
+  delete FlugbuchSetupForm;  // frees the flight diary's pages
+  FlugbuchSetupForm = nullptr;
   delete EinstellForm;
   EinstellForm = nullptr;
   delete MainForm;

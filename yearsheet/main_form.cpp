@@ -18,6 +18,7 @@
 #include <QStyle>
 #include <QTimer>
 
+#include "flightdiary/flugbuch_setup_form.h"
 #include "platform/page_output.h"
 #include "platform/printer.h"
 #include "platform/qt_canvas.h"
@@ -124,6 +125,8 @@ void TMainForm::CreateMenu() {
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
 
   MainMenuDatei = MainMenu1->addMenu(QStringLiteral("&Datei"));
+  FktFlugtagebuch = AddMenuItem(MainMenuDatei, QStringLiteral("&Flugtagebuch"), "FktFlugtagebuch", {},
+                                &TMainForm::FktFlugtagebuchClick);
   MainMenuSichern = AddMenuItem(MainMenuDatei, QStringLiteral("Jahrweiser.bmp erzeugen"), "MainMenuSichern", {},
                                 &TMainForm::MainMenuSichernClick);
   MainMenuSichern->setVisible(false);
@@ -347,4 +350,11 @@ void TMainForm::MainMenuEinstellungenClick() {
   EinstellForm->show();
   EinstellForm->raise();
   EinstellForm->activateWindow();
+}
+
+void TMainForm::FktFlugtagebuchClick() {
+  if (!FlugbuchSetupForm) return;
+  FlugbuchSetupForm->show();
+  FlugbuchSetupForm->raise();
+  FlugbuchSetupForm->activateWindow();
 }

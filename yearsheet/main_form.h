@@ -71,6 +71,7 @@ class TMainForm : public QMainWindow {
   void RefreshTimerTimer();
 
   // Menu commands.
+  void FktFlugtagebuchClick();
   void MainMenuSichernClick();
   void MainMenuDruckenClick();
   void MainMenuExitClick();
@@ -87,6 +88,7 @@ class TMainForm : public QMainWindow {
   QTimer* RefreshTimer;
   QMenuBar* MainMenu1;
   QMenu* MainMenuDatei;
+  QAction* FktFlugtagebuch;
   QAction* MainMenuSichern;
   QAction* MainMenuDrucken;
   QAction* MainMenuExit;

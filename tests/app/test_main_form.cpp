@@ -174,7 +174,7 @@ TEST_F(MainFormTest, MenuHoldsTheCommandsOfThisVersion) {
   QStringList Menus;
   for (const QAction* Action : Main->MainMenu1->actions()) Menus << QString(Action->text()).remove(u'&');
   EXPECT_EQ(Menus, (QStringList{"Datei", "Einstellungen", "Ansicht"}));
-  EXPECT_EQ(Captions(Main->MainMenuDatei, true), (QStringList{"Drucken", "Exit"}));
+  EXPECT_EQ(Captions(Main->MainMenuDatei, true), (QStringList{"Flugtagebuch", "Drucken", "Exit"}));
   EXPECT_EQ(Captions(Main->MainMenuDatei, false), (QStringList{"Jahrweiser.bmp erzeugen"}));
   EXPECT_EQ(Captions(Main->MainMenuEinstellungenMenu, true), (QStringList{"Einstellungen"}));
   EXPECT_EQ(Captions(Main->MainMenuAnsicht, true),
@@ -196,6 +196,7 @@ TEST_F(MainFormTest, MenusHaveMnemonicsAndShortcuts) {
     QList<QKeySequence> Keys;
   };
   const Row Rows[] = {
+      {Main->FktFlugtagebuch, "&Flugtagebuch", {}},
       {Main->MainMenuDrucken, "&Drucken", {QKeySequence(QStringLiteral("Ctrl+P"))}},
       {Main->MainMenuExit, "E&xit", {QKeySequence(QStringLiteral("Ctrl+Q"))}},
       {Main->MainMenuEinstellungen,

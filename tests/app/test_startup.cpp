@@ -7,6 +7,8 @@
 
 #include "app/startup.h"
 #include "app_test_main.h"
+#include "flightdiary/druck.h"
+#include "flightdiary/flugbuch_setup_form.h"
 #include "platform/preview_host.h"
 #include "platform/qt_settings_store.h"
 #include "preview/preview_form.h"
@@ -46,7 +48,13 @@ TEST(Startup, WindowsAreCreatedOnceInOrderAndStayHidden) {
   // The dialog belongs to the main window, which stays the program's only primary window.
   EXPECT_EQ(EinstellForm->parentWidget(), MainForm);
   EXPECT_TRUE(EinstellForm->isWindow());
-  // The print preview after the dialog, hidden, and the page renderers' window.
+  // The flight diary's setup dialog, hidden, with the diary's initial record.
+  ASSERT_NE(FlugbuchSetupForm, nullptr);
+  EXPECT_FALSE(FlugbuchSetupForm->isVisible());
+  EXPECT_EQ(FlugbuchSetupForm->parentWidget(), MainForm);
+  EXPECT_TRUE(FlugbuchSetupForm->isWindow());
+  EXPECT_EQ(FlugbuchData.GelaendeStr, u"pinzberg");
+  // The print preview after the dialogs, hidden, and the page renderers' window.
   ASSERT_NE(PreviewForm, nullptr);
   EXPECT_FALSE(PreviewForm->isVisible());
   EXPECT_EQ(PreviewForm->parentWidget(), MainForm);
@@ -61,7 +69,8 @@ TEST(Startup, WindowsAreCreatedOnceInOrderAndStayHidden) {
   }
   // Created in their order, after the settings dialog.
   const QObjectList Kinder = MainForm->children();
-  EXPECT_LT(Kinder.indexOf(EinstellForm), Kinder.indexOf(PreviewForm));
+  EXPECT_LT(Kinder.indexOf(EinstellForm), Kinder.indexOf(FlugbuchSetupForm));
+  EXPECT_LT(Kinder.indexOf(FlugbuchSetupForm), Kinder.indexOf(PreviewForm));
   EXPECT_LT(Kinder.indexOf(PreviewForm), Kinder.indexOf(SeasonForm));
   EXPECT_LT(Kinder.indexOf(SeasonForm), Kinder.indexOf(MoonForm));
   EXPECT_LT(Kinder.indexOf(MoonForm), Kinder.indexOf(EquinoxForm));
@@ -70,7 +79,12 @@ TEST(Startup, WindowsAreCreatedOnceInOrderAndStayHidden) {
   EXPECT_EQ(EinstellDat.OrtNr, 1);
 
   EinstellDat.Jahr = 1999;
+  FlugbuchData.Vorderseite = FlugbuchData.Rueckseite = true;
+  MakeDruckSeiten(GetFlugbuchDataPtr());
+  EXPECT_NE(FlugbuchData.SeiteRootPtr, nullptr);
   DestroyForms();
+  EXPECT_EQ(FlugbuchSetupForm, nullptr);
+  EXPECT_EQ(FlugbuchData.SeiteRootPtr, nullptr);  // the dialog freed the diary's pages
   EXPECT_EQ(MainForm, nullptr);
   EXPECT_EQ(EinstellForm, nullptr);
   EXPECT_EQ(SeasonForm, nullptr);
