@@ -199,12 +199,16 @@ std::u16string FormatReal(Real Value, uint8_t MinWidth, uint8_t MaxWidth, uint8_
   } else {
     KommaIndex += 1;  // 1-based
   }
+  // The position of the point is kept in full: cut to 8 bits, the point of a value with 255 or
+  // more integer digits would land among its digits and the text would lose them.
   const size_t MaxDecIndex = std::min<size_t>(KommaIndex + MaxDec, MAX_STRING);
   const size_t MinDecIndex = std::min<size_t>(KommaIndex + MinDec, MAX_STRING);
 
   RetStr.resize(std::min(RetStr.size(), MaxDecIndex));
   RetStr = L_STR_UnORight(RetStr);
-  if (RetStr.size() < MinDecIndex) RetStr.append(MinDecIndex - RetStr.size(), u'0');
+  // The zeros are filled up to the low 8 bits of the index, as the fill operation takes an
+  // 8-bit length: with the point at 2, MinDec 255 pads to 257 mod 256 = 1, that is not at all.
+  RetStr = L_STR_FillRightWithO(RetStr, static_cast<uint8_t>(MinDecIndex & 0xFF));
   if (KommaIndex == RetStr.size()) RetStr.pop_back();
   RetStr = L_STR_FillLeftWithBlanks(RetStr, MinWidth);
   if (RetStr.size() > MaxWidth) RetStr.assign(MaxWidth, u'#');
