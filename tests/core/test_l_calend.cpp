@@ -128,6 +128,38 @@ TEST(DifferenceTest, DayDifferences) {
   }
 }
 
+// Day differences count Gregorian leap days between years and Julian month lengths within a
+// year, so across Julian years they fall short of the elapsed days wherever a Julian-only leap
+// day (100, 200, 300, 500, ..., 1500) lies between. Counted by hand:
+// day number = 365 * Year + leap days (Year - 1) / 4 - (Year - 1) / 100 + (Year - 1) / 400 + day of year.
+TEST(DifferenceTest, DayDifferencesAcrossJulianYears) {
+  struct Case {
+    const char* Name;
+    DateRec Former, Now;
+    int32_t Days;         // by the day numbers above
+    int32_t ElapsedDays;  // by the Julian calendar, for comparison
+  };
+  const Case Cases[] = {
+      {"year 1", D(1, 1, 1), D(1, 1, 2), 365, 365},
+      {"leap year 4", D(1, 1, 4), D(1, 1, 5), 366, 366},
+      {"Julian leap day of 1500 within the year", D(28, 2, 1500), D(1, 3, 1500), 2, 2},
+      {"1500 from New Year", D(1, 1, 1500), D(1, 1, 1501), 365, 366},
+      {"1500 from 1 March", D(1, 3, 1500), D(1, 3, 1501), 364, 365},
+      {"1000 to 1500, four Julian-only leap days", D(1, 1, 1000), D(1, 1, 1500), 182621, 182625},
+      {"year 1 to the last Julian day", D(1, 1, 1), D(4, 10, 1582), 577724, 577736},
+      {"year 1 back", D(4, 10, 1582), D(1, 1, 1), -577724, -577736},
+      {"into 1583", D(31, 12, 1582), D(1, 1, 1583), 1, 1},
+  };
+  for (const Case& c : Cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(L_CALEND_GetDayDifference(&c.Former, &c.Now), c.Days);
+    // The Julian dates of the two days, at any time of day, lie the elapsed days apart.
+    const TimeRec Noon = T(12, 0);
+    EXPECT_EQ(L_CALEND_CnvDateToJulianDate(&c.Now, &Noon) - L_CALEND_CnvDateToJulianDate(&c.Former, &Noon),
+              c.ElapsedDays);
+  }
+}
+
 TEST(DifferenceTest, MinuteDifferencesAndOverflowMark) {
   constexpr int32_t MARK = -2147483647;
   DateRec a = D(20, 3, 2025), b = D(21, 3, 2025);
@@ -566,6 +598,43 @@ TEST(JulianDateTest, KnownInstants) {
     L_CALEND_CnvJulianDateToDate(c.JD, &d, &t);
     EXPECT_EQ(d, c.Date);
     EXPECT_EQ(t, c.Time);
+  }
+}
+
+// Julian dates of Julian calendar days, counted by hand from 1 January 1 = 1721423.5 and
+// 4 October 1582 = 2299159.5: 1 January 1000 lies 999 * 365 + 249 days after the first,
+// 1 January 1582 lies 276 days before the second, 1 January 1500 82 * 365 + 21 days before that.
+TEST(JulianDateTest, JulianCalendarDays) {
+  struct Case {
+    const char* Name;
+    DateRec Date;
+    long double JD;  // at 0:00
+  };
+  const Case Cases[] = {
+      {"1 January 1", D(1, 1, 1), 1721423.5L},
+      {"1 January 4", D(1, 1, 4), 1722518.5L},
+      {"leap day 4", D(29, 2, 4), 1722577.5L},
+      {"1 March 4", D(1, 3, 4), 1722578.5L},
+      {"1 January 1000", D(1, 1, 1000), 2086307.5L},
+      {"1 January 1500", D(1, 1, 1500), 2268932.5L},
+      {"Julian leap day 1500", D(29, 2, 1500), 2268991.5L},
+      {"1 March 1500", D(1, 3, 1500), 2268992.5L},
+      {"31 December 1581", D(31, 12, 1581), 2298882.5L},
+      {"1 January 1582", D(1, 1, 1582), 2298883.5L},
+      {"4 October 1582", D(4, 10, 1582), 2299159.5L},
+      {"15 October 1582", D(15, 10, 1582), 2299160.5L},
+  };
+  for (const Case& c : Cases) {
+    SCOPED_TRACE(c.Name);
+    for (const TimeRec Time : {T(0, 0), T(6, 30, 15), T(23, 59, 59)}) {
+      const long double JD = c.JD + Time.Hour / 24.0L + Time.Min / 1440.0L + Time.Sec / 86400.0L;
+      EXPECT_NEAR(static_cast<double>(L_CALEND_CnvDateToJulianDate(&c.Date, &Time) - JD), 0.0, 1e-9);
+      DateRec d{};
+      TimeRec t{};
+      L_CALEND_CnvJulianDateToDate(JD, &d, &t);
+      EXPECT_EQ(d, c.Date);
+      EXPECT_EQ(t, Time);
+    }
   }
 }
 
