@@ -7,6 +7,7 @@
 DateRec L_CALEND_SeasonDate[4] = {};
 TimeRec L_CALEND_SeasonTime[4] = {};
 int32_t L_CALEND_SeasonYear[4] = {-1, -1, -1, -1};
+int32_t L_CALEND_SeasonZone[4] = {};
 
 namespace {
 
@@ -82,10 +83,11 @@ void ToLocalTime(DateRec* Datum, TimeRec* Zeit, int32_t ZeitZone) {
   }
 }
 
-void StoreInCache(int32_t Season, int32_t Year, const DateRec* Datum, const TimeRec* Zeit) {
+void StoreInCache(int32_t Season, int32_t Year, int32_t ZeitZone, const DateRec* Datum, const TimeRec* Zeit) {
   L_CALEND_SeasonDate[Season] = *Datum;
   L_CALEND_SeasonTime[Season] = *Zeit;
   L_CALEND_SeasonYear[Season] = Year;
+  L_CALEND_SeasonZone[Season] = ZeitZone;
 }
 
 // --- numerical March equinox ---
@@ -132,7 +134,7 @@ bool L_CALEND_CalcSeasonBegin(int32_t Year, int32_t Season, int32_t ZeitZone, Ti
   if (Season < SPRING || Season > WINTER || Year < MIN_JAHR || Year > MAX_JAHR) {
     return false;
   }
-  if (L_CALEND_SeasonYear[Season] == Year) {
+  if (L_CALEND_SeasonYear[Season] == Year && L_CALEND_SeasonZone[Season] == ZeitZone) {
     *StartDatePtr = L_CALEND_SeasonDate[Season];
     *StartTimePtr = L_CALEND_SeasonTime[Season];
     return true;
@@ -143,7 +145,7 @@ bool L_CALEND_CalcSeasonBegin(int32_t Year, int32_t Season, int32_t ZeitZone, Ti
   ToLocalTime(&Datum, &Zeit, ZeitZone);
   *StartDatePtr = Datum;
   *StartTimePtr = Zeit;
-  StoreInCache(Season, Year, &Datum, &Zeit);
+  StoreInCache(Season, Year, ZeitZone, &Datum, &Zeit);
   return true;
 }
 
@@ -189,7 +191,7 @@ bool L_CALEND_CalcSeasonBegin2(int32_t Year, int32_t Season, int32_t ZeitZone, T
   *StartDatePtr = Datum;
   *StartTimePtr = Zeit;
   if (Season == SPRING) {
-    StoreInCache(SPRING, Year, &Datum, &Zeit);
+    StoreInCache(SPRING, Year, ZeitZone, &Datum, &Zeit);
   }
   return true;
 }
@@ -231,5 +233,14 @@ int32_t L_CALEND_GetSeason(const TimeRec* StartTimePtr, const DateRec* StartDate
       return NachBeginn(WINTER);
     default:
       return -1;
+  }
+}
+
+void L_CALEND_ResetSeasonCache() {
+  for (int32_t Season = SPRING; Season <= WINTER; ++Season) {
+    L_CALEND_SeasonDate[Season] = {};
+    L_CALEND_SeasonTime[Season] = {};
+    L_CALEND_SeasonYear[Season] = -1;
+    L_CALEND_SeasonZone[Season] = 0;
   }
 }
