@@ -227,14 +227,26 @@ int32_t Referenztag(int32_t Mode, uint16_t Jahr) {
   }
 }
 
-// What the search needs of one year: the reference days of modes 1-5 and each row's legal
-// regions. Both depend on the year alone; the year sheet asks for every day of one year, so
-// they are worked out once per year. Module state; L_CALEND_ResetHolidayCache empties it.
+// How a row is matched against a date.
+enum ArtTyp : uint8_t {
+  ART_KEINE,        // never (a mode outside the table's)
+  ART_TAG_MONAT,    // fixed rows: day * 256 + month of the date
+  ART_TAGE,         // modes 1-5: the date in VergangeneTage
+  ART_JAHRESZEIT,   // modes 6-9: the season begin in the caller's zone
+};
+
+// What the search needs of one year, row by row: the legal regions and whether the row has a
+// day at all, how it is matched and the value it is matched with. All of it depends on the year
+// alone, and the year sheet asks for every day of one year, so it is worked out once per year
+// (the search then compares one number per row). Module state; L_CALEND_ResetHolidayCache
+// empties it.
+constexpr uint32_t VORHANDEN = 1u << 31;  // beside the 18 region bits: the row has a day this year
+
 struct JahresDatenTyp {
   int32_t Jahr = -1;
-  int32_t Referenz[HOLIDAY_RELATION_ERNTE + 1] = {};  // by mode 1-5, in VergangeneTage
-  int32_t Gesetzlich[ANZ_FEIERTAGE + 1] = {};         // by row
-  bool Vorhanden[ANZ_FEIERTAGE + 1] = {};             // the row has a day in this year
+  uint32_t Maske[ANZ_FEIERTAGE + 1] = {};        // legal regions | VORHANDEN
+  ArtTyp Art[ANZ_FEIERTAGE + 1] = {};
+  int32_t Schluessel[ANZ_FEIERTAGE + 1] = {};    // the day * 256 + month, or the day in VergangeneTage
 };
 JahresDatenTyp JahresDaten;
 
@@ -251,17 +263,34 @@ bool ImJahrVorhanden(int32_t Nr, int32_t Jahr) {
   return false;
 }
 
+int32_t TagMonat(int32_t Tag, int32_t Monat) { return Tag * 256 + Monat; }
+
 const JahresDatenTyp& DatenFuerJahr(uint16_t Jahr) {
-  if (JahresDaten.Jahr != Jahr) {
-    for (int32_t Mode = HOLIDAY_RELATION_EASTER; Mode <= HOLIDAY_RELATION_ERNTE; ++Mode) {
-      JahresDaten.Referenz[Mode] = Referenztag(Mode, Jahr);
-    }
-    for (int32_t Nr = 1; Nr <= ANZ_FEIERTAGE; ++Nr) {
-      JahresDaten.Gesetzlich[Nr] = L_CALEND_GetGesetzlich(Nr, Jahr);
-      JahresDaten.Vorhanden[Nr] = ImJahrVorhanden(Nr, Jahr);
-    }
-    JahresDaten.Jahr = Jahr;
+  if (JahresDaten.Jahr == Jahr) {
+    return JahresDaten;
   }
+  int32_t Referenz[HOLIDAY_RELATION_ERNTE + 1] = {};
+  for (int32_t Mode = HOLIDAY_RELATION_EASTER; Mode <= HOLIDAY_RELATION_ERNTE; ++Mode) {
+    Referenz[Mode] = Referenztag(Mode, Jahr);
+  }
+  for (int32_t Nr = 1; Nr <= ANZ_FEIERTAGE; ++Nr) {
+    const HolidayTyp& Row = Holiday[Nr];
+    const int32_t Mode = Row.HolidayRelationMode;
+    const bool Vorhanden = ImJahrVorhanden(Nr, Jahr);
+    JahresDaten.Maske[Nr] = static_cast<uint32_t>(L_CALEND_GetGesetzlich(Nr, Jahr)) | (Vorhanden ? VORHANDEN : 0);
+    JahresDaten.Art[Nr] = ART_KEINE;
+    JahresDaten.Schluessel[Nr] = 0;
+    if (Mode == HOLIDAY_RELATION_FIX || Mode == HOLIDAY_RELATION_EINMALIG) {
+      JahresDaten.Art[Nr] = ART_TAG_MONAT;
+      JahresDaten.Schluessel[Nr] = TagMonat(Row.Tag / 100, Row.Tag % 100);
+    } else if (Mode >= HOLIDAY_RELATION_EASTER && Mode <= HOLIDAY_RELATION_ERNTE) {
+      JahresDaten.Art[Nr] = ART_TAGE;
+      JahresDaten.Schluessel[Nr] = Referenz[Mode] + Row.Tag;
+    } else if (Mode >= HOLIDAY_RELATION_SPRING && Mode <= HOLIDAY_RELATION_WINTER) {
+      JahresDaten.Art[Nr] = ART_JAHRESZEIT;
+    }
+  }
+  JahresDaten.Jahr = Jahr;
   return JahresDaten;
 }
 
@@ -314,30 +343,46 @@ int32_t L_CALEND_GetGesetzlich(int32_t FeiertagNr, int32_t Jahr) {
 
 int32_t L_CALEND_GetFeiertag(const DateRec* DatumPtr, int32_t Bundesland, int32_t ZeitZone) {
   const JahresDatenTyp& Jahr = DatenFuerJahr(DatumPtr->Year);
+  const int32_t TagImJahr = L_CALEND_GetDayOfYear(DatumPtr);
   const int32_t Tage = VergangeneTage(DatumPtr);
+  const int32_t DatumTagMonat = TagMonat(DatumPtr->Day, DatumPtr->Month);
+  // Region 0 takes every row the year has; a region mask the rows whose legal regions it shares.
+  const uint32_t Filter = Bundesland == 0 ? VORHANDEN : static_cast<uint32_t>(Bundesland) & ~VORHANDEN;
 
   for (int32_t Nr = 1; Nr <= ANZ_FEIERTAGE; ++Nr) {
-    if (!Jahr.Vorhanden[Nr] || (Bundesland != 0 && (Jahr.Gesetzlich[Nr] & Bundesland) == 0)) {
+    if ((Jahr.Maske[Nr] & Filter) == 0) {
       continue;
     }
-    const HolidayTyp& Row = Holiday[Nr];
-    const int32_t Mode = Row.HolidayRelationMode;
-    bool Treffer = false;
-    if (Mode == HOLIDAY_RELATION_FIX || Mode == HOLIDAY_RELATION_EINMALIG) {
-      Treffer = Row.Tag / 100 == DatumPtr->Day && Row.Tag % 100 == DatumPtr->Month;
-    } else if (Mode >= HOLIDAY_RELATION_EASTER && Mode <= HOLIDAY_RELATION_ERNTE) {
-      Treffer = Tage - Jahr.Referenz[Mode] == Row.Tag;
-    } else if (Mode >= HOLIDAY_RELATION_SPRING && Mode <= HOLIDAY_RELATION_WINTER) {
-      // Asked row by row: the season cache (and the time behind the name) changes exactly as
-      // the search reaches these rows.
-      DateRec Beginn;
-      TimeRec Zeit;
-      if (L_CALEND_CalcSeasonBegin(DatumPtr->Year, Mode - HOLIDAY_RELATION_SPRING, ZeitZone, &Zeit, &Beginn)) {
-        Treffer = L_CALEND_GetDayDifference(&Beginn, DatumPtr) == Row.Tag;
+    switch (Jahr.Art[Nr]) {
+      case ART_TAG_MONAT:
+        if (Jahr.Schluessel[Nr] == DatumTagMonat) {
+          return Nr;
+        }
+        break;
+      case ART_TAGE:
+        if (Jahr.Schluessel[Nr] == Tage) {
+          return Nr;
+        }
+        break;
+      case ART_JAHRESZEIT: {
+        // Asked row by row: the season cache (and the time behind the name) changes exactly as
+        // the search reaches these rows.
+        const HolidayTyp& Row = Holiday[Nr];
+        DateRec Beginn;
+        TimeRec Zeit;
+        if (L_CALEND_CalcSeasonBegin(DatumPtr->Year, Row.HolidayRelationMode - HOLIDAY_RELATION_SPRING, ZeitZone,
+                                     &Zeit, &Beginn)) {
+          // Within one year the day difference is that of the days of the year.
+          const int32_t Differenz = Beginn.Year == DatumPtr->Year ? TagImJahr - L_CALEND_GetDayOfYear(&Beginn)
+                                                                  : L_CALEND_GetDayDifference(&Beginn, DatumPtr);
+          if (Differenz == Row.Tag) {
+            return Nr;
+          }
+        }
+        break;
       }
-    }
-    if (Treffer) {
-      return Nr;
+      case ART_KEINE:
+        break;
     }
   }
   return 0;
