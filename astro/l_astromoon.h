@@ -96,7 +96,6 @@ long double L_ASTROMOON_GetLunation(int32_t LunationSubIndex, int32_t LunationMa
 // The New field of row Index; MEAN_LUNATION for a row outside 0 ... 499.
 long double GetLunationNewMoon(int32_t Index);
 
-// The search keeps checkpoints of its running sums so that far years cost no more than near ones;
-// they never change a result, and a lock keeps them consistent should several threads search.
-// This drops them (for measurements).
+// The search keeps checkpoints of its running sums (module state) so that far years cost no more
+// than near ones; they never change a result. This drops them (for tests and measurements).
 void L_ASTROMOON_ResetCache();
