@@ -100,7 +100,7 @@ const HolidayTyp Holiday[ANZ_FEIERTAGE + 1] = {
 // Not taken in: the Abgeordnetenhaus' resolution of 2024 that 17 June 2028 be a holiday once in
 // Berlin, which is no law yet.
 const HolidayGesetzTyp HolidayGesetz[ANZ_GESETZESAENDERUNGEN] = {
-    // Nr  VonJahr  BisJahr           gesetzlich
+    // Nr  VonJahr  BisJahr           Regionen
     {11, 2017, 2017, UEBERALL},
     {11, 2018, BIS_AUF_WEITERES, HB | HH | NI | SH},
     {36, 2019, BIS_AUF_WEITERES, BE},
@@ -335,7 +335,7 @@ int32_t L_CALEND_GetGesetzlich(int32_t FeiertagNr, int32_t Jahr) {
   int32_t Regionen = Holiday[FeiertagNr].gesetzlich;
   for (const HolidayGesetzTyp& Aenderung : HolidayGesetz) {
     if (Aenderung.Nr == FeiertagNr && Jahr >= Aenderung.VonJahr && Jahr <= Aenderung.BisJahr) {
-      Regionen |= Aenderung.gesetzlich;
+      Regionen |= Aenderung.Regionen;
     }
   }
   return Regionen;

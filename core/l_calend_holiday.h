@@ -42,12 +42,12 @@ constexpr int32_t ANZ_FEIERTAGE = 64;
 extern const HolidayTyp Holiday[ANZ_FEIERTAGE + 1];
 
 // A change of a state's holiday law after 2017: in the years VonJahr to BisJahr the row Nr is a
-// legal holiday also in the regions gesetzlich.
+// legal holiday also in Regionen.
 struct HolidayGesetzTyp {
   int32_t Nr;
   int32_t VonJahr;
   int32_t BisJahr;
-  int32_t gesetzlich;
+  int32_t Regionen;
 };
 constexpr int32_t BIS_AUF_WEITERES = 65535;  // BisJahr of a change that still holds
 constexpr int32_t ANZ_GESETZESAENDERUNGEN = 7;

@@ -1,6 +1,14 @@
 // Season begins: the two equinoxes and the two solstices of a year as local clock time of a
 // zone (standard time minus UTC in hours) with the summer-time rule applied, and the season
 // of a local date and time.
+//
+// The begins step a fixed year of 365 d 5 h 49 min 1 s from an observed begin of each season
+// (spring 2019, summer and autumn 2010, winter 2014, to the minute). Against the true equinoxes
+// and solstices of 2010-2032 they lie within 14 minutes for spring, 21 for summer, 20 for autumn
+// and 14 for winter. In 2025 spring comes 9 minutes early (9:52 CET computed against the true
+// 10:01), summer 1 minute late, autumn 5 minutes late and winter 1 minute early. The numerical
+// March equinox of L_CALEND_CalcSeasonBegin2 comes 5 to 40 minutes before the stepped one in
+// 1900-2100.
 #pragma once
 
 #include <cstdint>
