@@ -26,7 +26,8 @@ constexpr int32_t LUNATION_TABLE_SIZE = 500;  // rows of LunationTable
 // The search uses rows 0 ... 445 only; rows 446 ... 499 are carried for the moon data tool.
 constexpr int32_t LUNATION_SEARCH_ROWS = 2 * LUNATION_COUNT;
 
-// Generated at build time from astro/data/lunation_table.csv.
+// Generated at build time from astro/data/lunation_table.csv; where its event times come from and
+// how close they are to ephemeris times: astro/data/README.md.
 extern const LunationTableType LunationTable[LUNATION_TABLE_SIZE];
 
 // Phase types.
