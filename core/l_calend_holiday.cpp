@@ -6,8 +6,8 @@
 
 // German legal holidays by federal state and the customary church feasts, observances and
 // calendar events. The regions in gesetzlich are those of the state holiday laws as they stood
-// in 2017; HolidayGesetz below adds the changes since, so the table is current up to the laws
-// passed by the end of 2024 (the last change taken in is Berlin's holiday of 8 May 2025).
+// in 2017; HolidayGesetz below adds the changes since. Current as of mid-2025: the last change
+// taken in is Berlin's one-off holiday of 8 May 2025.
 // Rows 13, 17-22, 46 and 60 count from the first Advent Sunday; 46 is the second Sunday of May
 // and 60 the third Sunday of October.
 const HolidayTyp Holiday[ANZ_FEIERTAGE + 1] = {
@@ -250,13 +250,17 @@ struct JahresDatenTyp {
 };
 JahresDatenTyp JahresDaten;
 
+bool GiltImJahr(const HolidayGesetzTyp& Aenderung, int32_t Nr, int32_t Jahr) {
+  return Aenderung.Nr == Nr && Jahr >= Aenderung.VonJahr && Jahr <= Aenderung.BisJahr;
+}
+
 // A one-off row has its day only in the years its changes name.
 bool ImJahrVorhanden(int32_t Nr, int32_t Jahr) {
   if (Holiday[Nr].HolidayRelationMode != HOLIDAY_RELATION_EINMALIG) {
     return true;
   }
   for (const HolidayGesetzTyp& Aenderung : HolidayGesetz) {
-    if (Aenderung.Nr == Nr && Jahr >= Aenderung.VonJahr && Jahr <= Aenderung.BisJahr) {
+    if (GiltImJahr(Aenderung, Nr, Jahr)) {
       return true;
     }
   }
@@ -334,7 +338,7 @@ int32_t L_CALEND_GetGesetzlich(int32_t FeiertagNr, int32_t Jahr) {
   }
   int32_t Regionen = Holiday[FeiertagNr].gesetzlich;
   for (const HolidayGesetzTyp& Aenderung : HolidayGesetz) {
-    if (Aenderung.Nr == FeiertagNr && Jahr >= Aenderung.VonJahr && Jahr <= Aenderung.BisJahr) {
+    if (GiltImJahr(Aenderung, FeiertagNr, Jahr)) {
       Regionen |= Aenderung.Regionen;
     }
   }
