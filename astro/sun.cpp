@@ -92,10 +92,10 @@ struct OrtswerteTyp {
 // Callers ask for sunrise and sunset of the same date and place one after the other (the year
 // sheet for every day line). The values above depend on their key alone, so the last ones are
 // kept and the second call skips them; every result is the same as without them. In bench_sun
-// (Release) a day's sunrise and sunset take about 1.4 us with them and 3.2 us without: 0.65 ms
-// of a 9 ms year sheet. (The library's long double sine and cosine are slow beyond pi/4; an own
-// reduction to the first octant saved another 0.5 us per day, 0.2 ms of the sheet, and was not
-// worth its code.) Module state; SunResetCache empties both.
+// (Release) a day's sunrise and sunset take about 1.5 us with them and 3.2 us without: 0.6 ms
+// of a year sheet that takes 7 to 9 ms (bench_yearsheet). (The library's long double sine and
+// cosine are slow beyond pi/4; an own reduction to the first octant saved another 0.6 us per
+// day, 0.2 ms of the sheet, and was not worth its code.) Module state; SunResetCache empties both.
 TageswerteTyp LetzterTag{};
 OrtswerteTyp LetzterOrt{};
 
