@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <mutex>
 #include <vector>
 
 namespace {
@@ -36,11 +35,11 @@ int32_t Slot(int32_t MoonPhaseType) {
 }
 
 long double ReferenceJulianDay(int32_t MoonPhaseType) {
-  DateRec Datum{1, 1, 2000};
-  TimeRec Zeit{0, 0, 0};
+  DateRec Date{1, 1, 2000};
+  TimeRec Time{0, 0, 0};
   auto Set = [&](int32_t Year, int32_t Month, int32_t Day, int32_t Hour, int32_t Min) {
-    Datum = DateRec{static_cast<uint8_t>(Day), static_cast<uint8_t>(Month), static_cast<uint16_t>(Year)};
-    Zeit = TimeRec{0, static_cast<uint8_t>(Min), static_cast<uint8_t>(Hour)};
+    Date = DateRec{static_cast<uint8_t>(Day), static_cast<uint8_t>(Month), static_cast<uint16_t>(Year)};
+    Time = TimeRec{0, static_cast<uint8_t>(Min), static_cast<uint8_t>(Hour)};
   };
   switch (MoonPhaseType) {
     case NEW_MOON:
@@ -60,7 +59,7 @@ long double ReferenceJulianDay(int32_t MoonPhaseType) {
     default:
       break;
   }
-  return L_CALEND_CnvDateToJulianDate(&Datum, &Zeit);
+  return L_CALEND_CnvDateToJulianDate(&Date, &Time);
 }
 
 // Step n of the forward walk (n = 0 leaves the reference event): row n mod 446, plain values in
@@ -81,24 +80,24 @@ long double BackwardLunation(int64_t Step, int32_t MoonPhaseType) {
 // nearest checkpoint: the result is bit for bit that of the walk from the reference.
 constexpr int64_t BLOCK = 256;
 
-struct Walk {
+struct WalkType {
   std::vector<long double> Checkpoint;  // running sum after i * BLOCK steps
   int64_t BlockIndex = -1;              // block held in Sums, -1 for none
   std::array<long double, BLOCK + 1> Sums{};  // running sum after BlockIndex * BLOCK + j steps
 };
 
-struct MoonCache {
+struct MoonCacheType {
   std::array<bool, 5> ReferenceKnown{};
   std::array<long double, 5> Reference{};
-  std::array<Walk, 5> Forward;
-  std::array<Walk, 5> Backward;
+  std::array<WalkType, 5> Forward;
+  std::array<WalkType, 5> Backward;
 };
 
-std::mutex CacheMutex;
-MoonCache Cache;
+// Module state; L_ASTROMOON_ResetCache empties it.
+MoonCacheType Cache;
 
 // Running sums of block Index, from its checkpoint on; returns the sum after the block.
-long double FillBlock(Walk& W, int64_t Index, bool Forwards, int32_t MoonPhaseType) {
+long double FillBlock(WalkType& W, int64_t Index, bool Forwards, int32_t MoonPhaseType) {
   long double Sum = W.Checkpoint[static_cast<size_t>(Index)];
   W.Sums[0] = Sum;
   const int64_t FirstStep = Index * BLOCK;
@@ -116,14 +115,14 @@ long double FillBlock(Walk& W, int64_t Index, bool Forwards, int32_t MoonPhaseTy
 
 // Adds checkpoints until the last one has passed ActualJulianDay; the block before it is then
 // the one that holds the result, and it is left in Sums.
-void ExtendCheckpoints(Walk& W, long double ActualJulianDay, bool Forwards, int32_t MoonPhaseType) {
+void ExtendCheckpoints(WalkType& W, long double ActualJulianDay, bool Forwards, int32_t MoonPhaseType) {
   while (Forwards ? W.Checkpoint.back() < ActualJulianDay : W.Checkpoint.back() > ActualJulianDay) {
     W.Checkpoint.push_back(FillBlock(W, static_cast<int64_t>(W.Checkpoint.size()) - 1, Forwards, MoonPhaseType));
   }
 }
 
 // First event at or after the moment; requires Reference < ActualJulianDay.
-long double SearchForward(Walk& W, long double Reference, long double ActualJulianDay, int32_t MoonPhaseType) {
+long double SearchForward(WalkType& W, long double Reference, long double ActualJulianDay, int32_t MoonPhaseType) {
   if (W.Checkpoint.empty()) {
     W.Checkpoint.push_back(Reference);
   }
@@ -139,7 +138,7 @@ long double SearchForward(Walk& W, long double Reference, long double ActualJuli
 
 // First event after the moment; requires Reference > ActualJulianDay. Like the plain walk it
 // steps past the moment and adds the last lunation back, which need not give the previous sum.
-long double SearchBackward(Walk& W, long double Reference, long double ActualJulianDay, int32_t MoonPhaseType) {
+long double SearchBackward(WalkType& W, long double Reference, long double ActualJulianDay, int32_t MoonPhaseType) {
   if (W.Checkpoint.empty()) {
     W.Checkpoint.push_back(Reference);
   }
@@ -191,7 +190,6 @@ long double L_ASTROMOON_GetMoonPhaseJulianDay(long double ActualJulianDay, int32
 
   const int32_t s = Slot(MoonPhaseType);
   const int32_t Type = s;  // slot 0 stands for every type outside 1 ... 4
-  std::lock_guard<std::mutex> Lock(CacheMutex);
   if (!Cache.ReferenceKnown[static_cast<size_t>(s)]) {
     Cache.Reference[static_cast<size_t>(s)] = ReferenceJulianDay(Type);
     Cache.ReferenceKnown[static_cast<size_t>(s)] = true;
@@ -235,6 +233,5 @@ void L_ASTROMOON_GetNextMoonPhase(const DateRec* ActualDatePtr, const TimeRec* A
 }
 
 void L_ASTROMOON_ResetCache() {
-  std::lock_guard<std::mutex> Lock(CacheMutex);
-  Cache = MoonCache{};
+  Cache = MoonCacheType{};
 }

@@ -26,7 +26,8 @@ constexpr int32_t LUNATION_TABLE_SIZE = 500;  // rows of LunationTable
 // The search uses rows 0 ... 445 only; rows 446 ... 499 are carried for the moon data tool.
 constexpr int32_t LUNATION_SEARCH_ROWS = 2 * LUNATION_COUNT;
 
-// Generated at build time from astro/data/lunation_table.csv.
+// Generated at build time from astro/data/lunation_table.csv; where its event times come from and
+// how close they are to ephemeris times: astro/data/README.md.
 extern const LunationTableType LunationTable[LUNATION_TABLE_SIZE];
 
 // Phase types.
@@ -96,7 +97,6 @@ long double L_ASTROMOON_GetLunation(int32_t LunationSubIndex, int32_t LunationMa
 // The New field of row Index; MEAN_LUNATION for a row outside 0 ... 499.
 long double GetLunationNewMoon(int32_t Index);
 
-// The search keeps checkpoints of its running sums so that far years cost no more than near ones;
-// they never change a result, and a lock keeps them consistent should several threads search.
-// This drops them (for measurements).
+// The search keeps checkpoints of its running sums (module state) so that far years cost no more
+// than near ones; they never change a result. This drops them (for tests and measurements).
 void L_ASTROMOON_ResetCache();

@@ -10,71 +10,9 @@ constexpr long double ZWEI_PI = 6.28318530717958647703L;
 constexpr long double PI_L = 3.14159265358979323846264338327950288L;
 constexpr long double GRAD_ZU_RAD = 0.0174532925199432957691L;
 
-// pi/2 in two parts for the argument reduction: the high part has 32 significant bits, so
-// n * PI_HALBE_HOCH is exact for every quadrant count used below.
-constexpr long double PI_HALBE_HOCH = 0x1.921fb544p+0L;
-constexpr long double PI_HALBE_TIEF = 6.0771005065061926014666657821981010691e-11L;
-constexpr long double ZWEI_DURCH_PI = 0.636619772367581343075535053490057448L;
-constexpr long double REDUKTION_GRENZE = 1.0e5L;
-
-// Sine and cosine of one angle. The C library reduces every long double argument beyond pi/4
-// with its slow general method; our angles are small, so they are reduced here to the quadrant
-// and a remainder in [-pi/4, pi/4], which the library then evaluates on its fast path. Results
-// agree with sinl/cosl to the last bit or two; huge or non-finite arguments go to the library.
-void SinCos(long double x, long double* Sinus, long double* Kosinus) {
-  if (!(std::fabs(x) < REDUKTION_GRENZE)) {
-    *Sinus = std::sin(x);
-    *Kosinus = std::cos(x);
-    return;
-  }
-  const long long n = std::llrint(x * ZWEI_DURCH_PI);  // |n| < 63662
-  const long double nn = static_cast<long double>(n);
-  const long double r = (x - nn * PI_HALBE_HOCH) - nn * PI_HALBE_TIEF;
-  const long double s = std::sin(r);
-  const long double c = std::cos(r);
-  switch (n & 3) {
-    case 0:
-      *Sinus = s;
-      *Kosinus = c;
-      break;
-    case 1:
-      *Sinus = c;
-      *Kosinus = -s;
-      break;
-    case 2:
-      *Sinus = -s;
-      *Kosinus = -c;
-      break;
-    default:
-      *Sinus = -c;
-      *Kosinus = s;
-      break;
-  }
-}
-
-long double Sin(long double x) {
-  long double s = 0.0L;
-  long double c = 0.0L;
-  SinCos(x, &s, &c);
-  return s;
-}
-
-// Truncation toward zero. std::trunc on long double switches the x87 rounding mode twice per
-// call, which costs more than the rest of the arithmetic; rounding in the current (nearest)
-// mode and stepping back gives the same value for every argument, NaN and infinities included.
-long double Trunc(long double x) {
-  long double t = std::rint(x);
-  if (x >= 0.0L && t > x) {
-    t = t - 1.0L;
-  } else if (x < 0.0L && t < x) {
-    t = t + 1.0L;
-  }
-  return t;
-}
-
 // Angle reduced to [0, 2 pi).
 long double InPi(long double x) {
-  x = x - ZWEI_PI * Trunc(x / ZWEI_PI);
+  x = x - ZWEI_PI * std::trunc(x / ZWEI_PI);
   if (x < 0.0L) {
     x = x + ZWEI_PI;
   }
@@ -95,21 +33,18 @@ long double BerechneZeitgleichung(long double& WinkelSonneSeitFruehlingspunktRad
   long double RektaszensionMittel =
       2400.0513369L * T + 18.71506921L + 2.5862e-5L * T * T - 1.72e-9L * T * T * T;  // hours
   const long double M = InPi(ZWEI_PI * (99.997361L * T + 0.993133L));
-  long double SinM = 0.0L;
-  long double CosM = 0.0L;
-  SinCos(M, &SinM, &CosM);
+  const long double SinM = std::sin(M);
+  const long double CosM = std::cos(M);
   const long double Sin2M = 2.0L * SinM * CosM;
   const long double L =
       InPi(ZWEI_PI * ((6893.0L * SinM + 72.0L * Sin2M + 6191.2L * T) / 1296000.0L + M / ZWEI_PI +
                       0.7859453L));
   WinkelSonneSeitFruehlingspunktRad = L;
-  long double SinL = 0.0L;
-  long double CosL = 0.0L;
-  SinCos(L, &SinL, &CosL);
+  const long double SinL = std::sin(L);
+  const long double CosL = std::cos(L);
   const long double NeigungErdachse = Erdachse(T) * GRAD_ZU_RAD;
-  long double SinE = 0.0L;
-  long double CosE = 0.0L;
-  SinCos(NeigungErdachse, &SinE, &CosE);
+  const long double SinE = std::sin(NeigungErdachse);
+  const long double CosE = std::cos(NeigungErdachse);
 
   // The arctangent gives the right ascension only up to a half turn; L picks the half.
   long double Rektaszension = std::atan(SinL / CosL * CosE);
@@ -154,11 +89,15 @@ struct OrtswerteTyp {
   long double SinHorizont;
 };
 
-// Callers ask for sunrise and sunset of the same date and place one after the other. The values
-// above depend on their key alone, so the last ones are kept and the second call skips them;
-// every result is the same as without them.
-thread_local TageswerteTyp LetzterTag{};
-thread_local OrtswerteTyp LetzterOrt{};
+// Callers ask for sunrise and sunset of the same date and place one after the other (the year
+// sheet for every day line). The values above depend on their key alone, so the last ones are
+// kept and the second call skips them; every result is the same as without them. In bench_sun
+// (Release) a day's sunrise and sunset take about 1.5 us with them and 3.2 us without: 0.6 ms
+// of a year sheet that takes 7 to 9 ms (bench_yearsheet). (The library's long double sine and
+// cosine are slow beyond pi/4; an own reduction to the first octant saved another 0.6 us per
+// day, 0.2 ms of the sheet, and was not worth its code.) Module state; SunResetCache empties both.
+TageswerteTyp LetzterTag{};
+OrtswerteTyp LetzterOrt{};
 
 const TageswerteTyp& Tageswerte(const DateRec* DatumPtr) {
   TageswerteTyp& w = LetzterTag;
@@ -175,7 +114,8 @@ const TageswerteTyp& Tageswerte(const DateRec* DatumPtr) {
   long double DeklinationRad = 0.0L;
   w.Zeitgleichung =
       BerechneZeitgleichung(WinkelSonneSeitFruehlingspunktRad, DeklinationRad, EphemeridenZeit);
-  SinCos(DeklinationRad, &w.SinDeklination, &w.CosDeklination);
+  w.SinDeklination = std::sin(DeklinationRad);
+  w.CosDeklination = std::cos(DeklinationRad);
   w.Datum = *DatumPtr;
   w.Gueltig = true;
   return w;
@@ -190,8 +130,9 @@ const OrtswerteTyp& Ortswerte(double BreitenGrad, double HorizontHoehe) {
   }
   const long double HorizontHoeheRad = HorizontHoehe * GRAD_ZU_RAD;
   const long double BreitenGradRad = BreitenGrad * GRAD_ZU_RAD;
-  SinCos(BreitenGradRad, &w.SinBreite, &w.CosBreite);
-  w.SinHorizont = Sin(HorizontHoeheRad);
+  w.SinBreite = std::sin(BreitenGradRad);
+  w.CosBreite = std::cos(BreitenGradRad);
+  w.SinHorizont = std::sin(HorizontHoeheRad);
   w.BreitenGradBits = BreiteBits;
   w.HorizontHoeheBits = HorizontBits;
   w.Gueltig = true;
@@ -248,10 +189,8 @@ bool CalcSunRaiseSunSet(TimeRec* UhrzeitPtr, const DateRec* DatumPtr, double Zei
     v = 0.0L;
   }
 
-  // Both values are whole numbers already, so rounding them to int is exact.
-  int32_t Stunden = static_cast<int32_t>(std::lrint(Trunc(v)));  // [0, 23]
-  int32_t Minuten =
-      static_cast<int32_t>(std::lrint(Trunc((v - Trunc(v)) * 60.0L + 0.5L)));  // [0, 60]
+  int32_t Stunden = static_cast<int32_t>(std::trunc(v));                                   // [0, 23]
+  int32_t Minuten = static_cast<int32_t>(std::trunc((v - std::trunc(v)) * 60.0L + 0.5L));  // [0, 60]
   if (Minuten >= 60) {
     Minuten = Minuten - 60;
     Stunden = Stunden + 1;
@@ -276,4 +215,9 @@ bool SunSet3(TimeRec* UhrzeitPtr, const DateRec* DatumPtr, double ZeitZone, doub
              double BreitenGrad, double HorizontHoehe) {
   return CalcSunRaiseSunSet(UhrzeitPtr, DatumPtr, ZeitZone, 1, LaengenGrad, BreitenGrad,
                             HorizontHoehe);
+}
+
+void SunResetCache() {
+  LetzterTag = TageswerteTyp{};
+  LetzterOrt = OrtswerteTyp{};
 }

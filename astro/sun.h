@@ -39,3 +39,8 @@ bool SunSet3(TimeRec* UhrzeitPtr, const DateRec* DatumPtr, double ZeitZone, doub
 bool CalcSunRaiseSunSet(TimeRec* UhrzeitPtr, const DateRec* DatumPtr, double ZeitZone,
                         int32_t Richtung, double LaengenGrad, double BreitenGrad,
                         double HorizontHoehe);
+
+// The computation keeps the equation of time and declination of the last date asked for, so
+// that the sunset after the sunrise of one date costs little; results never depend on it. This
+// drops it (for tests and measurements).
+void SunResetCache();

@@ -17,7 +17,8 @@ inline constexpr int32_t ANZAHL_TABELLENZEILEN = 366;
 
 // One row per day of a leap year (row 1 = 1 January, row 60 = 29 February, row 366 =
 // 31 December); columns 1-3: label day * 100 + month (not used for lookup), sunrise and sunset
-// as hour * 100 + minute in Universal Time. Generated from astro/data/sun_official_table.csv.
+// as hour * 100 + minute in Universal Time. Generated from astro/data/sun_official_table.csv;
+// where its times come from: astro/data/README.md.
 extern const uint16_t RaiseSetTimes[ANZAHL_TABELLENZEILEN][3];
 
 // Packed table time of the last lookup.

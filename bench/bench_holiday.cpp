@@ -12,7 +12,7 @@ namespace {
 
 // What the year sheet asks for every day of a year: the legal holiday of the region (shading),
 // any named day (the name) and the season at the end of the day (the tint).
-int32_t YearSheetHolidayWork(uint16_t Year) {
+int32_t YearSheetHolidayWork(uint16_t Year, int32_t ZeitZone = 1) {
   int32_t Summe = 0;
   const TimeRec EndeDesTages{59, 59, 23};
   for (uint8_t Monat = 1; Monat <= 12; ++Monat) {
@@ -20,9 +20,9 @@ int32_t YearSheetHolidayWork(uint16_t Year) {
     const int32_t Laenge = L_CALEND_GetLengthOfMonth(&Erster);
     for (int32_t Tag = 1; Tag <= Laenge; ++Tag) {
       const DateRec Datum{static_cast<uint8_t>(Tag), Monat, Year};
-      Summe += L_CALEND_GetFeiertag(&Datum, BY, 1);
-      Summe += L_CALEND_GetFeiertag(&Datum, 0, 1);
-      Summe += L_CALEND_GetSeason(&EndeDesTages, &Datum, 1);
+      Summe += L_CALEND_GetFeiertag(&Datum, BY, ZeitZone);
+      Summe += L_CALEND_GetFeiertag(&Datum, 0, ZeitZone);
+      Summe += L_CALEND_GetSeason(&EndeDesTages, &Datum, ZeitZone);
     }
   }
   return Summe;
@@ -45,6 +45,17 @@ void BM_YearSheetHolidays_NewYear(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_YearSheetHolidays_NewYear)->Unit(benchmark::kMicrosecond);
+
+// The same year in another zone each pass, as when the sheet's zone is changed: the season
+// begins are computed anew, the rest of the year's values stay.
+void BM_YearSheetHolidays_NewZone(benchmark::State& state) {
+  int32_t Zone = 1;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(YearSheetHolidayWork(2025, Zone));
+    Zone = Zone == 1 ? 12 : 1;
+  }
+}
+BENCHMARK(BM_YearSheetHolidays_NewZone)->Unit(benchmark::kMicrosecond);
 
 void BM_CalcSeasonBegin_Cold(benchmark::State& state) {
   int32_t Year = 0;

@@ -218,22 +218,42 @@ bool L_CALEND_IsMEST(const DateRec* date_p, const TimeRec* time_p) {
   return Month == MAR ? !BeforeSwitch : BeforeSwitch;
 }
 
+// Within the day the shifts set the time fields alone; only a carry into another day goes
+// through the day count, which also turns a date that does not exist into a real one.
+
 void L_CALEND_HourOffset(DateRec* date_p, TimeRec* time_p, int32_t Offset) {
-  const int64_t Hours = Clamp(DayCount(date_p) * 24 + time_p->Hour + Offset, 24);
+  const int64_t Hour = int64_t{time_p->Hour} + Offset;
+  if (Hour >= 0 && Hour < 24) {
+    time_p->Hour = static_cast<uint8_t>(Hour);
+    return;
+  }
+  const int64_t Hours = Clamp(DayCount(date_p) * 24 + Hour, 24);
   SetDayCount(date_p, Hours / 24);
   time_p->Hour = static_cast<uint8_t>(Hours % 24);
 }
 
 void L_CALEND_MinuteOffset(DateRec* date_p, TimeRec* time_p, int32_t Offset) {
-  const int64_t Minutes = Clamp(DayCount(date_p) * 1440 + time_p->Hour * 60 + time_p->Min + Offset, 1440);
+  const int64_t Minute = int64_t{time_p->Hour} * 60 + time_p->Min + Offset;
+  if (Minute >= 0 && Minute < 1440) {
+    time_p->Hour = static_cast<uint8_t>(Minute / 60);
+    time_p->Min = static_cast<uint8_t>(Minute % 60);
+    return;
+  }
+  const int64_t Minutes = Clamp(DayCount(date_p) * 1440 + Minute, 1440);
   SetDayCount(date_p, Minutes / 1440);
   time_p->Hour = static_cast<uint8_t>(Minutes % 1440 / 60);
   time_p->Min = static_cast<uint8_t>(Minutes % 60);
 }
 
 void AddSecondsWithoutSummerTime(DateRec* date_p, TimeRec* time_p, int64_t OffsetSec) {
-  const int64_t Start = DayCount(date_p) * 86400 + time_p->Hour * 3600 + time_p->Min * 60 + time_p->Sec;
-  const int64_t Seconds = Clamp(SaturatingAdd(Start, OffsetSec), 86400);
+  const int64_t Second = SaturatingAdd(int64_t{time_p->Hour} * 3600 + time_p->Min * 60 + time_p->Sec, OffsetSec);
+  if (Second >= 0 && Second < 86400) {
+    time_p->Hour = static_cast<uint8_t>(Second / 3600);
+    time_p->Min = static_cast<uint8_t>(Second % 3600 / 60);
+    time_p->Sec = static_cast<uint8_t>(Second % 60);
+    return;
+  }
+  const int64_t Seconds = Clamp(SaturatingAdd(DayCount(date_p) * 86400, Second), 86400);
   SetDayCount(date_p, Seconds / 86400);
   time_p->Hour = static_cast<uint8_t>(Seconds % 86400 / 3600);
   time_p->Min = static_cast<uint8_t>(Seconds % 3600 / 60);

@@ -41,12 +41,15 @@ int32_t L_CALEND_GetMinuteDifferenceLong(const DateRec* FormerDate_p, const Date
                                          const TimeRec* FormerTime_p, const TimeRec* NowTime_p);
 bool L_CALEND_IsMEST(const DateRec* date_p, const TimeRec* time_p);
 
-// Offsets: month lengths by L_CALEND_GetLengthOfMonth (Julian leap years up to 1582, Gregorian
-// after, 4 October 1582 followed by 5 October), carried over any distance in constant time.
-// Fields out of their range are taken arithmetically (hour 25 is 01:00 of the next day, day 0
-// the last day of the previous month, month 13 January of the next year). A result before
-// 1 January 0 00:00:00 or after 31 December 65535 23:59:59 is clamped to that end; the hour and
-// minute offsets leave the fields they do not shift (Min and Sec; Sec) as they are.
+// Offsets: a shift that stays within the day sets the time fields alone and leaves the date as
+// it is, even one that does not exist (29 February 2023 13:37 minus 12 hours is 29 February
+// 2023 01:37; an offset of 0 changes nothing in a valid time). Only a carry into another day
+// moves the date: month lengths by L_CALEND_GetLengthOfMonth (Julian leap years up to 1582,
+// Gregorian after, 4 October 1582 followed by 5 October), carried over any distance in constant
+// time, with fields out of their range taken arithmetically (hour 25 is 01:00 of the next day,
+// day 0 the last day of the previous month, month 13 January of the next year). A result
+// before 1 January 0 00:00:00 or after 31 December 65535 23:59:59 is clamped to that end; the
+// hour and minute offsets leave the fields they do not shift (Min and Sec; Sec) as they are.
 void L_CALEND_HourOffset(DateRec* date_p, TimeRec* time_p, int32_t Offset);
 void L_CALEND_MinuteOffset(DateRec* date_p, TimeRec* time_p, int32_t Offset);
 // AddSecondsWithoutSummerTime, then one hour back (summer to winter time) or forward (winter to

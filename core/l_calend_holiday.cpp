@@ -4,75 +4,110 @@
 #include "core/l_calend_season.h"
 #include "core/l_str.h"
 
-// German legal holidays by federal state (state holiday laws) and the customary church feasts,
-// observances and calendar events. Rows 13, 17-22, 46 and 60 count from the first Advent
-// Sunday; 46 is the second Sunday of May and 60 the third Sunday of October.
+// German legal holidays by federal state and the customary church feasts, observances and
+// calendar events. The regions in gesetzlich are those of the state holiday laws as they stood
+// in 2017; HolidayGesetz below adds the changes since. Current as of mid-2025: the last change
+// taken in is Berlin's one-off holiday of 8 May 2025.
+// Rows 13, 17-22, 46 and 60 count from the first Advent Sunday; 46 is the second Sunday of May
+// and 60 the third Sunday of October.
 const HolidayTyp Holiday[ANZ_FEIERTAGE + 1] = {
-    // Tag  Mode  Name                       gesetzlich
+    // Tag  Mode                            Name                     gesetzlich
     {0, -1, u"", NIRGENDS},  // not a row: never matches
-    {101, 0, u"Neujahr", UEBERALL},
-    {601, 0, u"Hl. drei Könige", BW | BY | BY_K | ST},
-    {-2, 1, u"Karfreitag", UEBERALL},
-    {1, 1, u"Ostermontag", UEBERALL},
-    {105, 0, u"Maifeiertag", UEBERALL},
-    {39, 1, u"Christi Himmelfahrt", UEBERALL},
-    {50, 1, u"Pfingstmontag", UEBERALL},
-    {60, 1, u"Fronleichnam", BW | BY | BY_K | HE | NW | RP | SL | TH_K},
-    {1508, 0, u"Mariä Himmelfahrt", BY_K | SL},
-    {310, 0, u"Tag d. Dt. Einheit", UEBERALL},
-    {3110, 0, u"Reformationstag", BB | MV | SN | ST | TH | TH_K},
-    {111, 0, u"Allerheiligen", BW | BY | BY_K | NW | RP | SL},
-    {-11, 2, u"Buß- und Bettag", SN},
-    {2512, 0, u"1. Weihnachtstag", UEBERALL},
-    {2612, 0, u"2. Weihnachtstag", UEBERALL},
-    {1111, 0, u"St. Martin", NIRGENDS},
-    {-14, 2, u"Volkstrauertag", NIRGENDS},
-    {-7, 2, u"Totensonntag", NIRGENDS},
-    {0, 2, u"1. Advent", NIRGENDS},
-    {7, 2, u"2. Advent", NIRGENDS},
-    {14, 2, u"3. Advent", NIRGENDS},
-    {21, 2, u"4. Advent", NIRGENDS},
-    {612, 0, u"Nikolaus", NIRGENDS},
-    {812, 0, u"Mariä Empfängnis", NIRGENDS},
-    {0, 9, u"Winteranfang", NIRGENDS},
-    {2412, 0, u"Heilig Abend", NIRGENDS},
-    {3112, 0, u"Silvester", NIRGENDS},
-    {201, 0, u"St. Berchtold", NIRGENDS},
-    {202, 0, u"Maria Lichtmess", NIRGENDS},
-    {1402, 0, u"Valentinstag", NIRGENDS},
-    {-52, 1, u"Weiberfasching", NIRGENDS},
-    {-49, 1, u"Faschingssonntag", NIRGENDS},
-    {-48, 1, u"Rosenmontag", NIRGENDS},
-    {-47, 1, u"Faschingsdienstag", NIRGENDS},
-    {-46, 1, u"Aschermittwoch", NIRGENDS},
-    {803, 0, u"Weltfrauentag", NIRGENDS},
-    {1903, 0, u"St. Josef", NIRGENDS},
-    {0, 6, u"Frühlingsanfang", NIRGENDS},
-    {-14, 1, u"Judika", NIRGENDS},
-    {-7, 1, u"Palmsonntag", NIRGENDS},
-    {-3, 1, u"Gründonnerstag", NIRGENDS},
-    {-1, 1, u"Karsamstag", NIRGENDS},
-    {0, 1, u"Ostersonntag", NIRGENDS},
-    {7, 1, u"Weißer Sonntag", NIRGENDS},
-    {505, 0, u"Europatag", NIRGENDS},
-    {-203, 2, u"Muttertag", NIRGENDS},
-    {49, 1, u"Pfingstsonntag", NIRGENDS},
-    {56, 1, u"Dreieinigkeitsfest", NIRGENDS},
-    {506, 0, u"Tag der Umwelt", NIRGENDS},
-    {0, 7, u"Sommeranfang", NIRGENDS},
-    {2406, 0, u"Johannistag", NIRGENDS},
-    {2706, 0, u"Siebenschläfer", NIRGENDS},
-    {2906, 0, u"Peter und Paul", NIRGENDS},
-    {809, 0, u"Mariä Geburt", NIRGENDS},
-    {2009, 0, u"Weltkindertag", NIRGENDS},
-    {0, 8, u"Herbstanfang", NIRGENDS},
-    {410, 0, u"Welttierschutztag", NIRGENDS},
-    {1610, 0, u"Welternährungstag", NIRGENDS},
-    {0, 5, u"Erntedank", NIRGENDS},
-    {-42, 2, u"Kirchweihfest", NIRGENDS},
-    {0, 3, u"Sommerzeit Anfang", NIRGENDS},
-    {0, 4, u"Sommerzeit Ende", NIRGENDS},
-    {211, 0, u"Allerseelen", NIRGENDS},
+    {101, HOLIDAY_RELATION_FIX, u"Neujahr", UEBERALL},
+    {601, HOLIDAY_RELATION_FIX, u"Hl. drei Könige", BW | BY | BY_K | ST},
+    {-2, HOLIDAY_RELATION_EASTER, u"Karfreitag", UEBERALL},
+    {1, HOLIDAY_RELATION_EASTER, u"Ostermontag", UEBERALL},
+    {105, HOLIDAY_RELATION_FIX, u"Maifeiertag", UEBERALL},
+    {39, HOLIDAY_RELATION_EASTER, u"Christi Himmelfahrt", UEBERALL},
+    {50, HOLIDAY_RELATION_EASTER, u"Pfingstmontag", UEBERALL},
+    {60, HOLIDAY_RELATION_EASTER, u"Fronleichnam", BW | BY | BY_K | HE | NW | RP | SL | TH_K},
+    {1508, HOLIDAY_RELATION_FIX, u"Mariä Himmelfahrt", BY_K | SL},
+    {310, HOLIDAY_RELATION_FIX, u"Tag d. Dt. Einheit", UEBERALL},
+    {3110, HOLIDAY_RELATION_FIX, u"Reformationstag", BB | MV | SN | ST | TH | TH_K},
+    {111, HOLIDAY_RELATION_FIX, u"Allerheiligen", BW | BY | BY_K | NW | RP | SL},
+    {-11, HOLIDAY_RELATION_ADVENT, u"Buß- und Bettag", SN},
+    {2512, HOLIDAY_RELATION_FIX, u"1. Weihnachtstag", UEBERALL},
+    {2612, HOLIDAY_RELATION_FIX, u"2. Weihnachtstag", UEBERALL},
+    {1111, HOLIDAY_RELATION_FIX, u"St. Martin", NIRGENDS},
+    {-14, HOLIDAY_RELATION_ADVENT, u"Volkstrauertag", NIRGENDS},
+    {-7, HOLIDAY_RELATION_ADVENT, u"Totensonntag", NIRGENDS},
+    {0, HOLIDAY_RELATION_ADVENT, u"1. Advent", NIRGENDS},
+    {7, HOLIDAY_RELATION_ADVENT, u"2. Advent", NIRGENDS},
+    {14, HOLIDAY_RELATION_ADVENT, u"3. Advent", NIRGENDS},
+    {21, HOLIDAY_RELATION_ADVENT, u"4. Advent", NIRGENDS},
+    {612, HOLIDAY_RELATION_FIX, u"Nikolaus", NIRGENDS},
+    {812, HOLIDAY_RELATION_FIX, u"Mariä Empfängnis", NIRGENDS},
+    {0, HOLIDAY_RELATION_WINTER, u"Winteranfang", NIRGENDS},
+    {2412, HOLIDAY_RELATION_FIX, u"Heilig Abend", NIRGENDS},
+    {3112, HOLIDAY_RELATION_FIX, u"Silvester", NIRGENDS},
+    {201, HOLIDAY_RELATION_FIX, u"St. Berchtold", NIRGENDS},
+    {202, HOLIDAY_RELATION_FIX, u"Maria Lichtmess", NIRGENDS},
+    {1402, HOLIDAY_RELATION_FIX, u"Valentinstag", NIRGENDS},
+    {-52, HOLIDAY_RELATION_EASTER, u"Weiberfasching", NIRGENDS},
+    {-49, HOLIDAY_RELATION_EASTER, u"Faschingssonntag", NIRGENDS},
+    {-48, HOLIDAY_RELATION_EASTER, u"Rosenmontag", NIRGENDS},
+    {-47, HOLIDAY_RELATION_EASTER, u"Faschingsdienstag", NIRGENDS},
+    {-46, HOLIDAY_RELATION_EASTER, u"Aschermittwoch", NIRGENDS},
+    {803, HOLIDAY_RELATION_FIX, u"Weltfrauentag", NIRGENDS},
+    {1903, HOLIDAY_RELATION_FIX, u"St. Josef", NIRGENDS},
+    {0, HOLIDAY_RELATION_SPRING, u"Frühlingsanfang", NIRGENDS},
+    {-14, HOLIDAY_RELATION_EASTER, u"Judika", NIRGENDS},
+    {-7, HOLIDAY_RELATION_EASTER, u"Palmsonntag", NIRGENDS},
+    {-3, HOLIDAY_RELATION_EASTER, u"Gründonnerstag", NIRGENDS},
+    {-1, HOLIDAY_RELATION_EASTER, u"Karsamstag", NIRGENDS},
+    {0, HOLIDAY_RELATION_EASTER, u"Ostersonntag", NIRGENDS},
+    {7, HOLIDAY_RELATION_EASTER, u"Weißer Sonntag", NIRGENDS},
+    {505, HOLIDAY_RELATION_FIX, u"Europatag", NIRGENDS},
+    {-203, HOLIDAY_RELATION_ADVENT, u"Muttertag", NIRGENDS},
+    {49, HOLIDAY_RELATION_EASTER, u"Pfingstsonntag", NIRGENDS},
+    {56, HOLIDAY_RELATION_EASTER, u"Dreieinigkeitsfest", NIRGENDS},
+    {506, HOLIDAY_RELATION_FIX, u"Tag der Umwelt", NIRGENDS},
+    {0, HOLIDAY_RELATION_SUMMER, u"Sommeranfang", NIRGENDS},
+    {2406, HOLIDAY_RELATION_FIX, u"Johannistag", NIRGENDS},
+    {2706, HOLIDAY_RELATION_FIX, u"Siebenschläfer", NIRGENDS},
+    {2906, HOLIDAY_RELATION_FIX, u"Peter und Paul", NIRGENDS},
+    {809, HOLIDAY_RELATION_FIX, u"Mariä Geburt", NIRGENDS},
+    {2009, HOLIDAY_RELATION_FIX, u"Weltkindertag", NIRGENDS},
+    {0, HOLIDAY_RELATION_AUTUMN, u"Herbstanfang", NIRGENDS},
+    {410, HOLIDAY_RELATION_FIX, u"Welttierschutztag", NIRGENDS},
+    {1610, HOLIDAY_RELATION_FIX, u"Welternährungstag", NIRGENDS},
+    {0, HOLIDAY_RELATION_ERNTE, u"Erntedank", NIRGENDS},
+    {-42, HOLIDAY_RELATION_ADVENT, u"Kirchweihfest", NIRGENDS},
+    {0, HOLIDAY_RELATION_DS_ON, u"Sommerzeit Anfang", NIRGENDS},
+    {0, HOLIDAY_RELATION_DS_OFF, u"Sommerzeit Ende", NIRGENDS},
+    {211, HOLIDAY_RELATION_FIX, u"Allerseelen", NIRGENDS},
+    {805, HOLIDAY_RELATION_EINMALIG, u"Tag der Befreiung", NIRGENDS},
+};
+
+// Changes of the state holiday laws since 2017, each by the law or decision that made it:
+// - 31 October 2017, the 500th anniversary of the Reformation, was made a legal holiday once in
+//   every state that did not have it, each by its own law or ordinance (Bavaria by an amendment
+//   of its Feiertagsgesetz passed by the Landtag in 2017).
+// - Reformationstag from 2018 on: Schleswig-Holstein (Gesetz über Sonn- und Feiertage, § 2,
+//   passed by the Landtag on 22 February 2018), Hamburg ("Tag der Reformation", passed by the
+//   Bürgerschaft on 28 February 2018), Niedersachsen (Gesetz zur Änderung des Niedersächsischen
+//   Gesetzes über die Feiertage of 22 June 2018, Nds. GVBl. S. 122) and Bremen (Gesetz über die
+//   Sonn- und Feiertage, passed by the Bürgerschaft on 20 June 2018, Brem.GBl. S. 302).
+// - Weltfrauentag (8 March) from 2019 on in Berlin, and 8 May 2020 ("Tag der Befreiung") once:
+//   Berliner Gesetz über die Sonn- und Feiertage as amended by the Abgeordnetenhaus on
+//   24 January 2019.
+// - Weltkindertag (20 September) from 2019 on in Thüringen: Drittes Gesetz zur Änderung des
+//   Thüringer Feier- und Gedenktagsgesetzes, passed by the Landtag in February 2019.
+// - Weltfrauentag from 2023 on in Mecklenburg-Vorpommern: Feiertagsgesetz M-V as amended by the
+//   Landtag in June 2022.
+// - 8 May 2025, the 80th anniversary of the end of the war, once in Berlin: Berliner
+//   Feiertagsgesetz as amended by the Abgeordnetenhaus in 2024.
+// Not taken in: the Abgeordnetenhaus' resolution of 2024 that 17 June 2028 be a holiday once in
+// Berlin, which is no law yet.
+const HolidayGesetzTyp HolidayGesetz[ANZ_GESETZESAENDERUNGEN] = {
+    // Nr  VonJahr  BisJahr           Regionen
+    {11, 2017, 2017, UEBERALL},
+    {11, 2018, BIS_AUF_WEITERES, HB | HH | NI | SH},
+    {36, 2019, BIS_AUF_WEITERES, BE},
+    {55, 2019, BIS_AUF_WEITERES, TH | TH_K},
+    {64, 2020, 2020, BE},
+    {36, 2023, BIS_AUF_WEITERES, MV},
+    {64, 2025, 2025, BE},
 };
 
 namespace {
@@ -143,80 +178,124 @@ OsterTagTyp OsterFormel3(int32_t Jahr) {
   return Ostern;
 }
 
-// --- reference days of one year ---
+// --- one year's reference days and legal regions ---
 
-bool IstSonntag(const DateRec* Datum) { return L_CALEND_GetDayOfWeek(Datum) == SONNTAG; }
-
-// The Sunday at or before Datum within its month (at most six steps back).
-void ZurueckBisSonntag(DateRec* Datum) {
-  for (int32_t i = 0; i < 6 && !IstSonntag(Datum); ++i) {
-    --Datum->Day;
-  }
+// Days of a year counted as they passed: the day of the year, less the ten days dropped in
+// October 1582 for a Gregorian date of that year. As everywhere in the date core, a date is
+// Gregorian when Year * 10000 + Month * 100 + Day exceeds 15821004; so a date of 5-14 October
+// 1582 counts as one of 25 September - 4 October.
+int32_t VergangeneTage(const DateRec* Datum) {
+  const int32_t TagImJahr = L_CALEND_GetDayOfYear(Datum);
+  const bool NachDerReform = Datum->Year == 1582 && Datum->Month * 100 + Datum->Day > 1004;
+  return NachDerReform ? TagImJahr - 10 : TagImJahr;
 }
 
-// The Sunday at or after Datum within its month.
-void VorBisSonntag(DateRec* Datum) {
-  for (int32_t i = 0; i < 6 && !IstSonntag(Datum); ++i) {
-    ++Datum->Day;
-  }
+// The Sunday at or before the date, and the one at or after it, in days as they passed: in
+// October 1582 the Thursday 4 October is followed by Friday 15 October.
+int32_t SonntagBis(const DateRec* Datum) { return VergangeneTage(Datum) - L_CALEND_GetDayOfWeek(Datum) % SONNTAG; }
+int32_t SonntagAb(const DateRec* Datum) {
+  return VergangeneTage(Datum) + (SONNTAG - L_CALEND_GetDayOfWeek(Datum)) % SONNTAG;
 }
 
-DateRec ErsterAdvent(uint16_t Jahr) {
-  DateRec Advent{24, DEZ, Jahr};  // the fourth Advent Sunday is the last Sunday before 25 December
-  ZurueckBisSonntag(&Advent);
-  if (Advent.Day > 21) {
-    Advent.Day = static_cast<uint8_t>(Advent.Day - 21);
-  } else {
-    Advent = {static_cast<uint8_t>(Advent.Day + 30 - 21), NOV, Jahr};
-  }
-  return Advent;
-}
-
-DateRec Referenztag(int32_t Mode, uint16_t Jahr) {
-  DateRec Datum{1, JAN, Jahr};
+// The reference day of a mode 1-5 in Jahr.
+int32_t Referenztag(int32_t Mode, uint16_t Jahr) {
   switch (Mode) {
-    case HOLIDAY_RELATION_EASTER:
-      L_CALEND_GetEasterDay(&Datum, 0);
-      break;
-    case HOLIDAY_RELATION_ADVENT:
-      Datum = ErsterAdvent(Jahr);
-      break;
-    case HOLIDAY_RELATION_DS_ON:
-      Datum = {31, MAR, Jahr};
-      ZurueckBisSonntag(&Datum);
-      break;
-    case HOLIDAY_RELATION_DS_OFF:
-      Datum = {31, OKT, Jahr};
-      ZurueckBisSonntag(&Datum);
-      break;
-    case HOLIDAY_RELATION_ERNTE:
-      Datum = {1, OKT, Jahr};
-      VorBisSonntag(&Datum);
-      break;
+    case HOLIDAY_RELATION_EASTER: {
+      DateRec Ostern{1, JAN, Jahr};
+      L_CALEND_GetEasterDay(&Ostern, 0);
+      return VergangeneTage(&Ostern);
+    }
+    case HOLIDAY_RELATION_ADVENT: {
+      // The fourth Advent Sunday is the last Sunday before 25 December; the first three weeks earlier.
+      const DateRec HeiligAbend{24, DEZ, Jahr};
+      return SonntagBis(&HeiligAbend) - 21;
+    }
+    case HOLIDAY_RELATION_DS_ON: {
+      const DateRec MaerzEnde{31, MAR, Jahr};
+      return SonntagBis(&MaerzEnde);
+    }
+    case HOLIDAY_RELATION_DS_OFF: {
+      const DateRec OktoberEnde{31, OKT, Jahr};
+      return SonntagBis(&OktoberEnde);
+    }
+    case HOLIDAY_RELATION_ERNTE: {
+      const DateRec OktoberAnfang{1, OKT, Jahr};
+      return SonntagAb(&OktoberAnfang);
+    }
     default:
-      break;
+      return 0;
   }
-  return Datum;
 }
 
-// The reference days of modes 1-5 depend on the year alone; the year sheet asks for every day
-// of one year, so they are worked out once per year. Kept as days of the year: within one year
-// the day difference of two dates is the difference of their days of the year.
-struct JahresReferenzTyp {
-  int32_t Jahr = -1;
-  int32_t TagImJahr[HOLIDAY_RELATION_ERNTE + 1] = {};  // index by mode 1-5
+// How a row is matched against a date.
+enum ArtTyp : uint8_t {
+  ART_KEINE,        // never (a mode outside the table's)
+  ART_TAG_MONAT,    // fixed rows: day * 256 + month of the date
+  ART_TAGE,         // modes 1-5: the date in VergangeneTage
+  ART_JAHRESZEIT,   // modes 6-9: the season begin in the caller's zone
 };
-JahresReferenzTyp JahresReferenz;
 
-const JahresReferenzTyp& ReferenzFuerJahr(uint16_t Jahr) {
-  if (JahresReferenz.Jahr != Jahr) {
-    for (int32_t Mode = HOLIDAY_RELATION_EASTER; Mode <= HOLIDAY_RELATION_ERNTE; ++Mode) {
-      const DateRec Datum = Referenztag(Mode, Jahr);
-      JahresReferenz.TagImJahr[Mode] = L_CALEND_GetDayOfYear(&Datum);
-    }
-    JahresReferenz.Jahr = Jahr;
+// What the search needs of one year, row by row: the legal regions and whether the row has a
+// day at all, how it is matched and the value it is matched with. All of it depends on the year
+// alone, and the year sheet asks for every day of one year, so it is worked out once per year
+// (the search then compares one number per row). Module state; L_CALEND_ResetHolidayCache
+// empties it.
+constexpr uint32_t VORHANDEN = 1u << 31;  // beside the 18 region bits: the row has a day this year
+
+struct JahresDatenTyp {
+  int32_t Jahr = -1;
+  uint32_t Maske[ANZ_FEIERTAGE + 1] = {};        // legal regions | VORHANDEN
+  ArtTyp Art[ANZ_FEIERTAGE + 1] = {};
+  int32_t Schluessel[ANZ_FEIERTAGE + 1] = {};    // the day * 256 + month, or the day in VergangeneTage
+};
+JahresDatenTyp JahresDaten;
+
+bool GiltImJahr(const HolidayGesetzTyp& Aenderung, int32_t Nr, int32_t Jahr) {
+  return Aenderung.Nr == Nr && Jahr >= Aenderung.VonJahr && Jahr <= Aenderung.BisJahr;
+}
+
+// A one-off row has its day only in the years its changes name.
+bool ImJahrVorhanden(int32_t Nr, int32_t Jahr) {
+  if (Holiday[Nr].HolidayRelationMode != HOLIDAY_RELATION_EINMALIG) {
+    return true;
   }
-  return JahresReferenz;
+  for (const HolidayGesetzTyp& Aenderung : HolidayGesetz) {
+    if (GiltImJahr(Aenderung, Nr, Jahr)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+int32_t TagMonat(int32_t Tag, int32_t Monat) { return Tag * 256 + Monat; }
+
+const JahresDatenTyp& DatenFuerJahr(uint16_t Jahr) {
+  if (JahresDaten.Jahr == Jahr) {
+    return JahresDaten;
+  }
+  int32_t Referenz[HOLIDAY_RELATION_ERNTE + 1] = {};
+  for (int32_t Mode = HOLIDAY_RELATION_EASTER; Mode <= HOLIDAY_RELATION_ERNTE; ++Mode) {
+    Referenz[Mode] = Referenztag(Mode, Jahr);
+  }
+  for (int32_t Nr = 1; Nr <= ANZ_FEIERTAGE; ++Nr) {
+    const HolidayTyp& Row = Holiday[Nr];
+    const int32_t Mode = Row.HolidayRelationMode;
+    const bool Vorhanden = ImJahrVorhanden(Nr, Jahr);
+    JahresDaten.Maske[Nr] = static_cast<uint32_t>(L_CALEND_GetGesetzlich(Nr, Jahr)) | (Vorhanden ? VORHANDEN : 0);
+    JahresDaten.Art[Nr] = ART_KEINE;
+    JahresDaten.Schluessel[Nr] = 0;
+    if (Mode == HOLIDAY_RELATION_FIX || Mode == HOLIDAY_RELATION_EINMALIG) {
+      JahresDaten.Art[Nr] = ART_TAG_MONAT;
+      JahresDaten.Schluessel[Nr] = TagMonat(Row.Tag / 100, Row.Tag % 100);
+    } else if (Mode >= HOLIDAY_RELATION_EASTER && Mode <= HOLIDAY_RELATION_ERNTE) {
+      JahresDaten.Art[Nr] = ART_TAGE;
+      JahresDaten.Schluessel[Nr] = Referenz[Mode] + Row.Tag;
+    } else if (Mode >= HOLIDAY_RELATION_SPRING && Mode <= HOLIDAY_RELATION_WINTER) {
+      JahresDaten.Art[Nr] = ART_JAHRESZEIT;
+    }
+  }
+  JahresDaten.Jahr = Jahr;
+  return JahresDaten;
 }
 
 }  // namespace
@@ -253,32 +332,61 @@ void L_CALEND_GetEasterDay(DateRec* date_p, int32_t FormelNr) {
   date_p->Month = static_cast<uint8_t>(Ostern.Monat);
 }
 
+int32_t L_CALEND_GetGesetzlich(int32_t FeiertagNr, int32_t Jahr) {
+  if (FeiertagNr < 1 || FeiertagNr > ANZ_FEIERTAGE) {
+    return NIRGENDS;
+  }
+  int32_t Regionen = Holiday[FeiertagNr].gesetzlich;
+  for (const HolidayGesetzTyp& Aenderung : HolidayGesetz) {
+    if (GiltImJahr(Aenderung, FeiertagNr, Jahr)) {
+      Regionen |= Aenderung.Regionen;
+    }
+  }
+  return Regionen;
+}
+
 int32_t L_CALEND_GetFeiertag(const DateRec* DatumPtr, int32_t Bundesland, int32_t ZeitZone) {
-  const JahresReferenzTyp& Referenz = ReferenzFuerJahr(DatumPtr->Year);
+  const JahresDatenTyp& Jahr = DatenFuerJahr(DatumPtr->Year);
   const int32_t TagImJahr = L_CALEND_GetDayOfYear(DatumPtr);
+  const int32_t Tage = VergangeneTage(DatumPtr);
+  const int32_t DatumTagMonat = TagMonat(DatumPtr->Day, DatumPtr->Month);
+  // Region 0 takes every row the year has; a region mask the rows whose legal regions it shares.
+  const uint32_t Filter = Bundesland == 0 ? VORHANDEN : static_cast<uint32_t>(Bundesland) & ~VORHANDEN;
 
   for (int32_t Nr = 1; Nr <= ANZ_FEIERTAGE; ++Nr) {
-    const HolidayTyp& Row = Holiday[Nr];
-    if (Bundesland != 0 && (Row.gesetzlich & Bundesland) == 0) {
+    if ((Jahr.Maske[Nr] & Filter) == 0) {
       continue;
     }
-    const int32_t Mode = Row.HolidayRelationMode;
-    bool Treffer = false;
-    if (Mode == HOLIDAY_RELATION_FIX) {
-      Treffer = Row.Tag / 100 == DatumPtr->Day && Row.Tag % 100 == DatumPtr->Month;
-    } else if (Mode >= HOLIDAY_RELATION_EASTER && Mode <= HOLIDAY_RELATION_ERNTE) {
-      Treffer = TagImJahr - Referenz.TagImJahr[Mode] == Row.Tag;
-    } else if (Mode >= HOLIDAY_RELATION_SPRING && Mode <= HOLIDAY_RELATION_WINTER) {
-      // Asked row by row: the season cache (and the time behind the name) changes exactly as
-      // the search reaches these rows.
-      DateRec Beginn;
-      TimeRec Zeit;
-      if (L_CALEND_CalcSeasonBegin(DatumPtr->Year, Mode - HOLIDAY_RELATION_SPRING, ZeitZone, &Zeit, &Beginn)) {
-        Treffer = L_CALEND_GetDayDifference(&Beginn, DatumPtr) == Row.Tag;
+    switch (Jahr.Art[Nr]) {
+      case ART_TAG_MONAT:
+        if (Jahr.Schluessel[Nr] == DatumTagMonat) {
+          return Nr;
+        }
+        break;
+      case ART_TAGE:
+        if (Jahr.Schluessel[Nr] == Tage) {
+          return Nr;
+        }
+        break;
+      case ART_JAHRESZEIT: {
+        // Asked row by row: the season cache (and the time behind the name) changes exactly as
+        // the search reaches these rows.
+        const HolidayTyp& Row = Holiday[Nr];
+        DateRec Beginn;
+        TimeRec Zeit;
+        if (L_CALEND_CalcSeasonBegin(DatumPtr->Year, Row.HolidayRelationMode - HOLIDAY_RELATION_SPRING, ZeitZone,
+                                     &Zeit, &Beginn)) {
+          // Within one year the day difference is that of the days of the year.
+          const int32_t Differenz = Beginn.Year == DatumPtr->Year ? TagImJahr - L_CALEND_GetDayOfYear(&Beginn)
+                                                                  : L_CALEND_GetDayDifference(&Beginn, DatumPtr);
+          if (Differenz == Row.Tag) {
+            return Nr;
+          }
+        }
+        break;
       }
-    }
-    if (Treffer) {
-      return Nr;
+      case ART_KEINE:
+        break;
     }
   }
   return 0;
@@ -297,3 +405,5 @@ std::u16string L_CALEND_GetFeiertagName(int32_t FeiertagNr) {
   }
   return Name;
 }
+
+void L_CALEND_ResetHolidayCache() { JahresDaten = JahresDatenTyp{}; }

@@ -7,15 +7,16 @@
 DateRec L_CALEND_SeasonDate[4] = {};
 TimeRec L_CALEND_SeasonTime[4] = {};
 int32_t L_CALEND_SeasonYear[4] = {-1, -1, -1, -1};
+int32_t L_CALEND_SeasonZone[4] = {};
 
 namespace {
 
 // Observed begins in Universal Time, one per season.
-struct SeasonReferenzTyp {
+struct BeginnReferenzTyp {
   DateRec Datum;
   TimeRec Zeit;
 };
-constexpr SeasonReferenzTyp SeasonReferenz[4] = {
+constexpr BeginnReferenzTyp BeginnReferenz[4] = {
     {{20, 3, 2019}, {0, 58, 21}},   // SPRING
     {{21, 6, 2010}, {0, 28, 11}},   // SUMMER
     {{23, 9, 2010}, {0, 9, 3}},     // AUTUMN
@@ -28,16 +29,16 @@ constexpr int32_t MIN_JAHR = 0;
 constexpr int32_t MAX_JAHR = 65535;  // the widest year a DateRec holds
 
 // The instant Ref + k year steps in Universal Time, in closed form.
-void SeasonStepUT(int32_t Season, int64_t k, DateRec* Datum, TimeRec* Zeit) {
-  *Datum = SeasonReferenz[Season].Datum;
-  *Zeit = SeasonReferenz[Season].Zeit;
+void BeginnNachSchritten(int32_t Season, int64_t k, DateRec* Datum, TimeRec* Zeit) {
+  *Datum = BeginnReferenz[Season].Datum;
+  *Zeit = BeginnReferenz[Season].Zeit;
   AddSecondsWithoutSummerTime(Datum, Zeit, k * SiderischesJahrSekunden);
 }
 
-int32_t SeasonStepYear(int32_t Season, int64_t k) {
+int32_t JahrNachSchritten(int32_t Season, int64_t k) {
   DateRec Datum;
   TimeRec Zeit;
-  SeasonStepUT(Season, k, &Datum, &Zeit);
+  BeginnNachSchritten(Season, k, &Datum, &Zeit);
   return Datum.Year;
 }
 
@@ -46,46 +47,47 @@ int32_t SeasonStepYear(int32_t Season, int64_t k) {
 // goes back while it is above; backward it goes back while the year is above Year. That count
 // is the year distance, give or take one where a begin near New Year puts two steps or none
 // into one year (winter before the year 337, as the calendar drifts against the fixed step).
-void SeasonBeginUT(int32_t Year, int32_t Season, DateRec* Datum, TimeRec* Zeit) {
-  const int32_t RefJahr = SeasonReferenz[Season].Datum.Year;
+void BeginnInWeltzeit(int32_t Year, int32_t Season, DateRec* Datum, TimeRec* Zeit) {
+  const int32_t RefJahr = BeginnReferenz[Season].Datum.Year;
   int64_t k = int64_t{Year} - RefJahr;
   constexpr int32_t MAX_KORREKTUR = 3;
   if (Year >= RefJahr) {
     // First step with a year at or above Year, then one back if that overshot.
-    for (int32_t i = 0; i < MAX_KORREKTUR && k > 0 && SeasonStepYear(Season, k - 1) >= Year; ++i) {
+    for (int32_t i = 0; i < MAX_KORREKTUR && k > 0 && JahrNachSchritten(Season, k - 1) >= Year; ++i) {
       --k;
     }
-    for (int32_t i = 0; i < MAX_KORREKTUR && SeasonStepYear(Season, k) < Year; ++i) {
+    for (int32_t i = 0; i < MAX_KORREKTUR && JahrNachSchritten(Season, k) < Year; ++i) {
       ++k;
     }
-    if (SeasonStepYear(Season, k) > Year) {
+    if (JahrNachSchritten(Season, k) > Year) {
       --k;
     }
   } else {
     // Last step with a year at or below Year.
-    for (int32_t i = 0; i < MAX_KORREKTUR && SeasonStepYear(Season, k) > Year; ++i) {
+    for (int32_t i = 0; i < MAX_KORREKTUR && JahrNachSchritten(Season, k) > Year; ++i) {
       --k;
     }
-    for (int32_t i = 0; i < MAX_KORREKTUR && k < 0 && SeasonStepYear(Season, k + 1) <= Year; ++i) {
+    for (int32_t i = 0; i < MAX_KORREKTUR && k < 0 && JahrNachSchritten(Season, k + 1) <= Year; ++i) {
       ++k;
     }
   }
-  SeasonStepUT(Season, k, Datum, Zeit);
+  BeginnNachSchritten(Season, k, Datum, Zeit);
 }
 
 // Universal Time to local clock time of the zone, then summer time by rule. The zone is
 // applied with full carries so that an absurd zone still gives a valid record.
-void ToLocalTime(DateRec* Datum, TimeRec* Zeit, int32_t ZeitZone) {
+void InOrtszeit(DateRec* Datum, TimeRec* Zeit, int32_t ZeitZone) {
   AddSecondsWithoutSummerTime(Datum, Zeit, int64_t{ZeitZone} * 3600);
   if (L_CALEND_IsMEST(Datum, Zeit)) {
     L_CALEND_HourOffset(Datum, Zeit, 1);
   }
 }
 
-void StoreInCache(int32_t Season, int32_t Year, const DateRec* Datum, const TimeRec* Zeit) {
+void Merken(int32_t Season, int32_t Year, int32_t ZeitZone, const DateRec* Datum, const TimeRec* Zeit) {
   L_CALEND_SeasonDate[Season] = *Datum;
   L_CALEND_SeasonTime[Season] = *Zeit;
   L_CALEND_SeasonYear[Season] = Year;
+  L_CALEND_SeasonZone[Season] = ZeitZone;
 }
 
 // --- numerical March equinox ---
@@ -132,18 +134,18 @@ bool L_CALEND_CalcSeasonBegin(int32_t Year, int32_t Season, int32_t ZeitZone, Ti
   if (Season < SPRING || Season > WINTER || Year < MIN_JAHR || Year > MAX_JAHR) {
     return false;
   }
-  if (L_CALEND_SeasonYear[Season] == Year) {
+  if (L_CALEND_SeasonYear[Season] == Year && L_CALEND_SeasonZone[Season] == ZeitZone) {
     *StartDatePtr = L_CALEND_SeasonDate[Season];
     *StartTimePtr = L_CALEND_SeasonTime[Season];
     return true;
   }
   DateRec Datum;
   TimeRec Zeit;
-  SeasonBeginUT(Year, Season, &Datum, &Zeit);
-  ToLocalTime(&Datum, &Zeit, ZeitZone);
+  BeginnInWeltzeit(Year, Season, &Datum, &Zeit);
+  InOrtszeit(&Datum, &Zeit, ZeitZone);
   *StartDatePtr = Datum;
   *StartTimePtr = Zeit;
-  StoreInCache(Season, Year, &Datum, &Zeit);
+  Merken(Season, Year, ZeitZone, &Datum, &Zeit);
   return true;
 }
 
@@ -185,11 +187,11 @@ bool L_CALEND_CalcSeasonBegin2(int32_t Year, int32_t Season, int32_t ZeitZone, T
   if (Year == 0) {
     Datum.Year = 0;
   }
-  ToLocalTime(&Datum, &Zeit, ZeitZone);
+  InOrtszeit(&Datum, &Zeit, ZeitZone);
   *StartDatePtr = Datum;
   *StartTimePtr = Zeit;
   if (Season == SPRING) {
-    StoreInCache(SPRING, Year, &Datum, &Zeit);
+    Merken(SPRING, Year, ZeitZone, &Datum, &Zeit);
   }
   return true;
 }
@@ -231,5 +233,14 @@ int32_t L_CALEND_GetSeason(const TimeRec* StartTimePtr, const DateRec* StartDate
       return NachBeginn(WINTER);
     default:
       return -1;
+  }
+}
+
+void L_CALEND_ResetSeasonCache() {
+  for (int32_t Season = SPRING; Season <= WINTER; ++Season) {
+    L_CALEND_SeasonDate[Season] = {};
+    L_CALEND_SeasonTime[Season] = {};
+    L_CALEND_SeasonYear[Season] = -1;
+    L_CALEND_SeasonZone[Season] = 0;
   }
 }

@@ -1,6 +1,14 @@
 // Season begins: the two equinoxes and the two solstices of a year as local clock time of a
 // zone (standard time minus UTC in hours) with the summer-time rule applied, and the season
 // of a local date and time.
+//
+// The begins step a fixed year of 365 d 5 h 49 min 1 s from an observed begin of each season
+// (spring 2019, summer and autumn 2010, winter 2014, to the minute). Against the true equinoxes
+// and solstices of 2010-2032 they lie within 14 minutes for spring, 21 for summer, 20 for autumn
+// and 14 for winter. In 2025 spring comes 9 minutes early (9:52 CET computed against the true
+// 10:01), summer 1 minute late, autumn 5 minutes late and winter 1 minute early. The numerical
+// March equinox of L_CALEND_CalcSeasonBegin2 comes 5 to 40 minutes before the stepped one in
+// 1900-2100.
 #pragma once
 
 #include <cstdint>
@@ -9,13 +17,18 @@
 
 enum : int32_t { SPRING = 0, SUMMER = 1, AUTUMN = 2, WINTER = 3 };
 
-// Result cache, one slot per season (index SPRING..WINTER): the last begin computed for that
-// season, its local date and time, and the year it belongs to (-1 while the slot is empty).
-// Keyed by the year alone: a later call for a cached year gets the cached instant, whatever
-// zone it passes.
+// Result cache, module state, one slot per season (index SPRING..WINTER): the last begin
+// computed for that season, its local date and time, and the year and zone it belongs to (year
+// -1 while the slot is empty). A call for the same year and zone copies the slot; a call for
+// another year or zone computes anew and replaces it, so a sheet drawn after a change of the
+// zone shows that zone's begins.
 extern DateRec L_CALEND_SeasonDate[4];
 extern TimeRec L_CALEND_SeasonTime[4];
 extern int32_t L_CALEND_SeasonYear[4];
+extern int32_t L_CALEND_SeasonZone[4];
+
+// Empties the four slots (for tests and measurements).
+void L_CALEND_ResetSeasonCache();
 
 // Begin of Season (SPRING..WINTER) in Year, as local date and time of ZeitZone. The instant is
 // a reference instant of the season plus a whole number of years of 31556941 s, counted in
@@ -31,7 +44,7 @@ bool L_CALEND_CalcSeasonBegin(int32_t Year, int32_t Season, int32_t ZeitZone, Ti
 
 // The March equinox of Year found numerically from a low-precision solar position, whatever
 // Season says (in 1900-2100 5 to 20 minutes before the year-step begin); for Season 0 the
-// result also replaces the spring cache slot. The search starts on 18 March, or earlier where
+// result also replaces the spring cache slot, for Year and ZeitZone. The search starts on 18 March, or earlier where
 // the calendar has drifted so far that the equinox comes before it. True, except for a Year
 // outside 0-65535: False with outputs and cache unchanged.
 bool L_CALEND_CalcSeasonBegin2(int32_t Year, int32_t Season, int32_t ZeitZone, TimeRec* StartTimePtr,

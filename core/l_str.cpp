@@ -38,7 +38,7 @@ int HexValue(char16_t c) {  // -1 for a character that is no hexadecimal digit
 
 // Where a number starts and ends (0-based, end exclusive); Found is false when the text holds
 // no complete number after its leading blanks.
-struct NumberSpan {
+struct NumberSpanType {
   size_t Start;
   size_t End;
   bool Found;
@@ -46,7 +46,7 @@ struct NumberSpan {
 
 // 1-based position of the first character that does not belong to the number, 0 when the
 // number runs to the end of the text.
-int32_t StopPosition(const std::u16string& Zeile, const NumberSpan& Span) {
+int32_t StopPosition(const std::u16string& Zeile, const NumberSpanType& Span) {
   const size_t Stop = Span.Found ? Span.End : Span.Start;
   if (Span.Found && Stop == Zeile.size()) return 0;
   return static_cast<int32_t>(std::min<size_t>(Stop + 1, INT32_MAX));
@@ -65,8 +65,8 @@ size_t SkipDigits(const std::u16string& Zeile, size_t i) {
 
 // Real syntax: [sign] digits [. digits] [(E|e) [sign] digits], at least one mantissa digit.
 // The longest complete number is taken, so '12e' ends before the 'e'.
-NumberSpan ScanReal(const std::u16string& Zeile) {
-  NumberSpan Span{SkipBlanks(Zeile), 0, false};
+NumberSpanType ScanReal(const std::u16string& Zeile) {
+  NumberSpanType Span{SkipBlanks(Zeile), 0, false};
   size_t i = Span.Start;
   if (i < Zeile.size() && (Zeile[i] == u'+' || Zeile[i] == u'-')) ++i;
   const size_t IntStart = i;
@@ -94,7 +94,7 @@ NumberSpan ScanReal(const std::u16string& Zeile) {
 
 // Value of a number found by ScanReal. Too large values saturate at +-DBL_MAX, too small ones
 // become 0.
-double RealValue(const std::u16string& Zeile, const NumberSpan& Span) {
+double RealValue(const std::u16string& Zeile, const NumberSpanType& Span) {
   if (!Span.Found) return 0.0;
   std::string Ascii;
   Ascii.reserve(Span.End - Span.Start);
@@ -139,13 +139,13 @@ double RealValue(const std::u16string& Zeile, const NumberSpan& Span) {
 }
 
 // Integer syntax: [sign] decimal digits, or [sign] ("$" | "x" | "0x") hexadecimal digits.
-struct IntegerScan {
-  NumberSpan Span;
+struct IntegerScanType {
+  NumberSpanType Span;
   int32_t Value;
 };
 
-IntegerScan ScanInteger(const std::u16string& Zeile) {
-  IntegerScan Scan{{SkipBlanks(Zeile), 0, false}, 0};
+IntegerScanType ScanInteger(const std::u16string& Zeile) {
+  IntegerScanType Scan{{SkipBlanks(Zeile), 0, false}, 0};
   size_t i = Scan.Span.Start;
   bool Negative = false;
   if (i < Zeile.size() && (Zeile[i] == u'+' || Zeile[i] == u'-')) Negative = Zeile[i++] == u'-';
@@ -199,12 +199,16 @@ std::u16string FormatReal(Real Value, uint8_t MinWidth, uint8_t MaxWidth, uint8_
   } else {
     KommaIndex += 1;  // 1-based
   }
+  // The position of the point is kept in full: cut to 8 bits, the point of a value with 255 or
+  // more integer digits would land among its digits and the text would lose them.
   const size_t MaxDecIndex = std::min<size_t>(KommaIndex + MaxDec, MAX_STRING);
   const size_t MinDecIndex = std::min<size_t>(KommaIndex + MinDec, MAX_STRING);
 
   RetStr.resize(std::min(RetStr.size(), MaxDecIndex));
   RetStr = L_STR_UnORight(RetStr);
-  if (RetStr.size() < MinDecIndex) RetStr.append(MinDecIndex - RetStr.size(), u'0');
+  // The zeros are filled up to the low 8 bits of the index, as the fill operation takes an
+  // 8-bit length: with the point at 2, MinDec 255 pads to 257 mod 256 = 1, that is not at all.
+  RetStr = L_STR_FillRightWithO(RetStr, static_cast<uint8_t>(MinDecIndex & 0xFF));
   if (KommaIndex == RetStr.size()) RetStr.pop_back();
   RetStr = L_STR_FillLeftWithBlanks(RetStr, MinWidth);
   if (RetStr.size() > MaxWidth) RetStr.assign(MaxWidth, u'#');
@@ -328,13 +332,13 @@ std::u16string L_STR_FilterChar(char16_t Zeichen, const std::u16string& Zeile) {
 }
 
 int32_t L_STR_ParseInteger(const std::u16string& Zeile, int32_t& StopPos) {
-  const IntegerScan Scan = ScanInteger(Zeile);
+  const IntegerScanType Scan = ScanInteger(Zeile);
   StopPos = StopPosition(Zeile, Scan.Span);
   return Scan.Value;
 }
 
 double L_STR_ParseReal(const std::u16string& Zeile, int32_t& StopPos) {
-  const NumberSpan Span = ScanReal(Zeile);
+  const NumberSpanType Span = ScanReal(Zeile);
   StopPos = StopPosition(Zeile, Span);
   return RealValue(Zeile, Span);
 }

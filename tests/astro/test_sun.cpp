@@ -255,6 +255,13 @@ TEST(SunRaiseSunSet, ResultsDoNotDependOnCallOrder) {
     EXPECT_EQ(e.gefunden, it->ergebnis.gefunden);
     EXPECT_EQ(HhMm(e.zeit), HhMm(it->ergebnis.zeit));
   }
+  // Computed afresh, with nothing kept from before.
+  for (const Anfrage& a : anfragen) {
+    SunResetCache();
+    const Ergebnis e = rechne(a);
+    EXPECT_EQ(e.gefunden, a.ergebnis.gefunden);
+    EXPECT_EQ(HhMm(e.zeit), HhMm(a.ergebnis.zeit));
+  }
 }
 
 TEST(SunRaiseSunSet, NonFiniteInput) {

@@ -22,11 +22,8 @@ std::string Show(const DateRec& D) {
 }
 
 void ClearSeasonCache() {
-  for (int32_t s = 0; s < 4; ++s) {
-    L_CALEND_SeasonYear[s] = -1;
-    L_CALEND_SeasonDate[s] = {};
-    L_CALEND_SeasonTime[s] = {};
-  }
+  L_CALEND_ResetSeasonCache();
+  L_CALEND_ResetHolidayCache();
 }
 
 class HolidayTest : public ::testing::Test {
@@ -55,6 +52,16 @@ int64_t GregorianDays(int32_t y, int32_t m, int32_t d) {
 int32_t GregorianWeekday(int32_t y, int32_t m, int32_t d) {  // 1 Monday ... 7 Sunday
   return static_cast<int32_t>((GregorianDays(y, m, d) + 2) % 7) + 1;
 }
+
+// Julian Day Number of a civil date: Julian calendar up to 4 October 1582, Gregorian from
+// 15 October 1582 (the standard integer formulas); 2299160 is 4 October 1582.
+int64_t Jdn(int32_t y, int32_t m, int32_t d) {
+  const int64_t a = (14 - m) / 12, yy = y + 4800 - a, mm = m + 12 * a - 3;
+  const int64_t Days = d + (153 * mm + 2) / 5 + 365 * yy + yy / 4;
+  const bool Julian = y * 10000 + m * 100 + d <= 15821004;
+  return Julian ? Days - 32083 : Days - yy / 100 + yy / 400 - 32045;
+}
+int32_t JdnWeekday(int64_t Jdn) { return static_cast<int32_t>(Jdn % 7) + 1; }  // 1 Monday ... 7 Sunday
 
 // Easter Sunday by the anonymous Gregorian algorithm (Meeus, Astronomical Algorithms, ch. 8).
 DateRec MeeusEaster(int32_t Y) {
@@ -110,8 +117,9 @@ TEST_F(HolidayTest, EveryFormulaGivesADateForEveryYear) {
 struct RowIn2025 {
   int32_t Nr;
   const char16_t* Name;
-  int32_t gesetzlich;
-  DateRec Day;  // where the row falls in 2025 (zone 1 for the season begins)
+  int32_t gesetzlich;      // the table's own regions, the law of 2017
+  DateRec Day;             // where the row falls in 2025 (zone 1 for the season begins)
+  int32_t Gesetzlich2025 = 0;  // the regions by the law of 2025, where they differ
 };
 
 const RowIn2025 Rows2025[] = {
@@ -125,7 +133,7 @@ const RowIn2025 Rows2025[] = {
     {8, u"Fronleichnam", 138375, {19, 6, 2025}},
     {9, u"Mariä Himmelfahrt", 4100, {15, 8, 2025}},
     {10, u"Tag d. Dt. Einheit", 262143, {3, 10, 2025}},
-    {11, u"Reformationstag", 221456, {31, 10, 2025}},
+    {11, u"Reformationstag", 221456, {31, 10, 2025}, 221456 | HB | HH | NI | SH},
     {12, u"Allerheiligen", 7175, {1, 11, 2025}},
     {13, u"Buß- und Bettag", 8192, {19, 11, 2025}},
     {14, u"1. Weihnachtstag", 262143, {25, 12, 2025}},
@@ -150,7 +158,7 @@ const RowIn2025 Rows2025[] = {
     {33, u"Rosenmontag", 0, {3, 3, 2025}},
     {34, u"Faschingsdienstag", 0, {4, 3, 2025}},
     {35, u"Aschermittwoch", 0, {5, 3, 2025}},
-    {36, u"Weltfrauentag", 0, {8, 3, 2025}},
+    {36, u"Weltfrauentag", 0, {8, 3, 2025}, BE | MV},
     {37, u"St. Josef", 0, {19, 3, 2025}},
     {38, u"Frühlingsanfang", 0, {20, 3, 2025}},
     {39, u"Judika", 0, {6, 4, 2025}},
@@ -169,7 +177,7 @@ const RowIn2025 Rows2025[] = {
     {52, u"Siebenschläfer", 0, {27, 6, 2025}},
     {53, u"Peter und Paul", 0, {29, 6, 2025}},
     {54, u"Mariä Geburt", 0, {8, 9, 2025}},
-    {55, u"Weltkindertag", 0, {20, 9, 2025}},
+    {55, u"Weltkindertag", 0, {20, 9, 2025}, TH | TH_K},
     {56, u"Herbstanfang", 0, {22, 9, 2025}},
     {57, u"Welttierschutztag", 0, {4, 10, 2025}},
     {58, u"Welternährungstag", 0, {16, 10, 2025}},
@@ -178,16 +186,19 @@ const RowIn2025 Rows2025[] = {
     {61, u"Sommerzeit Anfang", 0, {30, 3, 2025}},
     {62, u"Sommerzeit Ende", 0, {26, 10, 2025}},
     {63, u"Allerseelen", 0, {2, 11, 2025}},
+    {64, u"Tag der Befreiung", 0, {8, 5, 2025}, BE},
 };
 
 TEST_F(HolidayTest, TableRowsFallOnTheirDays) {
-  ASSERT_EQ(ANZ_FEIERTAGE, 63);
-  ASSERT_EQ(std::size(Rows2025), 63u);
+  ASSERT_EQ(ANZ_FEIERTAGE, 64);
+  ASSERT_EQ(std::size(Rows2025), 64u);
   for (const RowIn2025& Row : Rows2025) {
     const HolidayTyp& H = Holiday[Row.Nr];
     EXPECT_EQ(std::u16string(H.Name), Row.Name) << Row.Nr;
     EXPECT_LE(std::u16string(H.Name).size(), 31u) << Row.Nr;
     EXPECT_EQ(H.gesetzlich, Row.gesetzlich) << Row.Nr;
+    const int32_t Gesetzlich = Row.Gesetzlich2025 != 0 ? Row.Gesetzlich2025 : Row.gesetzlich;
+    EXPECT_EQ(L_CALEND_GetGesetzlich(Row.Nr, 2025), Gesetzlich) << Row.Nr;
     // Searched with all regions the row is found on its day, unless an earlier row shares it.
     int32_t Expected = Row.Nr;
     for (const RowIn2025& Earlier : Rows2025) {
@@ -199,7 +210,7 @@ TEST_F(HolidayTest, TableRowsFallOnTheirDays) {
     // A legal holiday is found with each of its regions and with none of the others.
     for (int32_t Bit = 0; Bit < 18; ++Bit) {
       const int32_t Region = 1 << Bit;
-      EXPECT_EQ(L_CALEND_GetFeiertag(&Row.Day, Region, 1), (Row.gesetzlich & Region) ? Row.Nr : 0)
+      EXPECT_EQ(L_CALEND_GetFeiertag(&Row.Day, Region, 1), (Gesetzlich & Region) ? Row.Nr : 0)
           << Row.Nr << " region " << Region;
     }
   }
@@ -247,7 +258,8 @@ TEST_F(HolidayTest, SearchCases) {
 
 TEST_F(HolidayTest, Names) {
   EXPECT_EQ(L_CALEND_GetFeiertagName(14), u"1. Weihnachtstag");
-  for (const int32_t Nr : {0, 64, -1, INT_MIN, INT_MAX}) {
+  EXPECT_EQ(L_CALEND_GetFeiertagName(64), u"Tag der Befreiung");
+  for (const int32_t Nr : {0, 65, -1, INT_MIN, INT_MAX}) {
     EXPECT_EQ(L_CALEND_GetFeiertagName(Nr), u"") << Nr;
   }
   const DateRec Spring{20, 3, 2025};
@@ -256,23 +268,244 @@ TEST_F(HolidayTest, Names) {
   const DateRec Summer{21, 6, 2025};
   ASSERT_EQ(L_CALEND_GetFeiertag(&Summer, 0, 1), 50);
   EXPECT_EQ(L_CALEND_GetFeiertagName(50), u"Sommeranfang 4:43");
-  // The time is that of the last begin computed for the season: the cache holds 2025 in zone 1.
-  const DateRec Spring2025Zone5{20, 3, 2025};
-  EXPECT_EQ(L_CALEND_GetFeiertag(&Spring2025Zone5, 0, 5), 38);
-  EXPECT_EQ(L_CALEND_GetFeiertagName(38), u"Frühlingsanfang 9:52");
+  // The time is that of the last begin computed for the season, in the zone of that search.
+  EXPECT_EQ(L_CALEND_GetFeiertag(&Spring, 0, 5), 38);
+  EXPECT_EQ(L_CALEND_GetFeiertagName(38), u"Frühlingsanfang 13:52");
 }
 
-TEST_F(HolidayTest, SeasonRowsFollowTheZone) {
-  // Winter 2025 begins at 15:02 UT on 21 December: on 22 December in zone 9, where no earlier
-  // row claims the day.
-  const DateRec D22{22, 12, 2025};
-  EXPECT_EQ(L_CALEND_GetFeiertag(&D22, 0, 1), 0);
-  ClearSeasonCache();
-  EXPECT_EQ(L_CALEND_GetFeiertag(&D22, 0, 9), 25);
-  EXPECT_EQ(L_CALEND_GetFeiertagName(25), u"Winteranfang 0:02");
+TEST_F(HolidayTest, SeasonRowsFollowTheZoneFromCallToCall) {
+  // Spring 2025 begins at 08:52 UT on 20 March, winter at 15:02 UT on 21 December. The zone
+  // changes from call to call, as when the user picks another zone between two drawings.
+  const DateRec M19{19, 3, 2025}, M20{20, 3, 2025}, D21{21, 12, 2025}, D22{22, 12, 2025};
+  const struct {
+    const char* Name;
+    const DateRec* Day;
+    int32_t Zone;
+    int32_t Expected;
+    const char16_t* Zeit;  // the time behind the name of Expected
+  } Calls[] = {
+      {"spring in zone 1", &M20, 1, 38, u"Frühlingsanfang 9:52"},
+      {"no spring on 20 March in zone -11", &M20, -11, 0, nullptr},
+      // 19 March is St. Josef, which comes first in the table.
+      {"St. Josef before the spring row in zone -11", &M19, -11, 37, nullptr},
+      {"spring in zone 12", &M20, 12, 38, u"Frühlingsanfang 20:52"},
+      {"spring in zone 1 again", &M20, 1, 38, u"Frühlingsanfang 9:52"},
+      {"no winter on 22 December in zone 1", &D22, 1, 0, nullptr},
+      {"winter on 22 December in zone 9", &D22, 9, 25, u"Winteranfang 0:02"},
+      {"winter on 22 December in zone 12", &D22, 12, 25, u"Winteranfang 3:02"},
+      {"4. Advent before winter on 21 December in zone 1", &D21, 1, 22, nullptr},
+      {"no winter on 22 December in zone 1 again", &D22, 1, 0, nullptr},
+  };
+  for (const auto& Call : Calls) {
+    SCOPED_TRACE(Call.Name);
+    EXPECT_EQ(L_CALEND_GetFeiertag(Call.Day, 0, Call.Zone), Call.Expected);
+    if (Call.Zeit != nullptr) {
+      EXPECT_EQ(L_CALEND_GetFeiertagName(Call.Expected), Call.Zeit);
+    }
+  }
+}
+
+// --- legal holidays as the law stands in each year ---
+
+TEST_F(HolidayTest, LegalHolidaysFollowTheLawOfTheYear) {
+  struct Case {
+    const char* Name;
+    int32_t Region;
+    DateRec Day;
+    int32_t Expected;  // the row found for the region, 0 when the day is no legal holiday there
+  };
+  const int32_t Years[] = {2016, 2017, 2018, 2019, 2022, 2023, 2025};
+  std::vector<Case> Cases;
+  for (const int32_t Y : Years) {
+    const uint16_t Jahr = static_cast<uint16_t>(Y);
+    // Reformationstag: everywhere in 2017 only; in the four northern states from 2018 on.
+    for (const int32_t Region : {NI, HB, HH, SH}) {
+      Cases.push_back({"Reformationstag in the north", Region, {31, 10, Jahr}, Y >= 2017 ? 11 : 0});
+    }
+    for (const int32_t Region : {BW, BY, BY_K, BE, HE, NW, RP, SL}) {
+      Cases.push_back({"Reformationstag in the south and Berlin", Region, {31, 10, Jahr}, Y == 2017 ? 11 : 0});
+    }
+    for (const int32_t Region : {BB, MV, SN, ST, TH, TH_K}) {
+      Cases.push_back({"Reformationstag in the east", Region, {31, 10, Jahr}, 11});
+    }
+    // Weltkindertag: Thüringen from 2019 on.
+    for (const int32_t Region : {TH, TH_K}) {
+      Cases.push_back({"Weltkindertag in Thüringen", Region, {20, 9, Jahr}, Y >= 2019 ? 55 : 0});
+    }
+    Cases.push_back({"Weltkindertag in Sachsen", SN, {20, 9, Jahr}, 0});
+    // Weltfrauentag: Berlin from 2019 on, Mecklenburg-Vorpommern from 2023 on.
+    Cases.push_back({"Weltfrauentag in Berlin", BE, {8, 3, Jahr}, Y >= 2019 ? 36 : 0});
+    Cases.push_back({"Weltfrauentag in Mecklenburg-Vorpommern", MV, {8, 3, Jahr}, Y >= 2023 ? 36 : 0});
+    Cases.push_back({"Weltfrauentag in Brandenburg", BB, {8, 3, Jahr}, 0});
+    Cases.push_back({"Weltfrauentag named", 0, {8, 3, Jahr}, 36});
+    // Tag der Befreiung: Berlin in 2020 and 2025 only, and named only then.
+    Cases.push_back({"8 May in Berlin", BE, {8, 5, Jahr}, Y == 2025 ? 64 : 0});
+    Cases.push_back({"8 May in Hamburg", HH, {8, 5, Jahr}, 0});
+  }
+  Cases.push_back({"Tag der Befreiung 2020 in Berlin", BE, {8, 5, 2020}, 64});
+  Cases.push_back({"Tag der Befreiung 2020 named", 0, {8, 5, 2020}, 64});
+  Cases.push_back({"Tag der Befreiung 2025 named", 0, {8, 5, 2025}, 64});
+  Cases.push_back({"8 May 2021 not named", 0, {8, 5, 2021}, 0});
+  Cases.push_back({"8 May 2022 is Muttertag", 0, {8, 5, 2022}, 46});
+  Cases.push_back({"8 May 2030 not named", 0, {8, 5, 2030}, 0});
+  Cases.push_back({"8 May 2030 in Berlin", BE, {8, 5, 2030}, 0});
+  // A year asked between two others must not keep their state.
+  Cases.push_back({"Reformationstag 2017 in Bayern again", BY, {31, 10, 2017}, 11});
+  Cases.push_back({"Reformationstag 2016 in Niedersachsen again", NI, {31, 10, 2016}, 0});
+  for (const Case& c : Cases) {
+    EXPECT_EQ(L_CALEND_GetFeiertag(&c.Day, c.Region, 1), c.Expected)
+        << c.Name << " " << Show(c.Day) << " region " << c.Region;
+    if (c.Expected != 0 && c.Region != 0) {
+      EXPECT_NE(L_CALEND_GetGesetzlich(c.Expected, c.Day.Year) & c.Region, 0) << c.Name << " " << Show(c.Day);
+    }
+  }
+  for (const int32_t Nr : {0, 65, -1, INT_MIN}) {
+    EXPECT_EQ(L_CALEND_GetGesetzlich(Nr, 2025), NIRGENDS) << Nr;
+  }
+}
+
+// The flight diary asks for Bayern and Bayern (katholisch) in zone 1. Its legal holidays are
+// those of 2017's law in every year, and Reformationstag once, on 31 October 2017.
+TEST_F(HolidayTest, BavarianHolidaysOf2016To2026) {
+  for (int32_t Y = 2016; Y <= 2026; ++Y) {
+    const DateRec E = MeeusEaster(Y);
+    const int64_t Easter = GregorianDays(Y, E.Month, E.Day);
+    // Row, day; in table order, so the first one that falls on a day is the one expected.
+    std::vector<std::pair<int32_t, int64_t>> Legal = {
+        {1, GregorianDays(Y, 1, 1)},   {2, GregorianDays(Y, 1, 6)},    {3, Easter - 2},
+        {4, Easter + 1},               {5, GregorianDays(Y, 5, 1)},    {6, Easter + 39},
+        {7, Easter + 50},              {8, Easter + 60},               {9, GregorianDays(Y, 8, 15)},
+        {10, GregorianDays(Y, 10, 3)}, {11, GregorianDays(Y, 10, 31)}, {12, GregorianDays(Y, 11, 1)},
+        {14, GregorianDays(Y, 12, 25)}, {15, GregorianDays(Y, 12, 26)},
+    };
+    for (uint8_t M = 1; M <= 12; ++M) {
+      const DateRec First{1, M, static_cast<uint16_t>(Y)};
+      for (uint8_t d = 1; d <= L_CALEND_GetLengthOfMonth(&First); ++d) {
+        const DateRec D{d, M, static_cast<uint16_t>(Y)};
+        for (const int32_t Region : {BY, BY_K}) {
+          int32_t Expected = 0;
+          for (const auto& [Nr, Day] : Legal) {
+            const bool InRegion = (Nr != 9 || Region == BY_K) && (Nr != 11 || Y == 2017);
+            if (Expected == 0 && InRegion && Day == GregorianDays(Y, M, d)) Expected = Nr;
+          }
+          ASSERT_EQ(L_CALEND_GetFeiertag(&D, Region, 1), Expected) << Show(D) << " region " << Region;
+        }
+      }
+    }
+  }
+}
+
+// --- the years around the reform ---
+
+// Every row found by stepping to a weekday falls on that weekday in 1580-1584, the ten days
+// dropped in October 1582 included; every day gets the row that an independent model of the
+// whole table gives, counted in Julian Day Numbers.
+TEST_F(HolidayTest, WeekdayRowsAroundTheReform) {
+  for (int32_t Y = 1580; Y <= 1584; ++Y) {
+    const uint16_t Jahr = static_cast<uint16_t>(Y);
+    // The days of the year as they passed, with their Julian Day Numbers.
+    std::vector<std::pair<DateRec, int64_t>> Days;
+    for (uint8_t M = 1; M <= 12; ++M) {
+      const DateRec First{1, M, Jahr};
+      for (uint8_t d = 1; d <= L_CALEND_GetLengthOfMonth(&First); ++d) {
+        if (Y == 1582 && M == 10 && d >= 5 && d <= 14) continue;
+        Days.push_back({{d, M, Jahr}, Jdn(Y, M, d)});
+      }
+    }
+    auto SundayAtOrBefore = [](int64_t j) { return j - JdnWeekday(j) % 7; };
+    auto SundayAtOrAfter = [](int64_t j) { return j + (7 - JdnWeekday(j)) % 7; };
+    const int64_t Advent = SundayAtOrBefore(Jdn(Y, 12, 24)) - 21;
+    const DateRec E = MeeusEaster(Y);
+    const int64_t Easter = Jdn(Y, E.Month, E.Day);  // the Gregorian computus, as a civil date
+
+    int64_t RowDay[ANZ_FEIERTAGE + 1];
+    for (int32_t Nr = 1; Nr <= ANZ_FEIERTAGE; ++Nr) {
+      const HolidayTyp& H = Holiday[Nr];
+      switch (H.HolidayRelationMode) {
+        case HOLIDAY_RELATION_FIX:
+          RowDay[Nr] = Jdn(Y, H.Tag % 100, H.Tag / 100);
+          break;
+        case HOLIDAY_RELATION_EASTER:
+          RowDay[Nr] = Easter + H.Tag;
+          break;
+        case HOLIDAY_RELATION_ADVENT:
+          RowDay[Nr] = Advent + H.Tag;
+          EXPECT_EQ(JdnWeekday(RowDay[Nr]), Nr == 13 ? 3 : 7) << Y << " row " << Nr;
+          break;
+        case HOLIDAY_RELATION_DS_ON:
+          RowDay[Nr] = SundayAtOrBefore(Jdn(Y, 3, 31));
+          break;
+        case HOLIDAY_RELATION_DS_OFF:
+          RowDay[Nr] = SundayAtOrBefore(Jdn(Y, 10, 31));
+          break;
+        case HOLIDAY_RELATION_ERNTE:
+          RowDay[Nr] = SundayAtOrAfter(Jdn(Y, 10, 1));
+          break;
+        case HOLIDAY_RELATION_EINMALIG:
+          RowDay[Nr] = -1;
+          break;
+        default: {
+          DateRec B;
+          TimeRec T;
+          ASSERT_TRUE(L_CALEND_CalcSeasonBegin(Y, H.HolidayRelationMode - HOLIDAY_RELATION_SPRING, 1, &T, &B));
+          RowDay[Nr] = Jdn(B.Year, B.Month, B.Day);
+        }
+      }
+    }
+    int32_t Found[ANZ_FEIERTAGE + 1] = {};
+    for (const auto& [D, J] : Days) {
+      int32_t Expected = 0;
+      for (int32_t Nr = 1; Nr <= ANZ_FEIERTAGE && Expected == 0; ++Nr) {
+        if (RowDay[Nr] == J) Expected = Nr;
+      }
+      const int32_t Got = L_CALEND_GetFeiertag(&D, 0, 1);
+      ASSERT_EQ(Got, Expected) << Show(D);
+      ++Found[Got];
+    }
+    // Each weekday row has its day in the year (unless an earlier row shares it).
+    for (const int32_t Nr : {13, 17, 18, 19, 20, 21, 22, 46, 59, 60, 61, 62}) {
+      EXPECT_LE(Found[Nr], 1) << Y << " row " << Nr;
+    }
+  }
+  // The first Sunday of October 1582 is 17 October, after Thursday 4 October and the dropped
+  // days; Kirchweihfest (the first Advent Sunday less six weeks) falls on it as well.
+  const DateRec Erntedank1582{17, 10, 1582};
+  EXPECT_EQ(L_CALEND_GetFeiertag(&Erntedank1582, 0, 1), 59);
+  const DateRec Muttertag1582{29, 4, 1582};  // 203 days before the first Advent Sunday, 28 November
+  EXPECT_EQ(L_CALEND_GetFeiertag(&Muttertag1582, 0, 1), 46);
+  EXPECT_EQ(L_CALEND_GetDayOfWeek(&Muttertag1582), SONNTAG);
 }
 
 // --- the search against independent models ---
+
+// The regions in which row Nr is a legal holiday in year Y by the state laws, and whether the row
+// has a day in Y at all; written out here apart from the table of changes.
+int32_t LegalByLaw(int32_t Nr, int32_t Y) {
+  int32_t Regions = Holiday[Nr].gesetzlich;  // the law of 2017
+  switch (Nr) {
+    case 11:  // Reformationstag: everywhere in 2017, in the north from 2018
+      if (Y == 2017) Regions = UEBERALL;
+      if (Y >= 2018) Regions |= HB | HH | NI | SH;
+      break;
+    case 36:  // Weltfrauentag: Berlin from 2019, Mecklenburg-Vorpommern from 2023
+      if (Y >= 2019) Regions |= BE;
+      if (Y >= 2023) Regions |= MV;
+      break;
+    case 55:  // Weltkindertag: Thüringen from 2019
+      if (Y >= 2019) Regions |= TH | TH_K;
+      break;
+    case 64:  // Tag der Befreiung: Berlin in 2020 and 2025 only
+      Regions = Y == 2020 || Y == 2025 ? BE : NIRGENDS;
+      break;
+    default:
+      break;
+  }
+  return Regions;
+}
+bool RowInYear(int32_t Nr, int32_t Y) { return Nr != 64 || Y == 2020 || Y == 2025; }
+bool Qualifies(int32_t Nr, int32_t Y, int32_t Region) {
+  return RowInYear(Nr, Y) && (Region == 0 || (LegalByLaw(Nr, Y) & Region) != 0);
+}
 
 // Where row Nr falls in the Gregorian year Y, as a day count; rules by their windows.
 int64_t ExpectedDay(int32_t Nr, int32_t Y, int32_t Zone) {
@@ -297,6 +530,8 @@ int64_t ExpectedDay(int32_t Nr, int32_t Y, int32_t Zone) {
       return SundayIn(10, 25) + H.Tag;
     case HOLIDAY_RELATION_ERNTE:
       return SundayIn(10, 1) + H.Tag;
+    case HOLIDAY_RELATION_EINMALIG:
+      return RowInYear(Nr, Y) ? GregorianDays(Y, H.Tag % 100, H.Tag / 100) : -1;
     default: {
       DateRec D;
       TimeRec T;
@@ -308,7 +543,7 @@ int64_t ExpectedDay(int32_t Nr, int32_t Y, int32_t Zone) {
 
 TEST_F(HolidayTest, SearchMatchesRulesInEveryWeekdayPosition) {
   // Over these years 25 December, 31 March and 31 October fall on every weekday many times.
-  const int32_t Regions[] = {0, BY, SN, BY_K | SL, 1 << 20};
+  const int32_t Regions[] = {0, BY, SN, BY_K | SL, NI, BE | TH, 1 << 20};
   int32_t WeekdaysSeen[8] = {};
   for (int32_t Y = 1583; Y <= 2700; Y += (Y < 2300 ? 1 : 7)) {
     ++WeekdaysSeen[GregorianWeekday(Y, 12, 25)];
@@ -324,7 +559,7 @@ TEST_F(HolidayTest, SearchMatchesRulesInEveryWeekdayPosition) {
         for (const int32_t Region : Regions) {
           int32_t Expected = 0;
           for (int32_t Nr = 1; Nr <= ANZ_FEIERTAGE && Expected == 0; ++Nr) {
-            if ((Region == 0 || (Holiday[Nr].gesetzlich & Region) != 0) && Day[Nr] == Today) {
+            if (Qualifies(Nr, Y, Region) && Day[Nr] == Today) {
               Expected = Nr;
             }
           }
@@ -338,15 +573,49 @@ TEST_F(HolidayTest, SearchMatchesRulesInEveryWeekdayPosition) {
   }
 }
 
-// The search step by step: reference days by stepping day by day, matches by day difference.
+// The days as they passed: 4 October 1582 is followed by 15 October.
+void NextDay(DateRec& D) {
+  if (D.Year == 1582 && D.Month == 10 && D.Day == 4) {
+    D.Day = 15;
+  } else if (D.Day >= L_CALEND_GetLengthOfMonth(&D)) {
+    D.Day = 1;
+    D.Month = static_cast<uint8_t>(D.Month % 12 + 1);
+  } else {
+    ++D.Day;
+  }
+}
+void PreviousDay(DateRec& D) {
+  if (D.Year == 1582 && D.Month == 10 && D.Day == 15) {
+    D.Day = 4;
+  } else if (D.Day == 1) {
+    D.Month = static_cast<uint8_t>(D.Month == 1 ? 12 : D.Month - 1);
+    D.Day = static_cast<uint8_t>(L_CALEND_GetLengthOfMonth(&D));
+  } else {
+    --D.Day;
+  }
+}
+
+// Days that passed from Ref to D: the day difference, less the ten dropped days where the two
+// lie on either side of them (a date of 5-14 October 1582 counts as Gregorian).
+int32_t PassedDays(const DateRec& Ref, const DateRec& D) {
+  auto AfterReform = [](const DateRec& X) {
+    return X.Year == 1582 && X.Month * 100 + X.Day > 1004;
+  };
+  int32_t Days = L_CALEND_GetDayDifference(&Ref, &D);
+  if (Ref.Year == D.Year && AfterReform(D) != AfterReform(Ref)) Days += AfterReform(D) ? -10 : 10;
+  return Days;
+}
+
+// The search step by step: reference days by stepping day by day, matches by the days passed.
 int32_t StepByStepFeiertag(const DateRec* DatumPtr, int32_t Bundesland, int32_t ZeitZone) {
   const uint16_t Y = DatumPtr->Year;
   for (int32_t Nr = 1; Nr <= ANZ_FEIERTAGE; ++Nr) {
     const HolidayTyp& H = Holiday[Nr];
-    if (Bundesland != 0 && (H.gesetzlich & Bundesland) == 0) continue;
+    if (!Qualifies(Nr, Y, Bundesland)) continue;
     DateRec Ref{1, 1, Y};
     switch (H.HolidayRelationMode) {
       case HOLIDAY_RELATION_FIX:
+      case HOLIDAY_RELATION_EINMALIG:
         if (H.Tag / 100 == DatumPtr->Day && H.Tag % 100 == DatumPtr->Month) return Nr;
         continue;
       case HOLIDAY_RELATION_EASTER:
@@ -354,30 +623,26 @@ int32_t StepByStepFeiertag(const DateRec* DatumPtr, int32_t Bundesland, int32_t 
         break;
       case HOLIDAY_RELATION_ADVENT:
         Ref = {24, 12, Y};
-        while (L_CALEND_GetDayOfWeek(&Ref) != 7) --Ref.Day;
-        for (int32_t i = 0; i < 21; ++i) {
-          if (Ref.Day == 1) {
-            Ref = {30, 11, Y};
-          } else {
-            --Ref.Day;
-          }
-        }
+        while (L_CALEND_GetDayOfWeek(&Ref) != 7) PreviousDay(Ref);
+        for (int32_t i = 0; i < 21; ++i) PreviousDay(Ref);
         break;
       case HOLIDAY_RELATION_DS_ON:
       case HOLIDAY_RELATION_DS_OFF:
         Ref = {31, static_cast<uint8_t>(H.HolidayRelationMode == HOLIDAY_RELATION_DS_ON ? 3 : 10), Y};
-        while (L_CALEND_GetDayOfWeek(&Ref) != 7) --Ref.Day;
+        while (L_CALEND_GetDayOfWeek(&Ref) != 7) PreviousDay(Ref);
         break;
       case HOLIDAY_RELATION_ERNTE:
         Ref = {1, 10, Y};
-        while (L_CALEND_GetDayOfWeek(&Ref) != 7) ++Ref.Day;
+        while (L_CALEND_GetDayOfWeek(&Ref) != 7) NextDay(Ref);
         break;
       default: {
         TimeRec T;
         if (!L_CALEND_CalcSeasonBegin(Y, H.HolidayRelationMode - HOLIDAY_RELATION_SPRING, ZeitZone, &T, &Ref)) continue;
+        if (L_CALEND_GetDayDifference(&Ref, DatumPtr) == H.Tag) return Nr;
+        continue;
       }
     }
-    if (L_CALEND_GetDayDifference(&Ref, DatumPtr) == H.Tag) return Nr;
+    if (PassedDays(Ref, *DatumPtr) == H.Tag) return Nr;
   }
   return 0;
 }

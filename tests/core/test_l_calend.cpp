@@ -128,6 +128,38 @@ TEST(DifferenceTest, DayDifferences) {
   }
 }
 
+// Day differences count Gregorian leap days between years and Julian month lengths within a
+// year, so across Julian years they fall short of the elapsed days wherever a Julian-only leap
+// day (100, 200, 300, 500, ..., 1500) lies between. Counted by hand:
+// day number = 365 * Year + leap days (Year - 1) / 4 - (Year - 1) / 100 + (Year - 1) / 400 + day of year.
+TEST(DifferenceTest, DayDifferencesAcrossJulianYears) {
+  struct Case {
+    const char* Name;
+    DateRec Former, Now;
+    int32_t Days;         // by the day numbers above
+    int32_t ElapsedDays;  // by the Julian calendar, for comparison
+  };
+  const Case Cases[] = {
+      {"year 1", D(1, 1, 1), D(1, 1, 2), 365, 365},
+      {"leap year 4", D(1, 1, 4), D(1, 1, 5), 366, 366},
+      {"Julian leap day of 1500 within the year", D(28, 2, 1500), D(1, 3, 1500), 2, 2},
+      {"1500 from New Year", D(1, 1, 1500), D(1, 1, 1501), 365, 366},
+      {"1500 from 1 March", D(1, 3, 1500), D(1, 3, 1501), 364, 365},
+      {"1000 to 1500, four Julian-only leap days", D(1, 1, 1000), D(1, 1, 1500), 182621, 182625},
+      {"year 1 to the last Julian day", D(1, 1, 1), D(4, 10, 1582), 577724, 577736},
+      {"year 1 back", D(4, 10, 1582), D(1, 1, 1), -577724, -577736},
+      {"into 1583", D(31, 12, 1582), D(1, 1, 1583), 1, 1},
+  };
+  for (const Case& c : Cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(L_CALEND_GetDayDifference(&c.Former, &c.Now), c.Days);
+    // The Julian dates of the two days, at any time of day, lie the elapsed days apart.
+    const TimeRec Noon = T(12, 0);
+    EXPECT_EQ(L_CALEND_CnvDateToJulianDate(&c.Now, &Noon) - L_CALEND_CnvDateToJulianDate(&c.Former, &Noon),
+              c.ElapsedDays);
+  }
+}
+
 TEST(DifferenceTest, MinuteDifferencesAndOverflowMark) {
   constexpr int32_t MARK = -2147483647;
   DateRec a = D(20, 3, 2025), b = D(21, 3, 2025);
@@ -212,8 +244,8 @@ TEST(OffsetTest, HourOffset) {
       {"two days back", D(1, 3, 2024), T(1, 0), -48, D(28, 2, 2024), T(1, 0)},
       {"a year of hours", D(1, 1, 2025), T(0, 0), 365 * 24, D(1, 1, 2026), T(0, 0)},
       {"hour 99 carried", D(1, 1, 2025), T(99, 5), 1, D(5, 1, 2025), T(4, 5)},
-      {"day 0", D(0, 3, 2024), T(12, 0), 0, D(29, 2, 2024), T(12, 0)},
-      {"month 13", D(1, 13, 2025), T(12, 0), 1, D(1, 1, 2026), T(13, 0)},
+      {"day 0 carried", D(0, 3, 2024), T(12, 0), 12, D(1, 3, 2024), T(0, 0)},
+      {"month 13 carried", D(1, 13, 2025), T(23, 0), 1, D(2, 1, 2026), T(0, 0)},
       {"clamped at the first hour", D(1, 1, 0), T(0, 30), -1, D(1, 1, 0), T(0, 30)},
       {"clamped at the last hour", D(31, 12, 65535), T(23, 30), 1, D(31, 12, 65535), T(23, 30)},
       {"largest offset", D(1, 1, 2000), T(0, 0), INT32_MAX, D(31, 12, 65535), T(23, 0)},
@@ -224,6 +256,60 @@ TEST(OffsetTest, HourOffset) {
     DateRec d = c.Date;
     TimeRec t = c.Time;
     L_CALEND_HourOffset(&d, &t, c.Offset);
+    EXPECT_EQ(d, c.ResultDate);
+    EXPECT_EQ(t, c.ResultTime);
+  }
+}
+
+// The date changes only when the shift carries into another day; a date that does not exist
+// (29 February 2023, 31 April, day 0, month 13) stays as it is otherwise.
+TEST(OffsetTest, OnlyACarryMovesTheDate) {
+  enum Op { HOUR, MINUTE, SECONDS, ELAPSED };
+  struct Case {
+    const char* Name;
+    Op Operation;
+    DateRec Date;
+    TimeRec Time;
+    int32_t Offset;
+    DateRec ResultDate;
+    TimeRec ResultTime;
+  };
+  const Case Cases[] = {
+      {"hours back within the day", HOUR, D(29, 2, 2023), T(13, 37, 27), -12, D(29, 2, 2023), T(1, 37, 27)},
+      {"hours ahead within the day", HOUR, D(31, 4, 2025), T(1, 0), 22, D(31, 4, 2025), T(23, 0)},
+      {"zero hours, day 0", HOUR, D(0, 3, 2024), T(12, 0), 0, D(0, 3, 2024), T(12, 0)},
+      {"zero hours, month 13", HOUR, D(1, 13, 2025), T(12, 0), 0, D(1, 13, 2025), T(12, 0)},
+      {"an hour into month 13", HOUR, D(1, 13, 2025), T(12, 0), 1, D(1, 13, 2025), T(13, 0)},
+      // A carry counts the day arithmetically: 29 February 2023 is 1 March, the next day 2 March.
+      {"hours carried past the missing leap day", HOUR, D(29, 2, 2023), T(23, 0), 1, D(2, 3, 2023), T(0, 0)},
+      {"hours carried back from day 0", HOUR, D(0, 3, 2024), T(0, 30), -1, D(28, 2, 2024), T(23, 30)},
+      {"minutes within the day", MINUTE, D(29, 2, 2023), T(13, 37, 27), -90, D(29, 2, 2023), T(12, 7, 27)},
+      {"zero minutes", MINUTE, D(31, 4, 2025), T(8, 15), 0, D(31, 4, 2025), T(8, 15)},
+      {"minutes carried", MINUTE, D(31, 4, 2025), T(23, 50), 20, D(2, 5, 2025), T(0, 10)},
+      {"seconds within the day", SECONDS, D(29, 2, 2023), T(13, 37, 27), 33, D(29, 2, 2023), T(13, 38, 0)},
+      {"zero seconds", SECONDS, D(0, 1, 2025), T(0, 0), 0, D(0, 1, 2025), T(0, 0)},
+      {"seconds carried", SECONDS, D(29, 2, 2023), T(23, 59, 59), 1, D(2, 3, 2023), T(0, 0, 0)},
+      {"elapsed time within the day", ELAPSED, D(29, 2, 2023), T(13, 37, 27), -3600, D(29, 2, 2023), T(12, 37, 27)},
+      {"zero elapsed time", ELAPSED, D(31, 9, 2025), T(12, 0), 0, D(31, 9, 2025), T(12, 0)},
+  };
+  for (const Case& c : Cases) {
+    SCOPED_TRACE(c.Name);
+    DateRec d = c.Date;
+    TimeRec t = c.Time;
+    switch (c.Operation) {
+      case HOUR:
+        L_CALEND_HourOffset(&d, &t, c.Offset);
+        break;
+      case MINUTE:
+        L_CALEND_MinuteOffset(&d, &t, c.Offset);
+        break;
+      case SECONDS:
+        AddSecondsWithoutSummerTime(&d, &t, c.Offset);
+        break;
+      case ELAPSED:
+        L_CALEND_TimeOffset(&d, &t, c.Offset);
+        break;
+    }
     EXPECT_EQ(d, c.ResultDate);
     EXPECT_EQ(t, c.ResultTime);
   }
@@ -301,7 +387,7 @@ TEST(OffsetTest, AddSecondsClampsToTheYearRange) {
       {"int64 max from the last second", Last, End, std::numeric_limits<int64_t>::max(), Last, End},
       {"int64 min from the first second", First, Begin, std::numeric_limits<int64_t>::min(), First, Begin},
       {"year 0 is a Julian leap year", D(28, 2, 0), T(12, 0), 86400, D(29, 2, 0), T(12, 0)},
-      {"day 0 of January year 0", D(0, 1, 0), T(12, 0), 0, First, Begin},
+      {"day 0 of January year 0 carried", D(0, 1, 0), T(12, 0), 43200, First, Begin},
       {"month 0 of year 0 brought back", D(31, 0, 0), T(0, 0), 86400, First, Begin},
       {"fields out of range", D(40, 14, 2025), T(30, 70, 80), 0, D(13, 3, 2026), T(7, 11, 20)},
   };
@@ -512,6 +598,43 @@ TEST(JulianDateTest, KnownInstants) {
     L_CALEND_CnvJulianDateToDate(c.JD, &d, &t);
     EXPECT_EQ(d, c.Date);
     EXPECT_EQ(t, c.Time);
+  }
+}
+
+// Julian dates of Julian calendar days, counted by hand from 1 January 1 = 1721423.5 and
+// 4 October 1582 = 2299159.5: 1 January 1000 lies 999 * 365 + 249 days after the first,
+// 1 January 1582 lies 276 days before the second, 1 January 1500 82 * 365 + 21 days before that.
+TEST(JulianDateTest, JulianCalendarDays) {
+  struct Case {
+    const char* Name;
+    DateRec Date;
+    long double JD;  // at 0:00
+  };
+  const Case Cases[] = {
+      {"1 January 1", D(1, 1, 1), 1721423.5L},
+      {"1 January 4", D(1, 1, 4), 1722518.5L},
+      {"leap day 4", D(29, 2, 4), 1722577.5L},
+      {"1 March 4", D(1, 3, 4), 1722578.5L},
+      {"1 January 1000", D(1, 1, 1000), 2086307.5L},
+      {"1 January 1500", D(1, 1, 1500), 2268932.5L},
+      {"Julian leap day 1500", D(29, 2, 1500), 2268991.5L},
+      {"1 March 1500", D(1, 3, 1500), 2268992.5L},
+      {"31 December 1581", D(31, 12, 1581), 2298882.5L},
+      {"1 January 1582", D(1, 1, 1582), 2298883.5L},
+      {"4 October 1582", D(4, 10, 1582), 2299159.5L},
+      {"15 October 1582", D(15, 10, 1582), 2299160.5L},
+  };
+  for (const Case& c : Cases) {
+    SCOPED_TRACE(c.Name);
+    for (const TimeRec Time : {T(0, 0), T(6, 30, 15), T(23, 59, 59)}) {
+      const long double JD = c.JD + Time.Hour / 24.0L + Time.Min / 1440.0L + Time.Sec / 86400.0L;
+      EXPECT_NEAR(static_cast<double>(L_CALEND_CnvDateToJulianDate(&c.Date, &Time) - JD), 0.0, 1e-9);
+      DateRec d{};
+      TimeRec t{};
+      L_CALEND_CnvJulianDateToDate(JD, &d, &t);
+      EXPECT_EQ(d, c.Date);
+      EXPECT_EQ(t, Time);
+    }
   }
 }
 
@@ -788,10 +911,13 @@ TEST(RobustnessTest, OutOfRangeRecords) {
         DateRec d = Date;
         TimeRec t = Time;
         L_CALEND_TimeOffset(&d, &t, Offset);
-        EXPECT_GE(d.Day, 1);
-        EXPECT_LE(d.Day, L_CALEND_GetLengthOfMonth(&d));
-        EXPECT_GE(d.Month, 1);
-        EXPECT_LE(d.Month, 12);
+        // Without a carry into another day the date stays as given; a carry gives a real date.
+        if (!(d == Date)) {
+          EXPECT_GE(d.Day, 1);
+          EXPECT_LE(d.Day, L_CALEND_GetLengthOfMonth(&d));
+          EXPECT_GE(d.Month, 1);
+          EXPECT_LE(d.Month, 12);
+        }
         EXPECT_LE(t.Hour, 23);
         EXPECT_LE(t.Min, 59);
         EXPECT_LE(t.Sec, 59);

@@ -328,13 +328,35 @@ TEST(RealToStrTest, FormatsBetweenMinAndMaxDecimals) {
   }
 }
 
+TEST(RealToStrTest, DecimalPaddingTakesTheLowEightBitsOfItsIndex) {
+  // The point stands at position 2, so the text is padded to (2 + MinDec) mod 256 characters:
+  // MinDec 255 pads to 1 character, that is not at all; MinDec 254 pads to 0.
+  const FormatCase Cases[] = {
+      {"MinDec 255 pads nothing", 1.5, 0, 255, 255, 1, "1.5"},
+      {"MinDec 254 pads nothing", 1.5, 0, 255, 254, 1, "1.5"},
+      {"MinDec 253 pads to 255 characters", 1.5, 0, 255, 253, 1, "1.5" + std::string(252, '0')},
+      {"negative value, point at 3", -2.25, 0, 20, 254, 2, "-2.25"},
+      {"integer, point appended at 4", 100, 0, 20, 253, 0, "100"},
+      {"wider integer part", 12345.5, 0, 255, 250, 1, "12345.5"},
+  };
+  for (const FormatCase& c : Cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(U8(L_STR_RealToStr(c.Value, c.MinWidth, c.MaxWidth, c.MinDec, c.MaxDec)), c.Text);
+    EXPECT_EQ(U8(L_STR_DoubleToStr(c.Value, c.MinWidth, c.MaxWidth, c.MinDec, c.MaxDec)), c.Text);
+  }
+}
+
 TEST(RealToStrTest, ManyDecimalsAndOddValuesStayDefined) {
-  // 255 decimals always shown make the text longer than any width: all "#".
-  EXPECT_EQ(U8(L_STR_RealToStr(1.5, 0, 255, 255, 255)), std::string(255, '#'));
   // Scaling by 10^255 step by step leaves the error of each double step in the digits.
   const std::string Long = U8(L_STR_RealToStr(1.5, 0, 255, 0, 255));
   EXPECT_EQ(Long.substr(0, 16), "1.50000000000000");
   EXPECT_LE(Long.size(), 255u);
+  // 255 decimals always shown pad to (2 + 255) mod 256 = 1 character: the same text.
+  EXPECT_EQ(U8(L_STR_RealToStr(1.5, 0, 255, 255, 255)), Long);
+  // A point beyond position 255 still cuts the decimals at the right place: the integer digits
+  // alone are wider than any width.
+  EXPECT_EQ(U8(L_STR_RealToStr(1e300, 0, 255, 200, 3)), std::string(255, '#'));
+  EXPECT_EQ(U8(L_STR_DoubleToStr(-1e4000L / 1e3700L, 0, 255, 0, 255)), std::string(255, '#'));
   EXPECT_EQ(U8(L_STR_DoubleToStr(1e4000L, 0, 20, 0, 2)), "inf");
   EXPECT_EQ(U8(L_STR_RealToStr(INFINITY, 0, 20, 0, 2)), "inf");
   EXPECT_EQ(U8(L_STR_RealToStr(-INFINITY, 0, 2, 0, 2)), "##");

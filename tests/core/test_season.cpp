@@ -34,13 +34,7 @@ bool IsValid(const DateRec& D, const TimeRec& T) {
          T.Min < 60 && T.Sec < 60;
 }
 
-void ClearCache() {
-  for (int32_t s = 0; s < 4; ++s) {
-    L_CALEND_SeasonYear[s] = -1;
-    L_CALEND_SeasonDate[s] = {};
-    L_CALEND_SeasonTime[s] = {};
-  }
-}
+void ClearCache() { L_CALEND_ResetSeasonCache(); }
 
 Instant Begin(int32_t Year, int32_t Season, int32_t Zone) {
   Instant I{};
@@ -131,12 +125,19 @@ TEST_F(SeasonTest, BadSeasonOrYearLeavesOutputsAndCacheAlone) {
 
 // --- cache ---
 
-TEST_F(SeasonTest, CacheIsKeyedByYearAlone) {
+TEST_F(SeasonTest, CacheIsKeyedByYearAndZone) {
+  // Spring 2025 begins at 08:52:06 UT on 20 March: 09:52:06 in zone 1, 03:52:06 in zone -5,
+  // 21:52:06 on 19 March in zone -11.
   const Instant Zone1 = Begin(2025, SPRING, 1);
+  EXPECT_EQ(Show(Zone1), Show({20, 3, 2025}, {6, 52, 9}));
   EXPECT_EQ(L_CALEND_SeasonYear[SPRING], 2025);
+  EXPECT_EQ(L_CALEND_SeasonZone[SPRING], 1);
   EXPECT_EQ(Show(L_CALEND_SeasonDate[SPRING], L_CALEND_SeasonTime[SPRING]), Show(Zone1));
-  // Another zone for the cached year still gets the zone-1 instant.
-  EXPECT_EQ(Show(Begin(2025, SPRING, -5)), Show(Zone1));
+  // Another zone for the cached year gets its own instant and takes the slot.
+  EXPECT_EQ(Show(Begin(2025, SPRING, -5)), Show({20, 3, 2025}, {6, 52, 3}));
+  EXPECT_EQ(L_CALEND_SeasonZone[SPRING], -5);
+  EXPECT_EQ(Show(Begin(2025, SPRING, -11)), Show({19, 3, 2025}, {6, 52, 21}));
+  EXPECT_EQ(Show(Begin(2025, SPRING, 1)), Show(Zone1));
   // Other seasons keep their own slots.
   Begin(2024, WINTER, 1);
   EXPECT_EQ(L_CALEND_SeasonYear[SPRING], 2025);
@@ -144,15 +145,23 @@ TEST_F(SeasonTest, CacheIsKeyedByYearAlone) {
   // A new year replaces the slot.
   const Instant Zone0 = Begin(2026, SPRING, 0);
   EXPECT_EQ(L_CALEND_SeasonYear[SPRING], 2026);
+  EXPECT_EQ(L_CALEND_SeasonZone[SPRING], 0);
   EXPECT_EQ(Show(L_CALEND_SeasonDate[SPRING], L_CALEND_SeasonTime[SPRING]), Show(Zone0));
+  // The reset empties every slot.
+  L_CALEND_ResetSeasonCache();
+  for (int32_t s = 0; s < 4; ++s) {
+    EXPECT_EQ(L_CALEND_SeasonYear[s], -1);
+  }
 }
 
 TEST_F(SeasonTest, CacheHitOnlyCopies) {
-  // A planted slot comes back untouched: a hit computes nothing.
+  // A planted slot comes back untouched for its year and zone: a hit computes nothing.
   L_CALEND_SeasonYear[AUTUMN] = 1999;
+  L_CALEND_SeasonZone[AUTUMN] = 1;
   L_CALEND_SeasonDate[AUTUMN] = {1, 2, 3};
   L_CALEND_SeasonTime[AUTUMN] = {4, 5, 6};
   EXPECT_EQ(Show(Begin(1999, AUTUMN, 1)), Show({1, 2, 3}, {4, 5, 6}));
+  EXPECT_NE(Show(Begin(1999, AUTUMN, 2)), Show({1, 2, 3}, {4, 5, 6}));
 }
 
 // --- the year step against a literal year-by-year walk ---
@@ -285,9 +294,11 @@ TEST_F(SeasonTest, NumericalEquinox2019) {
   Instant I{};
   ASSERT_TRUE(L_CALEND_CalcSeasonBegin2(2019, SPRING, 0, &I.T, &I.D));
   EXPECT_EQ(Show(I.D, {0, I.T.Min, I.T.Hour}), Show({20, 3, 2019}, {0, 44, 21}));
-  // Stored in the spring slot, so the stepping method now answers with it.
+  // Stored in the spring slot, so the stepping method now answers with it in that zone, and
+  // with its own instant in another.
   EXPECT_EQ(L_CALEND_SeasonYear[SPRING], 2019);
   EXPECT_EQ(Show(Begin(2019, SPRING, 0)), Show(I));
+  EXPECT_EQ(Show(Begin(2019, SPRING, 1)), Show({20, 3, 2019}, {0, 58, 22}));
 }
 
 TEST_F(SeasonTest, NumericalEquinoxOnlyStoresForSpring) {

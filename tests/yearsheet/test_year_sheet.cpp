@@ -300,6 +300,76 @@ TEST(YearSheetDayLines, NoSunsetShowsThePlaceholder) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Holidays and season begins as the year and the zone of the sheet give them
+
+// The band text ends with the name of the day (and one blank).
+bool NameIs(const RecordedSheet& s, int Monat, int Tag, const std::u16string& Name) {
+  const std::u16string text = s.BandText(Monat, Tag);
+  const std::u16string end = u" " + Name + u" ";
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+TEST(YearSheetHolidays, SeasonBeginsFollowTheZoneFromDrawToDraw) {
+  // Spring 2025 begins at 08:52 UT on 20 March, winter at 15:02 UT on 21 December.
+  EinstellTyp E = DefaultSettings(2025);
+  {
+    RecordedSheet s(E, 1200, 680);
+    EXPECT_TRUE(NameIs(s, 3, 20, u"Frühlingsanfang 9:52"));
+    EXPECT_EQ(s.Find(3, 19, RecordedOp::TextRect)->Brush, FARBE_WINTER);
+    EXPECT_FALSE(NameIs(s, 12, 22, u"Winteranfang 3:02"));
+  }
+  E.ZeitZone = 12;
+  {
+    RecordedSheet s(E, 1200, 680);
+    EXPECT_TRUE(NameIs(s, 3, 20, u"Frühlingsanfang 20:52"));
+    EXPECT_TRUE(NameIs(s, 12, 22, u"Winteranfang 3:02"));
+  }
+  E.ZeitZone = -11;  // the begin of spring falls at 21:52 on 19 March
+  {
+    RecordedSheet s(E, 1200, 680);
+    EXPECT_FALSE(NameIs(s, 3, 20, u"Frühlingsanfang 9:52"));
+    EXPECT_EQ(s.Find(3, 19, RecordedOp::TextRect)->Brush, FARBE_FRUEHLING);
+  }
+  E.ZeitZone = 1;
+  {
+    RecordedSheet s(E, 1200, 680);
+    EXPECT_TRUE(NameIs(s, 3, 20, u"Frühlingsanfang 9:52"));
+    EXPECT_EQ(s.Find(3, 19, RecordedOp::TextRect)->Brush, FARBE_WINTER);
+  }
+}
+
+TEST(YearSheetHolidays, ShadingFollowsTheLawOfTheYear) {
+  struct Case {
+    const char* Name;
+    int32_t Region, Jahr, Monat, Tag;
+    bool Schattiert;
+  };
+  const Case cases[] = {
+      {"Reformationstag in Niedersachsen 2025", NI, 2025, 10, 31, true},
+      {"Reformationstag in Niedersachsen 2017", NI, 2017, 10, 31, true},
+      {"Reformationstag in Niedersachsen 2016", NI, 2016, 10, 31, false},
+      {"Reformationstag in Bayern 2017", BY, 2017, 10, 31, true},
+      {"Reformationstag in Bayern 2018", BY, 2018, 10, 31, false},
+      {"Frauentag in Berlin 2025, a Saturday", BE, 2025, 3, 8, true},
+      {"Frauentag in Berlin 2018", BE, 2018, 3, 8, false},
+      {"Tag der Befreiung in Berlin 2025", BE, 2025, 5, 8, true},
+      {"8 May in Berlin 2024", BE, 2024, 5, 8, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EinstellTyp E = DefaultSettings(c.Jahr);
+    E.RegionNr = c.Region;
+    RecordedSheet s(E, 1200, 680);
+    const RecordedOp* shade = s.Find(c.Monat, c.Tag, RecordedOp::FillRect);
+    EXPECT_EQ(shade != nullptr, c.Schattiert);
+    if (shade != nullptr) {
+      EXPECT_EQ(shade->Brush, FARBE_SCHATTIERUNG);
+    }
+    EXPECT_EQ(s.Find(c.Monat, c.Tag, RecordedOp::TextRect)->Brush == FARBE_SCHATTIERUNG, c.Schattiert);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
 // The other display modes
 
 EinstellTyp JetSettings(bool names) {
