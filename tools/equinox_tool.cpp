@@ -20,18 +20,22 @@ int32_t Zahl(const std::u16string& Zeile, size_t Position, size_t Anzahl) {
   return L_STR_CnvStrToInteger(Zeile.substr(Position - 1, Anzahl));
 }
 
-// The calendar caches one spring begin, keyed by the year alone, whatever zone was asked for.
-// The chart needs Universal Time for every year: it empties the slot before each of its
-// computations, so that neither a begin cached for the year sheet's zone enters the chart nor
-// the chart's values (or those of the numerical method) reach the year sheet.
+// The calendar caches one spring begin per year and zone, and the numerical method writes its
+// own result into that slot. The chart empties the slot before each of its computations and
+// puts the year sheet's entry back afterwards, so that neither method's value reaches the
+// other, nor the chart's values the year sheet.
 class FruehlingsCacheSchutz {
  public:
   FruehlingsCacheSchutz()
-      : Datum_(L_CALEND_SeasonDate[SPRING]), Zeit_(L_CALEND_SeasonTime[SPRING]), Jahr_(L_CALEND_SeasonYear[SPRING]) {}
+      : Datum_(L_CALEND_SeasonDate[SPRING]),
+        Zeit_(L_CALEND_SeasonTime[SPRING]),
+        Jahr_(L_CALEND_SeasonYear[SPRING]),
+        Zone_(L_CALEND_SeasonZone[SPRING]) {}
   ~FruehlingsCacheSchutz() {
     L_CALEND_SeasonDate[SPRING] = Datum_;
     L_CALEND_SeasonTime[SPRING] = Zeit_;
     L_CALEND_SeasonYear[SPRING] = Jahr_;
+    L_CALEND_SeasonZone[SPRING] = Zone_;
   }
   FruehlingsCacheSchutz(const FruehlingsCacheSchutz&) = delete;
   FruehlingsCacheSchutz& operator=(const FruehlingsCacheSchutz&) = delete;
@@ -40,6 +44,7 @@ class FruehlingsCacheSchutz {
   DateRec Datum_;
   TimeRec Zeit_;
   int32_t Jahr_;
+  int32_t Zone_;
 };
 
 using BeginnFunktion = bool (*)(int32_t, int32_t, int32_t, TimeRec*, DateRec*);

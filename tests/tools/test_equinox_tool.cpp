@@ -166,6 +166,7 @@ TEST_F(EquinoxTest, ErrorCurvesInUniversalTimeWhateverTheCacheHolds) {
   EXPECT_EQ(x2019, 241);
   // The year sheet's value is still there.
   EXPECT_EQ(L_CALEND_SeasonYear[SPRING], 2019);
+  EXPECT_EQ(L_CALEND_SeasonZone[SPRING], 1);
   EXPECT_EQ(L_CALEND_SeasonTime[SPRING].Hour * 100 + L_CALEND_SeasonTime[SPRING].Min, 2258);
   // 2020 by the year step: 20.03.2020 03:47:01 UT, the file's moment 8 minutes later.
   DateRec D2020{};
