@@ -23,6 +23,7 @@
 #include "settings/einstell.h"
 #include "settings/einstell_form.h"
 #include "settings/l_regist.h"
+#include "wallcalendar/wall_paper_config_form.h"
 #include "yearsheet/draw_image.h"
 #include "yearsheet/zoom.h"
 
@@ -97,6 +98,9 @@ void TMainForm::CreateMenu() {
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
 
   MainMenuDatei = MainMenu1->addMenu(QStringLiteral("Datei"));
+  FktWallpaper = MainMenuDatei->addAction(QStringLiteral("Wandjahrweiser"));
+  FktWallpaper->setObjectName(QStringLiteral("FktWallpaper"));
+  connect(FktWallpaper, &QAction::triggered, this, [this] { FktWallpaperClick(); });
   MainMenuSichern = MainMenuDatei->addAction(QStringLiteral("Jahrweiser.bmp erzeugen"));
   MainMenuSichern->setObjectName(QStringLiteral("MainMenuSichern"));
   MainMenuSichern->setVisible(false);
@@ -310,6 +314,13 @@ void TMainForm::MainMenuSichernClick() {
 }
 
 void TMainForm::MainMenuExitClick() { QCoreApplication::quit(); }
+
+void TMainForm::FktWallpaperClick() {
+  if (!WallPaperConfigForm) return;
+  WallPaperConfigForm->show();
+  WallPaperConfigForm->raise();
+  WallPaperConfigForm->activateWindow();
+}
 
 void TMainForm::MainMenuEinstellungenClick() {
   if (!EinstellForm) return;

@@ -60,6 +60,7 @@ class TMainForm : public QMainWindow {
   void RefreshTimerTimer();
 
   // Menu commands.
+  void FktWallpaperClick();
   void MainMenuSichernClick();
   void MainMenuDruckenClick();
   void MainMenuExitClick();
@@ -76,6 +77,7 @@ class TMainForm : public QMainWindow {
   QTimer* RefreshTimer;
   QMenuBar* MainMenu1;
   QMenu* MainMenuDatei;
+  QAction* FktWallpaper;
   QAction* MainMenuSichern;
   QAction* MainMenuDrucken;
   QAction* MainMenuExit;

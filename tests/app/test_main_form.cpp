@@ -153,7 +153,7 @@ TEST_F(MainFormTest, MenuHoldsTheCommandsOfThisVersion) {
   QStringList Menus;
   for (const QAction* Action : Main->MainMenu1->actions()) Menus << Action->text();
   EXPECT_EQ(Menus, (QStringList{"Datei", "Einstellungen", "Ansicht"}));
-  EXPECT_EQ(Captions(Main->MainMenuDatei, true), (QStringList{"Drucken", "Exit"}));
+  EXPECT_EQ(Captions(Main->MainMenuDatei, true), (QStringList{"Wandjahrweiser", "Drucken", "Exit"}));
   EXPECT_EQ(Captions(Main->MainMenuDatei, false), (QStringList{"Jahrweiser.bmp erzeugen"}));
   EXPECT_EQ(Captions(Main->MainMenuEinstellungenMenu, true), (QStringList{"Einstellungen"}));
   EXPECT_EQ(Captions(Main->MainMenuAnsicht, true),
