@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "bench/diary_season.h"
 #include "flightdiary/druck.h"
 #include "platform/printer.h"
 #include "platform/qt_settings_store.h"
@@ -57,22 +58,10 @@ Programm& Fenster() {
   return *P;
 }
 
-// March to October 2025 with the busy days doubled: 367 pages, "komplett drucken".
-void Saison() {
-  ResetFlugbuchData();
-  FlugbuchDataPtrTyp FD = GetFlugbuchDataPtr();
-  InitFlugbuch(FD);
-  FD->Vorderseite = FD->Rueckseite = true;
-  FD->WochenendenDoppelt = true;
-  FD->DatenDrucken = FD->TabelleDrucken = false;
-  FD->DatumVon = {1, 3, 2025};
-  FD->DatumBis = {31, 10, 2025};
-}
-
 // The preview shown for the season on a full-HD screen.
 TPreviewForm* VollHdVorschau() {
   TPreviewForm* Preview = Fenster().Preview.get();
-  Saison();
+  DiarySeason();
   Preview->SetClient(TPreviewForm::CLIENT_FLUGBUCH);
   Preview->show();
   Preview->resize(1920 - 4, 1080 - 40);
@@ -112,7 +101,7 @@ BENCHMARK(BM_PreviewStepOnScreen)->Unit(benchmark::kMillisecond);
 
 void BM_SeasonThroughThePreview(benchmark::State& state) {
   Programm& P = Fenster();
-  Saison();
+  DiarySeason();
   P.Preview->SetClient(TPreviewForm::CLIENT_FLUGBUCH);
   P.Preview->show();
   if (GetNrOfPrintPages(GetFlugbuchDataPtr()) < SEITEN) {

@@ -217,23 +217,18 @@ void TPreviewForm::ReDraw() {
   DrawPreviewImage();
 }
 
-void TPreviewForm::AlleButtonClick() {
+// The three commands block the redraw for their own changes, and there are none left.
+void TPreviewForm::ReDrawUnblocked() {
   ReDrawFunctionBlocked = true;
   ReDrawFunctionBlocked = false;
   ReDraw();
 }
 
-void TPreviewForm::KeineButtonClick() {
-  ReDrawFunctionBlocked = true;
-  ReDrawFunctionBlocked = false;
-  ReDraw();
-}
+void TPreviewForm::AlleButtonClick() { ReDrawUnblocked(); }
 
-void TPreviewForm::GeaenderteButtonClick() {
-  ReDrawFunctionBlocked = true;
-  ReDrawFunctionBlocked = false;
-  ReDraw();
-}
+void TPreviewForm::KeineButtonClick() { ReDrawUnblocked(); }
+
+void TPreviewForm::GeaenderteButtonClick() { ReDrawUnblocked(); }
 
 void TPreviewForm::showEvent(QShowEvent* Event) {
   QWidget::showEvent(Event);
@@ -274,19 +269,17 @@ void TPreviewForm::OkButtonClick() {
   hide();
 }
 
-void TPreviewForm::Step(bool (*Schritt)()) {
-  const PreviewClientTyp* Client = GetPreviewClient(AktClient);
-  if (Client == nullptr) return;
+void TPreviewForm::Step(const PreviewClientTyp& Client, bool (*Schritt)()) {
   if (Schritt()) DrawPreviewImage();
-  ShowClientPage(*Client);
+  ShowClientPage(Client);
 }
 
 void TPreviewForm::ZurueckButtonClick() {
-  if (const PreviewClientTyp* Client = GetPreviewClient(AktClient)) Step(Client->Zurueck);
+  if (const PreviewClientTyp* Client = GetPreviewClient(AktClient)) Step(*Client, Client->Zurueck);
 }
 
 void TPreviewForm::WeiterButtonClick() {
-  if (const PreviewClientTyp* Client = GetPreviewClient(AktClient)) Step(Client->Weiter);
+  if (const PreviewClientTyp* Client = GetPreviewClient(AktClient)) Step(*Client, Client->Weiter);
 }
 
 void TPreviewForm::DruckButtonClick() {

@@ -49,7 +49,7 @@ class TPreviewForm : public QWidget, public TPreviewHost {
   int32_t GetHeight() const override;
 
   // Draws the client's current page on Canvas, Hoehe pixels high: into PreviewImage, or on a
-  // printer page with the page's height. Draws nothing for a client without a renderer.
+  // printer page with the page's height. Draws nothing without a client.
   void DrawClientPage(Canvas* Canvas, int32_t Hoehe);
   // The client's current page into PreviewImage, GetHeight pixels high.
   void DrawPreviewImage();
@@ -89,7 +89,8 @@ class TPreviewForm : public QWidget, public TPreviewHost {
   // it: the printer gets nothing, a file stays as it was. A failure is shown to the user.
   DruckErgebnisTyp PrintPages(int32_t FromPage, int32_t ToPage);
 
-  // The progress dialog appears after this many milliseconds of printing.
+  // The progress dialog appears once a job has run, or is expected to run, this many
+  // milliseconds.
   static constexpr int FORTSCHRITT_VERZOEGERUNG_MS = 700;
 
   // The renderers' view of the window.
@@ -118,7 +119,8 @@ class TPreviewForm : public QWidget, public TPreviewHost {
   void PlaceOnScreen();
   // The page text with the client's current page number.
   void ShowClientPage(const PreviewClientTyp& Client);
-  void Step(bool (*Schritt)());
+  void Step(const PreviewClientTyp& Client, bool (*Schritt)());
+  void ReDrawUnblocked();
   void ShowPrintFailure(const QString& Text);
 
   QLabel* statusPanels_[2];

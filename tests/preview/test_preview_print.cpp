@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <functional>
@@ -25,12 +24,11 @@
 #include "flightdiary/druck.h"
 #include "platform/page_output.h"
 #include "platform/printer.h"
-#include "platform/qt_settings_store.h"
 #include "preview/preview_form.h"
-#include "settings/l_regist.h"
 #include "tests/app/app_test_main.h"
 #include "tests/output_test_util.h"
 #include "tests/poppler_util.h"
+#include "tests/program_windows.h"
 #include "wallcalendar/wandjahrweiser_druck.h"
 #include "yearsheet/main_form.h"
 
@@ -53,18 +51,10 @@ class EveryPass {
   QTimer timer_;
 };
 
-class PreviewPrintTest : public ::testing::Test {
+class PreviewPrintTest : public ::testing::Test, protected ProgramWindows {
  protected:
   void SetUp() override {
     ASSERT_TRUE(Dir.isValid());
-    Backend = std::make_unique<QtSettingsStore>(Dir.path());
-    L_REGIST_SetBackend(Backend.get());
-    ResetFlugbuchData();
-    ResetJahrweiserData();
-    Main = std::make_unique<TMainForm>();
-    MainForm = Main.get();
-    Preview = std::make_unique<TPreviewForm>(Main.get());
-    PreviewForm = Preview.get();
     QPrinter* Printer = Main->Printer()->QtPrinter();
     Printer->setOutputFormat(QPrinter::PdfFormat);
     Printer->setPageSize(QPageSize(QPageSize::A4));
@@ -75,16 +65,6 @@ class PreviewPrintTest : public ::testing::Test {
         Box->done(QMessageBox::Ok);
       }
     });
-  }
-  void TearDown() override {
-    Meldefaenger.reset();
-    Preview.reset();
-    PreviewForm = nullptr;
-    Main.reset();
-    MainForm = nullptr;
-    L_REGIST_SetBackend(nullptr);
-    ResetFlugbuchData();
-    ResetJahrweiserData();
   }
 
   void PrintTo(const QString& Name) {
@@ -152,10 +132,6 @@ class PreviewPrintTest : public ::testing::Test {
     return Gesehen;
   }
 
-  QTemporaryDir Dir;
-  std::unique_ptr<QtSettingsStore> Backend;
-  std::unique_ptr<TMainForm> Main;
-  std::unique_ptr<TPreviewForm> Preview;
   QString Pdf;
   // The message boxes shown, each closed at once.
   QStringList Meldungen;

@@ -10,8 +10,6 @@
 #include <QImage>
 #include <QPushButton>
 #include <QScreen>
-#include <QTest>
-#include <cmath>
 #include <memory>
 
 #include "flightdiary/druck.h"

@@ -8,57 +8,24 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <memory>
 
 #include "flightdiary/druck.h"
-#include "platform/qt_settings_store.h"
 #include "preview/preview_form.h"
-#include "settings/l_regist.h"
 #include "tests/app/app_test_main.h"
+#include "tests/program_windows.h"
 #include "wallcalendar/wall_paper_config_form.h"
 #include "wallcalendar/wandjahrweiser_druck.h"
 #include "yearsheet/main_form.h"
 
 namespace {
 
-class WallPaperConfigFormTest : public ::testing::Test {
+class WallPaperConfigFormTest : public ::testing::Test, protected ProgramWindows {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(Dir.isValid());
-    Backend = std::make_unique<QtSettingsStore>(Dir.path());
-    L_REGIST_SetBackend(Backend.get());
-    ResetFlugbuchData();
-    ResetJahrweiserData();
-    Main = std::make_unique<TMainForm>();
-    MainForm = Main.get();
-    Preview = std::make_unique<TPreviewForm>(Main.get());
-    PreviewForm = Preview.get();
-    Dialog = std::make_unique<TWallPaperConfigForm>(Main.get());
-    WallPaperConfigForm = Dialog.get();
-  }
-  void TearDown() override {
-    Dialog.reset();
-    WallPaperConfigForm = nullptr;
-    Preview.reset();
-    PreviewForm = nullptr;
-    Main.reset();
-    MainForm = nullptr;
-    L_REGIST_SetBackend(nullptr);
-    ResetFlugbuchData();
-    ResetJahrweiserData();
-  }
-
   static QString Caption(const QFrame* Panel) {
     const QLabel* Label = Panel->findChild<QLabel*>();
     return Label ? Label->text() : QString();
   }
 
-  QTemporaryDir Dir;
-  std::unique_ptr<QtSettingsStore> Backend;
-  std::unique_ptr<TMainForm> Main;
-  std::unique_ptr<TPreviewForm> Preview;
-  std::unique_ptr<TWallPaperConfigForm> Dialog;
 };
 
 TEST_F(WallPaperConfigFormTest, ControlsAsLaidOut) {
