@@ -289,11 +289,14 @@ void TPreviewForm::DruckButtonClick() {
   // An empty list still offers page 1, which the loop prints anyway.
   const int32_t NrOfPages = std::max(1, Client->AnzahlSeiten());
 
-  // The dialog belongs to the main window and its year sheet as well: its page limits are put
-  // back as they were.
+  // The dialog belongs to the main window and its year sheet as well: its pages are put back
+  // as they were.
   QPrintDialog* Dialog = MainForm->PrintDialog;
   const int AlteMin = Dialog->minPage();
   const int AlteMax = Dialog->maxPage();
+  const QAbstractPrintDialog::PrintRange AlterBereich = Dialog->printRange();
+  const int AltesVon = Dialog->fromPage();
+  const int AltesBis = Dialog->toPage();
   Dialog->setOption(QAbstractPrintDialog::PrintPageRange, true);
   Dialog->setMinMax(1, NrOfPages);
   Dialog->setFromTo(1, NrOfPages);
@@ -307,6 +310,8 @@ void TPreviewForm::DruckButtonClick() {
     ToPage = Dialog->toPage();
   }
   Dialog->setMinMax(AlteMin, AlteMax);
+  Dialog->setPrintRange(AlterBereich);
+  Dialog->setFromTo(AltesVon, AltesBis);
   if (!Bestaetigt) return;
   PrintPages(FromPage, ToPage);
 }

@@ -4,7 +4,7 @@
 // back with poppler's pdfinfo.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
+#include <QAbstractPrintDialog>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -142,6 +142,9 @@ TEST_F(PreviewPrintTest, DiaryRangeTwoToFourGivesThreePortraitPages) {
   ASSERT_NO_FATAL_FAILURE(ShowDiary(6));
   const QImage Vorher = Preview->PreviewImage->Picture;
   Main->Printer()->SetOrientation(QPageLayout::Landscape);
+  const QAbstractPrintDialog::PrintRange AlterBereich = Main->PrintDialog->printRange();
+  const int AltesVon = Main->PrintDialog->fromPage();
+  const int AltesBis = Main->PrintDialog->toPage();
   const DialogSeen Dialog = PressDrucken(true, 2, 4);
   // Portrait before the dialog opened; pages 1 to 6 offered.
   EXPECT_EQ(Dialog.Orientation, QPageLayout::Portrait);
@@ -149,6 +152,10 @@ TEST_F(PreviewPrintTest, DiaryRangeTwoToFourGivesThreePortraitPages) {
   EXPECT_EQ(Dialog.MaxPage, 6);
   EXPECT_EQ(Dialog.FromPage, 1);
   EXPECT_EQ(Dialog.ToPage, 6);
+  // The main window's dialog is left with the pages it had, for the year sheet.
+  EXPECT_EQ(Main->PrintDialog->printRange(), AlterBereich);
+  EXPECT_EQ(Main->PrintDialog->fromPage(), AltesVon);
+  EXPECT_EQ(Main->PrintDialog->toPage(), AltesBis);
 
   const PopplerPdfInfo Info = ReadPdfInfo(Pdf);
   EXPECT_EQ(Info.Pages, 3);
