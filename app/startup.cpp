@@ -12,6 +12,7 @@
 #include "tools/equinox_form.h"
 #include "tools/moon_form.h"
 #include "tools/season_form.h"
+#include "wallcalendar/wall_paper_config_form.h"
 #include "yearsheet/main_form.h"
 
 bool ApplyVisualStyle(QApplication* App, const QString& StyleName) {
@@ -29,6 +30,7 @@ void CreateForms() {
   FlugbuchSetupForm = new TFlugbuchSetupForm(MainForm);
   PreviewForm = new TPreviewForm(MainForm);
   SeasonForm = new TSeasonForm(MainForm);
+  WallPaperConfigForm = new TWallPaperConfigForm(MainForm);
   MoonForm = new TMoonForm(MainForm);
   EquinoxForm = new TEquinoxForm(MainForm);
 }
@@ -38,6 +40,8 @@ void DestroyForms() {
   EquinoxForm = nullptr;
   delete MoonForm;
   MoonForm = nullptr;
+  delete WallPaperConfigForm;
+  WallPaperConfigForm = nullptr;
   delete SeasonForm;
   SeasonForm = nullptr;
   delete PreviewForm;

@@ -16,9 +16,9 @@ const char* EmeraldLightSlateStyleSheet();
 bool ApplyVisualStyle(QApplication* App, const QString& StyleName);
 
 // Creates the windows in their order: the main window (which loads the settings), the settings
-// dialog, the flight diary's setup dialog, the print preview, the season form, the moon data
-// tool and the equinox chart. All stay hidden until used (the last three are opened by no
-// command); the caller shows the main window.
+// dialog, the flight diary's setup dialog, the print preview, the season form, the wall-calendar
+// dialog, the moon data tool and the equinox chart. All stay hidden until used (the season form
+// and the two data tools are opened by no command); the caller shows the main window.
 void CreateForms();
 // Destroys them in reverse order; the main window saves view and settings on the way.
 void DestroyForms();

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include "bench/diary_season.h"
 #include "flightdiary/druck.h"
 #include "platform/page_output.h"
 #include "platform/qt_canvas.h"
@@ -27,23 +28,9 @@ void EnsureApplication() {
   (void)app;
 }
 
-// March to October 2025 with the busy days doubled: 367 pages, "komplett drucken".
-FlugbuchDataPtrTyp Saison() {
-  ResetFlugbuchData();
-  FlugbuchDataPtrTyp FD = GetFlugbuchDataPtr();
-  InitFlugbuch(FD);
-  FD->Vorderseite = FD->Rueckseite = true;
-  FD->WochenendenDoppelt = true;
-  FD->DatenDrucken = FD->TabelleDrucken = false;
-  FD->DatumVon = {1, 3, 2025};
-  FD->DatumBis = {31, 10, 2025};
-  MakeDruckSeiten(FD);
-  return FD;
-}
-
 void BM_DiaryPageImage(benchmark::State& state) {
   EnsureApplication();
-  FlugbuchDataPtrTyp FD = Saison();
+  FlugbuchDataPtrTyp FD = DiarySeason();
   const int32_t Anzahl = GetNrOfPrintPages(FD);
   QImage Bild(707, 1000, QImage::Format_RGB32);
   int32_t Seite = 0;
@@ -64,7 +51,7 @@ BENCHMARK(BM_DiaryPageImage)->Unit(benchmark::kMillisecond);
 
 void BM_DiarySeasonPdf(benchmark::State& state) {
   EnsureApplication();
-  FlugbuchDataPtrTyp FD = Saison();
+  FlugbuchDataPtrTyp FD = DiarySeason();
   if (GetNrOfPrintPages(FD) < SEITEN) {
     state.SkipWithError("the season has fewer pages than measured");
     return;

@@ -379,18 +379,13 @@ void TFlugbuchSetupForm::NextButtonClick() {
 }
 
 void TFlugbuchSetupForm::DruckButtonClick() {
-  if (PreviewForm) PreviewForm->SetClient(TPreviewForm::CLIENT_FLUGBUCH);
   // The range is checked first: what is stored, shown and printed is the corrected range, and
   // the log says what was corrected.
   CheckButtonClick();
   WriteRegistry(GetFlugbuchDataPtr());
   hide();
-  if (!PreviewForm) return;
   // A preview that is already open is shown anew, so that it builds its pages from this range.
-  if (PreviewForm->isVisible()) PreviewForm->hide();
-  PreviewForm->show();
-  PreviewForm->raise();
-  PreviewForm->activateWindow();
+  if (PreviewForm) PreviewForm->ShowForClient(TPreviewForm::CLIENT_FLUGBUCH);
 }
 
 void TFlugbuchSetupForm::AbbruchButtonClick() { hide(); }

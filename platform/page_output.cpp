@@ -193,10 +193,8 @@ struct TPageOutput::Document {
 
 TPageOutput::TPageOutput() = default;
 
-TPageOutput::~TPageOutput() {
-  // A printer job left open is cancelled rather than printed half.
-  if (document_ && document_->Printer) document_->Printer->abort();
-}
+// A printer job left open is cancelled rather than printed half.
+TPageOutput::~TPageOutput() { AbortDoc(); }
 
 void TPageOutput::SetPrinterTarget(TPrinter* Printer) {
   printer_ = Printer;
@@ -285,6 +283,13 @@ int32_t TPageOutput::PageWidth() const { return document_ ? document_->Device->w
 int32_t TPageOutput::PageHeight() const { return document_ ? document_->Device->height() : 0; }
 
 bool TPageOutput::Printing() const { return document_ != nullptr; }
+
+void TPageOutput::AbortDoc() {
+  if (!document_) return;
+  std::unique_ptr<Document> Doc = std::move(document_);
+  if (Doc->Printer) Doc->Printer->abort();
+  // The file is dropped without being put in place.
+}
 
 bool TPageOutput::EndDoc() {
   if (!document_) return true;

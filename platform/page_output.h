@@ -69,6 +69,9 @@ class TPageOutput {
   // ErrorText says why and the target is as it was before BeginDoc. Nothing happens (true)
   // when no document is open.
   bool EndDoc();
+  // Drops the open document: a printer job is cancelled, a file target stays as it was before
+  // BeginDoc. ErrorText is kept. Nothing happens when no document is open.
+  void AbortDoc();
   bool Printing() const;
 
   // Why the last step failed, in words for the user (without the file name).

@@ -1,19 +1,32 @@
 #include "preview/preview_form.h"
 
+#include <QAbstractPrintDialog>
+#include <QCoreApplication>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
-#include "flightdiary/druck.h"
+#include "platform/page_output.h"
+#include "platform/printer.h"
 #include "platform/qt_canvas.h"
 #include "yearsheet/main_form.h"
 
 TPreviewForm* PreviewForm = nullptr;
+bool ReDrawFunctionBlocked = false;
+bool PreviewFunctionSizeable = false;
 
 namespace {
 
@@ -27,6 +40,46 @@ constexpr int BUTTON_HEIGHT = 25;
 constexpr int STATUS_PANEL_WIDTH[2] = {200, 50};
 // The page stands 4 pixels below the panel's top and leaves as much below.
 constexpr int32_t PANEL_RAND = 8;
+// The shown window leaves this much of the screen: 2 pixels at left, top and right, and room
+// for the task bar below.
+constexpr int FENSTER_LINKS = 2;
+constexpr int FENSTER_OBEN = 2;
+constexpr int FENSTER_RAND_BREITE = 4;
+constexpr int FENSTER_RAND_HOEHE = 40;
+
+int ProgressValue(int64_t Wert) { return static_cast<int>(std::min<int64_t>(Wert, INT_MAX)); }
+
+// The open print job as the print loop sees it, with the progress dialog: "Drucke Seite 12 von
+// 350 …" and "Abbrechen". Between pages the window stays alive; until the dialog appears (after
+// a moment) input waits, then the dialog keeps it from the other windows.
+class DruckFortschritt : public DruckZielTyp {
+ public:
+  DruckFortschritt(QWidget* Parent, TPageOutput* Output) : output_(Output), dialog_(Parent) {
+    dialog_.setWindowTitle(QStringLiteral("Drucken"));
+    dialog_.setCancelButtonText(QStringLiteral("Abbrechen"));
+    dialog_.setWindowModality(Qt::ApplicationModal);
+    dialog_.setMinimumDuration(TPreviewForm::FORTSCHRITT_VERZOEGERUNG_MS);
+    dialog_.setAutoReset(false);
+    dialog_.setAutoClose(false);
+  }
+
+  bool NeueSeite() override { return output_->NewPage(); }
+  Canvas* Flaeche() override { return output_->GetCanvas(); }
+  int32_t SeitenHoehe() override { return output_->PageHeight(); }
+
+  bool Weiter(int64_t Nr, int64_t Anzahl) override {
+    if (Nr == 1) dialog_.setRange(0, ProgressValue(Anzahl));
+    dialog_.setLabelText(QStringLiteral("Drucke Seite %1 von %2 …").arg(Nr).arg(Anzahl));
+    dialog_.setValue(ProgressValue(Nr - 1));
+    QCoreApplication::processEvents(dialog_.isVisible() ? QEventLoop::AllEvents
+                                                        : QEventLoop::ExcludeUserInputEvents);
+    return !dialog_.wasCanceled();
+  }
+
+ private:
+  TPageOutput* output_;
+  QProgressDialog dialog_;
+};
 
 }  // namespace
 
@@ -34,6 +87,7 @@ TPreviewForm::TPreviewForm(QWidget* Parent) : QWidget(Parent, Qt::Window) {
   CreateControls();
   CreateButtons();
   CreateStatusBar();
+  ConnectHandlers();
   SetPreviewHost(this);
 }
 
@@ -100,7 +154,25 @@ void TPreviewForm::CreateStatusBar() {
   layout()->addWidget(PreviewStatusBar);
 }
 
+void TPreviewForm::ConnectHandlers() {
+  connect(ZurueckButton, &QPushButton::clicked, this, [this] { ZurueckButtonClick(); });
+  connect(WeiterButton, &QPushButton::clicked, this, [this] { WeiterButtonClick(); });
+  connect(OkButton, &QPushButton::clicked, this, [this] { OkButtonClick(); });
+  connect(DruckButton, &QPushButton::clicked, this, [this] { DruckButtonClick(); });
+}
+
 void TPreviewForm::SetClient(int32_t ClientNr) { AktClient = ClientNr; }
+
+void TPreviewForm::ShowForClient(int32_t ClientNr) {
+  SetClient(ClientNr);
+  if (isVisible()) {
+    FormShow();
+  } else {
+    show();
+  }
+  raise();
+  activateWindow();
+}
 
 int32_t TPreviewForm::GetHeight() const { return PreviewPanel->height() - PANEL_RAND; }
 
@@ -123,13 +195,7 @@ QString TPreviewForm::StatusPanelText(int Index) const {
 }
 
 void TPreviewForm::DrawClientPage(Canvas* Canvas, int32_t Hoehe) {
-  switch (AktClient) {
-    case CLIENT_FLUGBUCH:
-      DrawPrintImage(Canvas, Hoehe);
-      break;
-    default:  // the wall calendar has no renderer in this version
-      break;
-  }
+  if (const PreviewClientTyp* Client = GetPreviewClient(AktClient)) Client->Zeichne(Canvas, Hoehe);
 }
 
 void TPreviewForm::DrawPreviewImage() {
@@ -140,4 +206,141 @@ void TPreviewForm::DrawPreviewImage() {
   }
   Painter.end();
   PreviewImage->update();
+}
+
+void TPreviewForm::ShowClientPage(const PreviewClientTyp& Client) { ShowPageNumber(Client.GetSeite()); }
+
+void TPreviewForm::ReDraw() {
+  if (ReDrawFunctionBlocked) return;
+  const PreviewClientTyp* Client = GetPreviewClient(AktClient);
+  if (Client == nullptr) return;
+  Client->MakeSeiten();
+  DrawPreviewImage();
+}
+
+// The three commands block the redraw for their own changes, and there are none left.
+void TPreviewForm::ReDrawUnblocked() {
+  ReDrawFunctionBlocked = true;
+  ReDrawFunctionBlocked = false;
+  ReDraw();
+}
+
+void TPreviewForm::AlleButtonClick() { ReDrawUnblocked(); }
+
+void TPreviewForm::KeineButtonClick() { ReDrawUnblocked(); }
+
+void TPreviewForm::GeaenderteButtonClick() { ReDrawUnblocked(); }
+
+void TPreviewForm::showEvent(QShowEvent* Event) {
+  QWidget::showEvent(Event);
+  if (!Event->spontaneous()) FormShow();
+}
+
+void TPreviewForm::resizeEvent(QResizeEvent* Event) {
+  QWidget::resizeEvent(Event);
+  FormResize();
+}
+
+void TPreviewForm::PlaceOnScreen() {
+  const QScreen* Screen = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (Screen == nullptr) return;
+  const QRect Bildschirm = Screen->geometry();
+  // The outer size counts, frame and title bar included (none before the first showing).
+  const QSize Rahmen = frameGeometry().size() - size();
+  move(FENSTER_LINKS, FENSTER_OBEN);
+  resize(Bildschirm.width() - FENSTER_RAND_BREITE - Rahmen.width(),
+         Bildschirm.height() - FENSTER_RAND_HOEHE - Rahmen.height());
+}
+
+void TPreviewForm::FormShow() {
+  ReDrawFunctionBlocked = false;
+  PreviewFunctionSizeable = false;
+  PlaceOnScreen();
+  if (const PreviewClientTyp* Client = GetPreviewClient(AktClient)) ShowClientPage(*Client);
+  ReDraw();
+  PreviewFunctionSizeable = true;
+}
+
+void TPreviewForm::FormResize() {
+  if (PreviewFunctionSizeable) DrawPreviewImage();
+}
+
+void TPreviewForm::OkButtonClick() {
+  PreviewFunctionSizeable = false;
+  hide();
+}
+
+void TPreviewForm::Step(const PreviewClientTyp& Client, bool (*Schritt)()) {
+  if (Schritt()) DrawPreviewImage();
+  ShowClientPage(Client);
+}
+
+void TPreviewForm::ZurueckButtonClick() {
+  if (const PreviewClientTyp* Client = GetPreviewClient(AktClient)) Step(*Client, Client->Zurueck);
+}
+
+void TPreviewForm::WeiterButtonClick() {
+  if (const PreviewClientTyp* Client = GetPreviewClient(AktClient)) Step(*Client, Client->Weiter);
+}
+
+void TPreviewForm::DruckButtonClick() {
+  const PreviewClientTyp* Client = GetPreviewClient(AktClient);
+  if (Client == nullptr || MainForm == nullptr) return;
+  MainForm->Printer()->SetOrientation(Client->Querformat ? QPageLayout::Landscape : QPageLayout::Portrait);
+  // An empty list still offers page 1, which the loop prints anyway.
+  const int32_t NrOfPages = std::max(1, Client->AnzahlSeiten());
+
+  // The dialog belongs to the main window and its year sheet as well: its pages are put back
+  // as they were.
+  QPrintDialog* Dialog = MainForm->PrintDialog;
+  const int AlteMin = Dialog->minPage();
+  const int AlteMax = Dialog->maxPage();
+  const QAbstractPrintDialog::PrintRange AlterBereich = Dialog->printRange();
+  const int AltesVon = Dialog->fromPage();
+  const int AltesBis = Dialog->toPage();
+  Dialog->setOption(QAbstractPrintDialog::PrintPageRange, true);
+  Dialog->setMinMax(1, NrOfPages);
+  Dialog->setFromTo(1, NrOfPages);
+  Dialog->setPrintRange(QAbstractPrintDialog::AllPages);
+  const bool Bestaetigt = Dialog->exec() == QDialog::Accepted;
+  // "Alle" leaves the range as it was preset.
+  int32_t FromPage = 1;
+  int32_t ToPage = NrOfPages;
+  if (Dialog->printRange() == QAbstractPrintDialog::PageRange && Dialog->fromPage() > 0) {
+    FromPage = Dialog->fromPage();
+    ToPage = Dialog->toPage();
+  }
+  Dialog->setMinMax(AlteMin, AlteMax);
+  Dialog->setPrintRange(AlterBereich);
+  Dialog->setFromTo(AltesVon, AltesBis);
+  if (!Bestaetigt) return;
+  PrintPages(FromPage, ToPage);
+}
+
+DruckErgebnisTyp TPreviewForm::PrintPages(int32_t FromPage, int32_t ToPage) {
+  const PreviewClientTyp* Client = GetPreviewClient(AktClient);
+  if (Client == nullptr || MainForm == nullptr) return DruckErgebnisTyp::Fehler;
+  if (!MainForm->OpenPrinter(Client->JobTitel)) return DruckErgebnisTyp::Fehler;
+  TPageOutput* Output = MainForm->PrinterOutput();
+  DruckErgebnisTyp Ergebnis;
+  {
+    DruckFortschritt Fortschritt(this, Output);
+    Ergebnis = DruckeSeitenbereich(*Client, FromPage, ToPage, &Fortschritt);
+  }
+  switch (Ergebnis) {
+    case DruckErgebnisTyp::Fertig:
+      return MainForm->ClosePrinter() ? DruckErgebnisTyp::Fertig : DruckErgebnisTyp::Fehler;
+    case DruckErgebnisTyp::Abgebrochen:
+      Output->AbortDoc();
+      break;
+    case DruckErgebnisTyp::Fehler:
+      Output->AbortDoc();
+      ShowPrintFailure(Output->ErrorText());
+      break;
+  }
+  return Ergebnis;
+}
+
+void TPreviewForm::ShowPrintFailure(const QString& Text) {
+  QMessageBox::warning(this, windowTitle(), QStringLiteral("Drucken fehlgeschlagen: %1.").arg(Text));
 }

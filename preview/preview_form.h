@@ -1,10 +1,13 @@
 // The print preview window "Ausdruck von Modellspeicherdaten": one page of a page list at a
 // time, for one of two clients, the flight diary (1) or the wall calendar (2). Created once at
-// start-up, hidden, and shown by the client's dialog after SetClient.
+// start-up, hidden, and shown by the client's dialog after SetClient. Showing it rebuilds the
+// client's page list and draws the current page; "<" and ">" step through the list; "Drucken"
+// prints a range of pages on the printer chosen in the main window's print dialog.
 //
 // The window knows nothing of page content. It gives the client's renderer a surface and a page
 // height; the renderer places PreviewImage and writes the page text through the window, which
 // registers itself as the renderers' preview host (platform/preview_host.h) while it exists.
+// The clients' page lists and renderers are reached through preview/preview_client.h.
 #pragma once
 
 #include <QString>
@@ -13,9 +16,12 @@
 #include <string>
 
 #include "platform/preview_host.h"
+#include "preview/preview_client.h"
 
 class Canvas;
 class QFrame;
+class QResizeEvent;
+class QShowEvent;
 class QLabel;
 class QPushButton;
 class QStatusBar;
@@ -34,13 +40,16 @@ class TPreviewForm : public QWidget, public TPreviewHost {
   // The client whose pages the window shows; 0 until the first call.
   void SetClient(int32_t ClientNr);
   int32_t GetClient() const { return AktClient; }
+  // What a client's dialog does: SetClient, then show the window in front. A window already
+  // shown (perhaps with the other client's page) goes through its show behaviour again.
+  void ShowForClient(int32_t ClientNr);
 
   // The on-screen page: PreviewPanel's height less 8, and that height x sqrt(2) / 2, truncated.
   int32_t GetWidth() const override;
   int32_t GetHeight() const override;
 
   // Draws the client's current page on Canvas, Hoehe pixels high: into PreviewImage, or on a
-  // printer page with the page's height. Draws nothing for a client without a renderer.
+  // printer page with the page's height. Draws nothing without a client.
   void DrawClientPage(Canvas* Canvas, int32_t Hoehe);
   // The client's current page into PreviewImage, GetHeight pixels high.
   void DrawPreviewImage();
@@ -48,6 +57,41 @@ class TPreviewForm : public QWidget, public TPreviewHost {
   void ShowPageNumber(int32_t SeiteNr);
   // Text of status panel Index (0 or 1).
   QString StatusPanelText(int Index) const;
+
+  // Rebuilds the client's page list and draws its current page into PreviewImage; nothing
+  // while ReDrawFunctionBlocked.
+  void ReDraw();
+  // Commands no control is wired to: each redraws as ReDraw.
+  void AlleButtonClick();
+  void KeineButtonClick();
+  void GeaenderteButtonClick();
+
+  // Events.
+  // Places the window (left 2, top 2, the screen less 4 wide and less 40 high), writes the page
+  // text and redraws; resizes during it draw nothing.
+  void FormShow();
+  // Draws the current page again at the new panel height, without rebuilding the list.
+  void FormResize();
+  // "Ende": hides the window; resizing no longer redraws.
+  void OkButtonClick();
+  // "<" and ">": one page down or up if the list has it; the page text is written either way.
+  void ZurueckButtonClick();
+  void WeiterButtonClick();
+  // "Drucken": the main window's print dialog, preset to pages 1 to the page count, then
+  // PrintPages with the chosen range. Cancelling the dialog prints nothing.
+  void DruckButtonClick();
+
+  // The print job after the dialog: pages FromPage to ToPage of the client's list (each made
+  // current in turn; ToPage below FromPage prints FromPage alone), each drawn on its own page
+  // of the printer chosen in the main window's print dialog, at the printer's resolution, in
+  // the orientation the printer is set to. A progress dialog with "Abbrechen" appears when the
+  // job takes longer than a moment; cancelling ends the job after the current page and drops
+  // it: the printer gets nothing, a file stays as it was. A failure is shown to the user.
+  DruckErgebnisTyp PrintPages(int32_t FromPage, int32_t ToPage);
+
+  // The progress dialog appears once a job has run, or is expected to run, this many
+  // milliseconds.
+  static constexpr int FORTSCHRITT_VERZOEGERUNG_MS = 700;
 
   // The renderers' view of the window.
   int32_t GetPanelWidth() const override;
@@ -63,10 +107,21 @@ class TPreviewForm : public QWidget, public TPreviewHost {
   QPushButton* DruckButton;
   QStatusBar* PreviewStatusBar;
 
+ protected:
+  void showEvent(QShowEvent* Event) override;
+  void resizeEvent(QResizeEvent* Event) override;
+
  private:
   void CreateControls();
   void CreateButtons();
   void CreateStatusBar();
+  void ConnectHandlers();
+  void PlaceOnScreen();
+  // The page text with the client's current page number.
+  void ShowClientPage(const PreviewClientTyp& Client);
+  void Step(const PreviewClientTyp& Client, bool (*Schritt)());
+  void ReDrawUnblocked();
+  void ShowPrintFailure(const QString& Text);
 
   QLabel* statusPanels_[2];
   int32_t AktClient = 0;
@@ -74,3 +129,8 @@ class TPreviewForm : public QWidget, public TPreviewHost {
 
 // The one preview window, created hidden at start-up.
 extern TPreviewForm* PreviewForm;
+
+// While true, ReDraw does nothing; showing the window sets it false.
+extern bool ReDrawFunctionBlocked;
+// While true, a resize redraws the current page: from the end of the show handler until "Ende".
+extern bool PreviewFunctionSizeable;

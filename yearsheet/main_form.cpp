@@ -25,6 +25,7 @@
 #include "settings/einstell.h"
 #include "settings/einstell_form.h"
 #include "settings/l_regist.h"
+#include "wallcalendar/wall_paper_config_form.h"
 #include "yearsheet/draw_image.h"
 #include "yearsheet/zoom.h"
 
@@ -127,6 +128,8 @@ void TMainForm::CreateMenu() {
   MainMenuDatei = MainMenu1->addMenu(QStringLiteral("&Datei"));
   FktFlugtagebuch = AddMenuItem(MainMenuDatei, QStringLiteral("&Flugtagebuch"), "FktFlugtagebuch", {},
                                 &TMainForm::FktFlugtagebuchClick);
+  FktWallpaper = AddMenuItem(MainMenuDatei, QStringLiteral("&Wandjahrweiser"), "FktWallpaper", {},
+                             &TMainForm::FktWallpaperClick);
   MainMenuSichern = AddMenuItem(MainMenuDatei, QStringLiteral("Jahrweiser.bmp erzeugen"), "MainMenuSichern", {},
                                 &TMainForm::MainMenuSichernClick);
   MainMenuSichern->setVisible(false);
@@ -344,6 +347,13 @@ void TMainForm::MainMenuSichernClick() {
 }
 
 void TMainForm::MainMenuExitClick() { QCoreApplication::quit(); }
+
+void TMainForm::FktWallpaperClick() {
+  if (!WallPaperConfigForm) return;
+  WallPaperConfigForm->show();
+  WallPaperConfigForm->raise();
+  WallPaperConfigForm->activateWindow();
+}
 
 void TMainForm::MainMenuEinstellungenClick() {
   if (!EinstellForm) return;

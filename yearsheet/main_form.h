@@ -72,6 +72,7 @@ class TMainForm : public QMainWindow {
 
   // Menu commands.
   void FktFlugtagebuchClick();
+  void FktWallpaperClick();
   void MainMenuSichernClick();
   void MainMenuDruckenClick();
   void MainMenuExitClick();
@@ -89,6 +90,7 @@ class TMainForm : public QMainWindow {
   QMenuBar* MainMenu1;
   QMenu* MainMenuDatei;
   QAction* FktFlugtagebuch;
+  QAction* FktWallpaper;
   QAction* MainMenuSichern;
   QAction* MainMenuDrucken;
   QAction* MainMenuExit;

@@ -174,7 +174,7 @@ TEST_F(MainFormTest, MenuHoldsTheCommandsOfThisVersion) {
   QStringList Menus;
   for (const QAction* Action : Main->MainMenu1->actions()) Menus << QString(Action->text()).remove(u'&');
   EXPECT_EQ(Menus, (QStringList{"Datei", "Einstellungen", "Ansicht"}));
-  EXPECT_EQ(Captions(Main->MainMenuDatei, true), (QStringList{"Flugtagebuch", "Drucken", "Exit"}));
+  EXPECT_EQ(Captions(Main->MainMenuDatei, true), (QStringList{"Flugtagebuch", "Wandjahrweiser", "Drucken", "Exit"}));
   EXPECT_EQ(Captions(Main->MainMenuDatei, false), (QStringList{"Jahrweiser.bmp erzeugen"}));
   EXPECT_EQ(Captions(Main->MainMenuEinstellungenMenu, true), (QStringList{"Einstellungen"}));
   EXPECT_EQ(Captions(Main->MainMenuAnsicht, true),

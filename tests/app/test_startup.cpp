@@ -17,6 +17,7 @@
 #include "tools/equinox_form.h"
 #include "tools/moon_form.h"
 #include "tools/season_form.h"
+#include "wallcalendar/wall_paper_config_form.h"
 #include "yearsheet/main_form.h"
 
 namespace {
@@ -60,8 +61,9 @@ TEST(Startup, WindowsAreCreatedOnceInOrderAndStayHidden) {
   EXPECT_EQ(PreviewForm->parentWidget(), MainForm);
   EXPECT_TRUE(PreviewForm->isWindow());
   EXPECT_EQ(GetPreviewHost(), PreviewForm);
-  // The data tools' windows exist hidden; no command opens them.
-  for (QWidget* Fenster : std::initializer_list<QWidget*>{SeasonForm, MoonForm, EquinoxForm}) {
+  // The data tools' windows exist hidden; no command opens them. The wall-calendar dialog
+  // waits hidden for its menu entry.
+  for (QWidget* Fenster : std::initializer_list<QWidget*>{SeasonForm, WallPaperConfigForm, MoonForm, EquinoxForm}) {
     ASSERT_NE(Fenster, nullptr);
     EXPECT_FALSE(Fenster->isVisible()) << Fenster->objectName().toStdString();
     EXPECT_TRUE(Fenster->isWindow());
@@ -72,7 +74,8 @@ TEST(Startup, WindowsAreCreatedOnceInOrderAndStayHidden) {
   EXPECT_LT(Kinder.indexOf(EinstellForm), Kinder.indexOf(FlugbuchSetupForm));
   EXPECT_LT(Kinder.indexOf(FlugbuchSetupForm), Kinder.indexOf(PreviewForm));
   EXPECT_LT(Kinder.indexOf(PreviewForm), Kinder.indexOf(SeasonForm));
-  EXPECT_LT(Kinder.indexOf(SeasonForm), Kinder.indexOf(MoonForm));
+  EXPECT_LT(Kinder.indexOf(SeasonForm), Kinder.indexOf(WallPaperConfigForm));
+  EXPECT_LT(Kinder.indexOf(WallPaperConfigForm), Kinder.indexOf(MoonForm));
   EXPECT_LT(Kinder.indexOf(MoonForm), Kinder.indexOf(EquinoxForm));
   // Creating the main window loaded the settings (the identifiers reached the store).
   EXPECT_TRUE(L_REGIST_GetAllowRegistryAccess());
@@ -88,6 +91,7 @@ TEST(Startup, WindowsAreCreatedOnceInOrderAndStayHidden) {
   EXPECT_EQ(MainForm, nullptr);
   EXPECT_EQ(EinstellForm, nullptr);
   EXPECT_EQ(SeasonForm, nullptr);
+  EXPECT_EQ(WallPaperConfigForm, nullptr);
   EXPECT_EQ(MoonForm, nullptr);
   EXPECT_EQ(EquinoxForm, nullptr);
   EXPECT_EQ(PreviewForm, nullptr);

@@ -6,8 +6,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "core/l_str.h"
@@ -15,6 +13,7 @@
 #include "platform/page_output.h"
 #include "platform/qt_canvas.h"
 #include "tests/output_test_util.h"
+#include "tests/poppler_util.h"
 #include "tests/qt_test_environment.h"
 
 namespace {
@@ -24,22 +23,6 @@ const auto* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtTest
 // A4 in PDF points (1/72 inch): 210 x 297 mm.
 constexpr double A4_WIDTH = 210 / 25.4 * 72;
 constexpr double A4_HEIGHT = 297 / 25.4 * 72;
-
-// What a poppler tool prints for the file; fails the test when the tool is missing.
-QString Poppler(const char* Tool, const QStringList& Arguments) {
-  const QString Program = QStandardPaths::findExecutable(QString::fromUtf8(Tool));
-  if (Program.isEmpty()) {
-    ADD_FAILURE() << Tool << " is missing (Debian package poppler-utils, installed by scripts/setup.sh)";
-    return {};
-  }
-  QProcess Process;
-  Process.start(Program, Arguments);
-  if (!Process.waitForFinished(60000) || Process.exitCode() != 0) {
-    ADD_FAILURE() << Tool << " failed: " << Process.readAllStandardError().toStdString();
-    return {};
-  }
-  return QString::fromUtf8(Process.readAllStandardOutput());
-}
 
 class DruckBildPdfTest : public ::testing::Test {
  protected:

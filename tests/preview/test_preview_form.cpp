@@ -174,10 +174,10 @@ TEST_F(PreviewFormTest, APrinterPageAlsoPlacesTheImageByThePanel) {
   EXPECT_EQ(Druckseite.pixelColor(1414, 1999), QColor(Qt::red));
 }
 
-// A client without a renderer, or none, draws nothing and reports nothing.
+// No client, or an unknown one, draws nothing and reports nothing.
 TEST_F(PreviewFormTest, ClientWithoutRendererDrawsNothing) {
   ASSERT_NO_FATAL_FAILURE(DiaryPages(1));
-  for (const int32_t Client : {0, TPreviewForm::CLIENT_WANDKALENDER}) {
+  for (const int32_t Client : {0, 3}) {
     Form->SetClient(Client);
     Form->DrawPreviewImage();
     EXPECT_EQ(Form->PreviewImage->geometry(), QRect(2, 2, 3000, 1500));

@@ -1,0 +1,188 @@
+// The preview's two clients and its print loop, without Qt: which page list each client
+// steps through, and which pages a range prints, read from the page texts the renderer writes
+// for every page it draws.
+#include "preview/preview_client.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "flightdiary/druck.h"
+#include "tests/recording_canvas.h"
+#include "tests/recording_preview_host.h"
+#include "wallcalendar/wandjahrweiser_druck.h"
+
+namespace {
+
+// A print job that records its pages; it refuses a new page or ends the run where told.
+class RecordingJob : public DruckZielTyp {
+ public:
+  bool NeueSeite() override {
+    ++NeueSeiten;
+    return NeueSeiten != RefuseNewPage;
+  }
+  Canvas* Flaeche() override { return &C; }
+  int32_t SeitenHoehe() override { return 1000; }
+  bool Weiter(int64_t Nr, int64_t Anzahl) override {
+    Gemeldet.push_back(std::to_string(Nr) + "/" + std::to_string(Anzahl));
+    return Nr != StopBefore;
+  }
+
+  RecordingCanvas C;
+  int NeueSeiten = 0;
+  int RefuseNewPage = -1;  // the NeueSeite call (1-based) that fails
+  int64_t StopBefore = -1;
+  std::vector<std::string> Gemeldet;
+};
+
+class PreviewClientTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetJahrweiserData();
+    ResetFlugbuchData();
+  }
+  void TearDown() override {
+    ResetJahrweiserData();
+    ResetFlugbuchData();
+  }
+
+  // The wall calendar's eleven pages, page Aktuell current (0: none made current yet).
+  static const PreviewClientTyp& Wandkalender(int32_t Aktuell) {
+    const PreviewClientTyp* Client = GetPreviewClient(2);
+    Client->MakeSeiten();
+    if (Aktuell != 0) {
+      EXPECT_TRUE(Client->SetSeite(Aktuell));
+    }
+    return *Client;
+  }
+
+  // Every page drawn writes its number: the printed pages in order.
+  std::vector<std::u16string> Printed() const { return Host.PageTexts; }
+
+  RecordingPreviewHost Host{900, 1008, 707};
+};
+
+std::vector<std::u16string> Seiten(std::initializer_list<int> Nummern) {
+  std::vector<std::u16string> Texte;
+  for (const int Nr : Nummern) {
+    const std::string Zahl = std::to_string(Nr);
+    Texte.push_back(u"Seite: " + std::u16string(Zahl.begin(), Zahl.end()));
+  }
+  return Texte;
+}
+
+TEST_F(PreviewClientTest, ClientsByNumber) {
+  const PreviewClientTyp* Flugbuch = GetPreviewClient(1);
+  ASSERT_NE(Flugbuch, nullptr);
+  EXPECT_EQ(std::u16string(Flugbuch->JobTitel), u"Flugtagebuch");
+  EXPECT_FALSE(Flugbuch->Querformat);
+  const PreviewClientTyp* Wand = GetPreviewClient(2);
+  ASSERT_NE(Wand, nullptr);
+  EXPECT_EQ(std::u16string(Wand->JobTitel), u"Jahrweiser");
+  EXPECT_TRUE(Wand->Querformat);
+  for (const int32_t Nr : {0, 3, -1, INT_MAX}) EXPECT_EQ(GetPreviewClient(Nr), nullptr) << Nr;
+}
+
+// Each client works on its own record: the diary's list of days, the wall calendar's eleven.
+TEST_F(PreviewClientTest, EachClientStepsThroughItsOwnList) {
+  FlugbuchDataPtrTyp FD = GetFlugbuchDataPtr();
+  InitFlugbuch(FD);
+  FD->Vorderseite = FD->Rueckseite = true;
+  FD->DatumVon = {10, 6, 2025};
+  FD->DatumBis = {12, 6, 2025};
+  const PreviewClientTyp& Flugbuch = *GetPreviewClient(1);
+  Flugbuch.MakeSeiten();
+  EXPECT_EQ(Flugbuch.AnzahlSeiten(), 3);
+  EXPECT_EQ(Flugbuch.GetSeite(), 1);  // the diary starts at page 1
+  EXPECT_FALSE(Flugbuch.Zurueck());
+  EXPECT_TRUE(Flugbuch.Weiter());
+  EXPECT_TRUE(Flugbuch.Weiter());
+  EXPECT_FALSE(Flugbuch.Weiter());
+  EXPECT_EQ(FD->SeiteNr, 3);
+
+  const PreviewClientTyp& Wand = Wandkalender(0);
+  EXPECT_EQ(Wand.AnzahlSeiten(), 11);
+  EXPECT_EQ(Wand.GetSeite(), 0);
+  EXPECT_FALSE(Wand.Zurueck());  // no page 0 - 1
+  EXPECT_EQ(Wand.GetSeite(), 0);
+  EXPECT_TRUE(Wand.Weiter());  // page 0 is on no list, page 1 is
+  EXPECT_EQ(Wand.GetSeite(), 1);
+  EXPECT_FALSE(Wand.Zurueck());
+  ASSERT_TRUE(Wand.SetSeite(11));
+  EXPECT_FALSE(Wand.Weiter());
+  EXPECT_TRUE(Wand.Zurueck());
+  EXPECT_EQ(JahrweiserData.SeiteNr, 10);
+  EXPECT_EQ(FD->SeiteNr, 3);  // the diary's page stayed
+}
+
+TEST_F(PreviewClientTest, PrintsTheRangeOnePagePerNumber) {
+  struct Fall {
+    const char* Name;
+    int32_t Aktuell, FromPage, ToPage;
+    std::vector<std::u16string> Gedruckt;
+    int32_t Danach;  // current page afterwards
+  };
+  const Fall FAELLE[] = {
+      {"all pages", 0, 1, 11, Seiten({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}), 11},
+      {"two to four", 0, 2, 4, Seiten({2, 3, 4}), 4},
+      {"one page", 5, 7, 7, Seiten({7}), 7},
+      {"ToPage below FromPage prints FromPage alone", 0, 5, 3, Seiten({5}), 5},
+      {"numbers beyond the list print the last page again", 0, 10, 13, Seiten({10, 11, 11, 11}), 11},
+      {"a number before the list prints the page current before it", 7, 0, 2, Seiten({7, 1, 2}), 2},
+      {"nothing current yet: page 0 is printed as such", 0, -1, 1, Seiten({0, 0, 1}), 1},
+      {"the largest number ends the loop", 4, INT_MAX, INT_MAX, Seiten({4}), 4},
+      {"the smallest number prints once", 4, INT_MIN, INT_MIN, Seiten({4}), 4},
+  };
+  for (const Fall& F : FAELLE) {
+    SCOPED_TRACE(F.Name);
+    Host.PageTexts.clear();
+    const PreviewClientTyp& Wand = Wandkalender(F.Aktuell);
+    RecordingJob Job;
+    EXPECT_EQ(DruckeSeitenbereich(Wand, F.FromPage, F.ToPage, &Job), DruckErgebnisTyp::Fertig);
+    EXPECT_EQ(Printed(), F.Gedruckt);
+    // A new page before every page but the first.
+    EXPECT_EQ(Job.NeueSeiten, static_cast<int>(F.Gedruckt.size()) - 1);
+    EXPECT_EQ(Wand.GetSeite(), F.Danach);
+    ResetJahrweiserData();
+  }
+}
+
+TEST_F(PreviewClientTest, ReportsEachPageBeforeItAndStopsWhereTold) {
+  const PreviewClientTyp& Wand = Wandkalender(0);
+  RecordingJob Job;
+  Job.StopBefore = 3;
+  EXPECT_EQ(DruckeSeitenbereich(Wand, 4, 8, &Job), DruckErgebnisTyp::Abgebrochen);
+  EXPECT_EQ(Job.Gemeldet, (std::vector<std::string>{"1/5", "2/5", "3/5"}));
+  EXPECT_EQ(Printed(), Seiten({4, 5}));
+  EXPECT_EQ(Job.NeueSeiten, 1);  // no page begun for the one not printed
+  EXPECT_EQ(Wand.GetSeite(), 5);
+
+  // Told to stop before the first page: nothing printed.
+  Host.PageTexts.clear();
+  RecordingJob Gleich;
+  Gleich.StopBefore = 1;
+  EXPECT_EQ(DruckeSeitenbereich(Wand, 1, 11, &Gleich), DruckErgebnisTyp::Abgebrochen);
+  EXPECT_TRUE(Printed().empty());
+  EXPECT_EQ(Wand.GetSeite(), 5);
+}
+
+TEST_F(PreviewClientTest, ADeviceThatRefusesANewPageEndsTheRun) {
+  const PreviewClientTyp& Wand = Wandkalender(0);
+  RecordingJob Job;
+  Job.RefuseNewPage = 2;
+  EXPECT_EQ(DruckeSeitenbereich(Wand, 1, 11, &Job), DruckErgebnisTyp::Fehler);
+  EXPECT_EQ(Printed(), Seiten({1, 2}));
+  EXPECT_EQ(Job.NeueSeiten, 2);
+}
+
+TEST(DruckSeitenAnzahl, PagesOfARun) {
+  EXPECT_EQ(AnzahlDruckSeiten(1, 350), 350);
+  EXPECT_EQ(AnzahlDruckSeiten(2, 4), 3);
+  EXPECT_EQ(AnzahlDruckSeiten(4, 4), 1);
+  EXPECT_EQ(AnzahlDruckSeiten(5, 3), 1);
+  EXPECT_EQ(AnzahlDruckSeiten(INT_MIN, INT_MAX), 4294967296LL);
+}
+
+}  // namespace

@@ -1,0 +1,263 @@
+// The print preview's behaviour, offscreen: showing it for either client (placement, page list
+// rebuilt, page drawn, page text), stepping at both ends of the list, redrawing on resize and
+// the commands no control is wired to. Every drawing of a page places the image once, so a
+// host that counts placements counts drawings.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QScreen>
+#include <memory>
+
+#include "flightdiary/druck.h"
+#include "preview/preview_form.h"
+#include "tests/qt_test_environment.h"
+#include "wallcalendar/wandjahrweiser_druck.h"
+#include "yearsheet/main_form.h"
+
+namespace {
+
+const auto* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtTestEnvironment<QApplication>);
+
+// Passes everything on to the window and counts the page placements, i.e. the drawings.
+class DrawCounter : public TPreviewHost {
+ public:
+  explicit DrawCounter(TPreviewHost* Window) : window_(Window) { SetPreviewHost(this); }
+  ~DrawCounter() override { SetPreviewHost(window_); }
+  DrawCounter(const DrawCounter&) = delete;
+  DrawCounter& operator=(const DrawCounter&) = delete;
+
+  int32_t GetWidth() const override { return window_->GetWidth(); }
+  int32_t GetHeight() const override { return window_->GetHeight(); }
+  int32_t GetPanelWidth() const override { return window_->GetPanelWidth(); }
+  void SetImageBounds(int32_t Left, int32_t Top, int32_t Width, int32_t Height) override {
+    ++Drawings;
+    window_->SetImageBounds(Left, Top, Width, Height);
+  }
+  void SetPageText(const std::u16string& Text) override { window_->SetPageText(Text); }
+
+  int Drawings = 0;
+
+ private:
+  TPreviewHost* window_;
+};
+
+class PreviewWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetFlugbuchData();
+    ResetJahrweiserData();
+    ReDrawFunctionBlocked = false;
+    PreviewFunctionSizeable = false;
+    Form = std::make_unique<TPreviewForm>();
+    Counter = std::make_unique<DrawCounter>(Form.get());
+  }
+  void TearDown() override {
+    Counter.reset();
+    Form.reset();
+    ResetFlugbuchData();
+    ResetJahrweiserData();
+  }
+
+  // Days 10 to 14 June 2025, one page each; page SeiteNr current.
+  static void DiaryRange(int32_t SeiteNr) {
+    FlugbuchDataPtrTyp FD = GetFlugbuchDataPtr();
+    InitFlugbuch(FD);
+    FD->Vorderseite = FD->Rueckseite = true;
+    FD->DatumVon = {10, 6, 2025};
+    FD->DatumBis = {14, 6, 2025};
+    FD->SeiteNr = SeiteNr;
+  }
+
+  void Show(int32_t Client) {
+    Form->SetClient(Client);
+    Form->show();
+    QApplication::processEvents();
+  }
+
+  // Where the page stands by the panel's height, worked out here: height less 8, width by
+  // 1/sqrt(2), centred, 4 pixels down.
+  QRect ExpectedImage() const {
+    const int Hoehe = Form->PreviewPanel->height() - 8;
+    const int Breite = static_cast<int>(Hoehe * 0.7071067811865476);
+    return QRect((Form->PreviewPanel->width() - Breite) / 2, 4, Breite, Hoehe);
+  }
+
+  QString PageText() const { return Form->StatusPanelText(0); }
+
+  std::unique_ptr<TPreviewForm> Form;
+  std::unique_ptr<DrawCounter> Counter;
+};
+
+TEST_F(PreviewWindowTest, ShowingTheWallCalendarBuildsItsPagesAndShowsPageZero) {
+  const QSize Vorher = Form->size();
+  Show(TPreviewForm::CLIENT_WANDKALENDER);
+  // Placed at 2,2, the screen less 4 wide and less 40 high.
+  const QRect Bildschirm = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_EQ(Form->frameGeometry(), QRect(2, 2, Bildschirm.width() - 4, Bildschirm.height() - 40));
+  ASSERT_NE(Form->size(), Vorher);  // so the placement did resize the window
+
+  EXPECT_EQ(GetNrOfPrintCalenderPages(GetJahrweiserDataPtr()), 11);
+  EXPECT_EQ(PageText(), QStringLiteral("Seite: 0"));
+  // One drawing, at the final panel height: the placement's resizes drew nothing.
+  EXPECT_EQ(Counter->Drawings, 1);
+  EXPECT_EQ(Form->PreviewImage->geometry(), ExpectedImage());
+  EXPECT_TRUE(PreviewFunctionSizeable);
+
+  // ">" goes from page 0 to page 1.
+  Form->WeiterButton->click();
+  EXPECT_EQ(PageText(), QStringLiteral("Seite: 1"));
+  EXPECT_EQ(GetJahrweiserPrintPage(GetJahrweiserDataPtr()), 1);
+  EXPECT_EQ(Counter->Drawings, 2);
+}
+
+TEST_F(PreviewWindowTest, ShowingTheDiaryRebuildsItsListAndDrawsTheCurrentPage) {
+  DiaryRange(2);
+  Show(TPreviewForm::CLIENT_FLUGBUCH);
+  EXPECT_EQ(GetNrOfPrintPages(GetFlugbuchDataPtr()), 5);
+  EXPECT_EQ(PageText(), QStringLiteral("Seite: 2"));
+  EXPECT_EQ(Counter->Drawings, 1);
+  const QRect Bild = ExpectedImage();
+  EXPECT_EQ(Form->PreviewImage->geometry(), Bild);
+  // The page's outer frame: its left edge at trunc(0.5 x width / 20), black.
+  const int Links = static_cast<int>(Bild.width() / 20.0 * 1.0);
+  EXPECT_EQ(Form->PreviewImage->Picture.pixelColor(Links, Bild.height() / 2), QColor(Qt::black));
+
+  // Shown again after "Ende", the list is made anew from the changed range.
+  Form->OkButton->click();
+  EXPECT_FALSE(Form->isVisible());
+  EXPECT_FALSE(PreviewFunctionSizeable);
+  GetFlugbuchDataPtr()->DatumBis = {20, 6, 2025};
+  Form->show();
+  EXPECT_EQ(GetNrOfPrintPages(GetFlugbuchDataPtr()), 11);
+  EXPECT_EQ(PageText(), QStringLiteral("Seite: 2"));
+  EXPECT_EQ(Counter->Drawings, 2);
+}
+
+// At either end the page and the picture stay, and the page text is written again.
+TEST_F(PreviewWindowTest, SteppingAtBothEnds) {
+  struct Fall {
+    int32_t Client;
+    int32_t Erste, Letzte;
+  };
+  for (const Fall& F : {Fall{TPreviewForm::CLIENT_FLUGBUCH, 1, 5}, Fall{TPreviewForm::CLIENT_WANDKALENDER, 1, 11}}) {
+    SCOPED_TRACE(F.Client);
+    DiaryRange(1);
+    ResetJahrweiserData();
+    Show(F.Client);
+    const PreviewClientTyp& Client = *GetPreviewClient(F.Client);
+    if (Client.GetSeite() == 0) Form->WeiterButton->click();
+    ASSERT_EQ(Client.GetSeite(), F.Erste);
+
+    int Zeichnungen = Counter->Drawings;
+    const QImage Bild = Form->PreviewImage->Picture;
+    Form->SetPageText(u"");
+    Form->ZurueckButton->click();
+    EXPECT_EQ(Client.GetSeite(), F.Erste);
+    EXPECT_EQ(PageText(), QStringLiteral("Seite: %1").arg(F.Erste));
+    EXPECT_EQ(Counter->Drawings, Zeichnungen);
+    EXPECT_EQ(Form->PreviewImage->Picture, Bild);
+
+    for (int32_t Seite = F.Erste + 1; Seite <= F.Letzte; ++Seite) {
+      Form->WeiterButton->click();
+      EXPECT_EQ(PageText(), QStringLiteral("Seite: %1").arg(Seite));
+    }
+    Zeichnungen = Counter->Drawings;
+    Form->SetPageText(u"");
+    Form->WeiterButton->click();
+    EXPECT_EQ(Client.GetSeite(), F.Letzte);
+    EXPECT_EQ(PageText(), QStringLiteral("Seite: %1").arg(F.Letzte));
+    EXPECT_EQ(Counter->Drawings, Zeichnungen);
+
+    Form->ZurueckButton->click();
+    EXPECT_EQ(PageText(), QStringLiteral("Seite: %1").arg(F.Letzte - 1));
+    EXPECT_EQ(Counter->Drawings, Zeichnungen + 1);
+    Form->OkButton->click();
+  }
+}
+
+TEST_F(PreviewWindowTest, ResizingRedrawsAtTheNewPanelHeightWithoutRebuilding) {
+  DiaryRange(3);
+  Show(TPreviewForm::CLIENT_FLUGBUCH);
+  const SeitePtrTyp ErsteSeite = GetFlugbuchDataPtr()->SeiteRootPtr;
+  const int Zeichnungen = Counter->Drawings;
+  const int AltesPanel = Form->PreviewPanel->height();
+  Form->resize(Form->width() - 50, Form->height() - 100);
+  QApplication::processEvents();
+  ASSERT_EQ(Form->PreviewPanel->height(), AltesPanel - 100);
+  EXPECT_EQ(Counter->Drawings, Zeichnungen + 1);
+  EXPECT_EQ(Form->PreviewImage->geometry(), ExpectedImage());
+  EXPECT_EQ(Form->PreviewImage->geometry().height(), AltesPanel - 100 - 8);
+  EXPECT_EQ(GetFlugbuchDataPtr()->SeiteRootPtr, ErsteSeite);  // the same list
+  EXPECT_EQ(PageText(), QStringLiteral("Seite: 3"));
+
+  // After "Ende" a resize draws nothing.
+  Form->OkButton->click();
+  const int NachEnde = Counter->Drawings;
+  Form->resize(Form->width() - 10, Form->height() - 10);
+  QApplication::processEvents();
+  EXPECT_EQ(Counter->Drawings, NachEnde);
+
+  // Closed by the window's close button instead, it still redraws on resize.
+  Form->show();
+  Form->close();
+  EXPECT_FALSE(Form->isVisible());
+  EXPECT_TRUE(PreviewFunctionSizeable);
+  const int NachSchliessen = Counter->Drawings;
+  Form->resize(Form->width() - 10, Form->height() - 10);
+  QApplication::processEvents();
+  EXPECT_GT(Counter->Drawings, NachSchliessen);
+}
+
+// Before the first show nothing redraws on resize.
+TEST_F(PreviewWindowTest, NoRedrawOnResizeBeforeTheFirstShow) {
+  DiaryRange(1);
+  Form->SetClient(TPreviewForm::CLIENT_FLUGBUCH);
+  Form->resize(700, 500);
+  QApplication::processEvents();
+  EXPECT_EQ(Counter->Drawings, 0);
+  EXPECT_EQ(GetFlugbuchDataPtr()->SeiteRootPtr, nullptr);
+}
+
+// The commands no control is wired to rebuild the list and draw, like a show without placing.
+TEST_F(PreviewWindowTest, UnwiredCommandsRedraw) {
+  Show(TPreviewForm::CLIENT_WANDKALENDER);
+  using Befehl = void (TPreviewForm::*)();
+  for (const Befehl B : {&TPreviewForm::AlleButtonClick, &TPreviewForm::KeineButtonClick,
+                         &TPreviewForm::GeaenderteButtonClick}) {
+    const int Zeichnungen = Counter->Drawings;
+    (Form.get()->*B)();
+    EXPECT_EQ(Counter->Drawings, Zeichnungen + 1);
+    EXPECT_FALSE(ReDrawFunctionBlocked);
+    EXPECT_EQ(GetNrOfPrintCalenderPages(GetJahrweiserDataPtr()), 11);
+  }
+  // Blocked, ReDraw does nothing; showing unblocks it.
+  Form->hide();
+  ReDrawFunctionBlocked = true;
+  const int Zeichnungen = Counter->Drawings;
+  Form->ReDraw();
+  EXPECT_EQ(Counter->Drawings, Zeichnungen);
+  Form->show();
+  EXPECT_FALSE(ReDrawFunctionBlocked);
+  EXPECT_EQ(Counter->Drawings, Zeichnungen + 1);
+}
+
+// Switching the client switches the list the buttons step through.
+TEST_F(PreviewWindowTest, TheClientChoosesTheList) {
+  DiaryRange(1);
+  Show(TPreviewForm::CLIENT_FLUGBUCH);
+  Form->WeiterButton->click();
+  EXPECT_EQ(GetPrintPage(GetFlugbuchDataPtr()), 2);
+  // Handed to the wall calendar while shown, the window shows that client's page at once.
+  Form->ShowForClient(TPreviewForm::CLIENT_WANDKALENDER);
+  EXPECT_EQ(PageText(), QStringLiteral("Seite: 0"));
+  EXPECT_EQ(GetNrOfPrintCalenderPages(GetJahrweiserDataPtr()), 11);
+  Form->WeiterButton->click();
+  EXPECT_EQ(GetJahrweiserPrintPage(GetJahrweiserDataPtr()), 1);
+  EXPECT_EQ(GetPrintPage(GetFlugbuchDataPtr()), 2);
+}
+
+}  // namespace

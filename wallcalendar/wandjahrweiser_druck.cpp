@@ -1,0 +1,120 @@
+#include "wallcalendar/wandjahrweiser_druck.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/l_calend.h"
+#include "platform/preview_host.h"
+
+JahrweiserDataTyp JahrweiserData{};
+
+namespace {
+
+const std::u16string SCHRIFT = u"Courier New";
+
+// The margins are taken on a sheet 20 units wide and 29 high.
+constexpr double BLATT_BREITE = 20.0;
+constexpr double BLATT_HOEHE = 29.0;
+constexpr double OBERER_RAND = 1.5;
+constexpr double LINKER_RAND = 1.5;
+constexpr double UNTERER_RAND = 0.5;
+constexpr double RECHTER_RAND = 0.5;
+constexpr int32_t ANZAHL_ZEILEN = 67;
+// The label stands in the first row.
+constexpr int32_t KOPF_ZEILE = 0;
+
+int32_t Trunc(double Wert) { return static_cast<int32_t>(Wert); }
+
+// "  Nr.: " and the last three letters of the first month's name.
+std::u16string KopfText() {
+  const std::u16string& Monat = L_CALEND_MonatsNamen[1];
+  return u"  Nr.: " + Monat.substr(Monat.size() - 3);
+}
+
+}  // namespace
+
+JahrweiserDataPtrTyp GetJahrweiserDataPtr() { return &JahrweiserData; }
+
+void ClearJahrweiserDruckSeiten(JahrweiserDataPtrTyp JahrweiserDataPtr) {
+  MonatPtrTyp Seite = JahrweiserDataPtr->MonatRootPtr;
+  while (Seite != nullptr) {
+    const MonatPtrTyp Naechste = Seite->next;
+    delete Seite;
+    Seite = Naechste;
+  }
+  JahrweiserDataPtr->MonatRootPtr = nullptr;
+}
+
+MonatPtrTyp GetNewDruckMonatPtr(JahrweiserDataPtrTyp JahrweiserDataPtr, int32_t SeiteNr) {
+  (void)JahrweiserDataPtr;
+  return new MonatTyp{SeiteNr, SeiteNr, nullptr};
+}
+
+void MakeJahrweiserDruckSeiten(JahrweiserDataPtrTyp JahrweiserDataPtr) {
+  ClearJahrweiserDruckSeiten(JahrweiserDataPtr);
+  for (int32_t SeiteNr = 1; SeiteNr <= ANZAHL_WANDKALENDER_SEITEN; ++SeiteNr) {
+    const MonatPtrTyp Seite = GetNewDruckMonatPtr(JahrweiserDataPtr, SeiteNr);
+    Seite->next = JahrweiserDataPtr->MonatRootPtr;
+    JahrweiserDataPtr->MonatRootPtr = Seite;
+  }
+}
+
+int32_t GetNrOfPrintCalenderPages(JahrweiserDataPtrTyp JahrweiserDataPtr) {
+  int32_t Anzahl = 0;
+  for (MonatPtrTyp Seite = JahrweiserDataPtr->MonatRootPtr; Seite != nullptr; Seite = Seite->next) ++Anzahl;
+  return Anzahl;
+}
+
+int32_t GetJahrweiserPrintPage(JahrweiserDataPtrTyp JahrweiserDataPtr) { return JahrweiserDataPtr->SeiteNr; }
+
+MonatPtrTyp GetSeitePtr(JahrweiserDataPtrTyp JahrweiserDataPtr, int32_t SeiteNr) {
+  for (MonatPtrTyp Seite = JahrweiserDataPtr->MonatRootPtr; Seite != nullptr; Seite = Seite->next) {
+    if (Seite->SeitenNr == SeiteNr) return Seite;
+  }
+  return nullptr;
+}
+
+bool SetPrintCalenderPage(JahrweiserDataPtrTyp JahrweiserDataPtr, int32_t NeueSeite) {
+  if (GetSeitePtr(JahrweiserDataPtr, NeueSeite) == nullptr) return false;
+  JahrweiserDataPtr->SeiteNr = NeueSeite;
+  return true;
+}
+
+void ResetJahrweiserData() {
+  ClearJahrweiserDruckSeiten(&JahrweiserData);
+  JahrweiserData = JahrweiserDataTyp{};
+}
+
+JahrweiserSeitenMasseTyp GetJahrweiserSeitenMasse(int32_t Hoehe) {
+  JahrweiserSeitenMasseTyp M{};
+  M.Breite = Trunc(Hoehe * std::sqrt(2.0) / 2.0);
+  M.Links = Trunc(M.Breite * LINKER_RAND / BLATT_BREITE);
+  M.Rechts = M.Breite - Trunc(M.Breite * RECHTER_RAND / BLATT_BREITE);
+  M.Oben = Trunc(Hoehe * OBERER_RAND / BLATT_HOEHE);
+  M.Unten = Hoehe - Trunc(Hoehe * UNTERER_RAND / BLATT_HOEHE);
+  M.ZeilenHoehe = (M.Unten - M.Oben) / ANZAHL_ZEILEN;
+  return M;
+}
+
+void DrawJahrweiserPrintImage(Canvas* Canvas, int32_t Hoehe) {
+  PreviewPlaceImage();
+  if (Hoehe < 1) {
+    PreviewShowPage(JahrweiserData.SeiteNr);
+    return;
+  }
+
+  const JahrweiserSeitenMasseTyp M = GetJahrweiserSeitenMasse(Hoehe);
+  Canvas->SetBrushStyle(TBrushStyle::Solid);
+  Canvas->SetBrushColor(clWhite);
+  Canvas->FillRect(0, 0, M.Breite, Hoehe);
+
+  PreviewShowPage(JahrweiserData.SeiteNr);
+
+  Canvas->SetFontHeight(-2 * M.ZeilenHoehe);
+  Canvas->SetFontName(SCHRIFT);
+  Canvas->SetFontStyle(fsBold);
+  Canvas->SetFontColor(clBlack);
+
+  const std::u16string TempStr = KopfText();
+  Canvas->TextOut(M.Rechts - Canvas->TextWidth(TempStr), M.Oben + KOPF_ZEILE * M.ZeilenHoehe, TempStr);
+}
