@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "platform/qt_settings_store.h"
+#include "platform/native_store.h"
 #include "settings/einstell_form.h"
 #include "yearsheet/main_form.h"
 
@@ -49,7 +49,7 @@ int RunJahrweiser(int argc, char** argv) {
   QApplication::setApplicationVersion(QStringLiteral("1.9"));
   ApplyVisualStyle(&App, VISUAL_STYLE_NAME);
   // The settings live in the user's native store; the main window loads them when created.
-  L_REGIST_UseQtSettingsStore();
+  L_REGIST_UseNativeStore();
   CreateForms();
   MainForm->show();
   const int Result = App.exec();

@@ -11,7 +11,7 @@
 
 #include "app_test_main.h"
 #include "tests/output_test_util.h"
-#include "platform/qt_settings_store.h"
+#include "settings/ini_store.h"
 #include "settings/einstell.h"
 #include "settings/l_regist.h"
 
@@ -56,7 +56,7 @@ class ExportToolTest : public ::testing::Test {
 
   // Stores values the way the program does, in the tool's store.
   void StoreSettings(const EinstellTyp& E) {
-    QtSettingsStore Store(Config());
+    IniStore Store(Config().toStdString());
     L_REGIST_SetBackend(&Store);
     Einstell::Init();
     EinstellTyp Kopie = E;

@@ -26,7 +26,7 @@
 #include "tests/output_test_util.h"
 #include "platform/page_output.h"
 #include "platform/printer.h"
-#include "platform/qt_settings_store.h"
+#include "settings/ini_store.h"
 #include "settings/einstell.h"
 #include "settings/einstell_form.h"
 #include "settings/l_regist.h"
@@ -77,7 +77,7 @@ class MainFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(Dir.isValid());
-    Backend = std::make_unique<QtSettingsStore>(Dir.path());
+    Backend = std::make_unique<IniStore>(Dir.path().toStdString());
     L_REGIST_SetBackend(Backend.get());
     Einstell::Init();
   }
@@ -114,7 +114,7 @@ class MainFormTest : public ::testing::Test {
   }
 
   QTemporaryDir Dir;
-  std::unique_ptr<QtSettingsStore> Backend;
+  std::unique_ptr<IniStore> Backend;
   std::unique_ptr<TMainForm> Main;
   std::unique_ptr<TEinstellForm> Einstell;
 };
@@ -289,7 +289,7 @@ TEST_F(MainFormTest, ScrollPositionsNeedAVerticalBarAndBothValues) {
   DestroyWindows();
 
   // Only one of the two values stored: neither is used.
-  Backend = std::make_unique<QtSettingsStore>(Dir.path() + QStringLiteral("/second"));
+  Backend = std::make_unique<IniStore>((Dir.path() + QStringLiteral("/second")).toStdString());
   L_REGIST_SetBackend(Backend.get());
   Store(u"VertScrollBar", 50);
   CreateWindows();

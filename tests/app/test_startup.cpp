@@ -6,7 +6,7 @@
 
 #include "app/startup.h"
 #include "app_test_main.h"
-#include "platform/qt_settings_store.h"
+#include "settings/ini_store.h"
 #include "settings/einstell_form.h"
 #include "settings/l_regist.h"
 #include "yearsheet/main_form.h"
@@ -29,7 +29,7 @@ TEST(Startup, VisualStyleByName) {
 TEST(Startup, WindowsAreCreatedOnceInOrderAndStayHidden) {
   QTemporaryDir Dir;
   ASSERT_TRUE(Dir.isValid());
-  QtSettingsStore Store(Dir.path());
+  IniStore Store(Dir.path().toStdString());
   L_REGIST_SetBackend(&Store);
 
   CreateForms();
