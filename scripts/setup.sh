@@ -1,7 +1,8 @@
 # Sourced by ./test.sh and ./run.sh: installs what a fresh Debian 12 machine lacks.
 # apt runs only when a package is missing, so a second run goes straight to the build.
 JW_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-             qt6-base-dev qt6-translations-l10n fonts-liberation xvfb xauth desktop-file-utils)
+             qt6-base-dev qt6-translations-l10n fonts-liberation xvfb xauth desktop-file-utils
+             clang libclang-rt-14-dev)  # clang and its libFuzzer for the fuzz targets (scripts/fuzz.sh)
 
 jw_setup() {
   local missing=()

@@ -99,20 +99,25 @@ fs::path IniStore::UserConfigHome() {
 
 bool IniStore::Locate(KeyHandleType KeyHandle, const std::u16string& KeyPath, const std::u16string& Name,
                       fs::path& File, std::u16string& Key) const {
-  if (KeyHandle != HKEY_CURRENT_USER) return false;
-  const std::vector<std::u16string> Teile = Levels(KeyPath);
-  if (Teile.size() < 3 || !EqualsNoCase(Teile[0], u"Software")) return false;
-  if (!UsableAsFileName(Teile[1]) || !UsableAsFileName(Teile[2])) return false;
-  std::u16string Pfad;
-  for (size_t i = 3; i < Teile.size(); ++i) Pfad += Teile[i] + u'/';
-  Key = WithoutEmptyLevels(Pfad + Name);
-  if (Key.empty() || Name.empty()) return false;
-  File = home_ / Utf16ToUtf8(Teile[1]) / (Utf16ToUtf8(Teile[2]) + ".conf");
+  if (last_.KeyHandle != KeyHandle || last_.KeyPath != KeyPath || last_.KeyPath.empty()) {
+    last_ = Place{KeyHandle, KeyPath, false, {}, {}};
+    const std::vector<std::u16string> Teile = Levels(KeyPath);
+    last_.Served = KeyHandle == HKEY_CURRENT_USER && Teile.size() >= 3 && EqualsNoCase(Teile[0], u"Software") &&
+                   UsableAsFileName(Teile[1]) && UsableAsFileName(Teile[2]);
+    if (last_.Served) {
+      for (size_t i = 3; i < Teile.size(); ++i) last_.Group += Teile[i] + u'/';
+      last_.File = home_ / Utf16ToUtf8(Teile[1]) / (Utf16ToUtf8(Teile[2]) + ".conf");
+    }
+  }
+  if (!last_.Served || Name.empty()) return false;
+  Key = WithoutEmptyLevels(last_.Group + Name);
+  if (Key.empty()) return false;
+  File = last_.File;
   return true;
 }
 
 IniStore::FileState& IniStore::Load(const fs::path& File) {
-  FileState& Zustand = files_[File];
+  FileState& Zustand = files_[File.native()];
   const FileStampType Jetzt = FileStamp(File);
   if (Zustand.Loaded && Jetzt == Zustand.Stamp) return Zustand;
   std::string Bytes;
@@ -146,7 +151,8 @@ bool IniStore::Write(KeyHandleType KeyHandle, const std::u16string& KeyPath, con
   fs::path File;
   std::u16string Key;
   if (!Locate(KeyHandle, KeyPath, Name, File, Key)) return false;
-  Load(File).Unsaved[Key] = std::move(Value);
+  // The file is read (or read anew) when it is saved; until then the value waits beside it.
+  files_[File.native()].Unsaved[Key] = std::move(Value);
   if (batch_) return true;
   std::string Why;
   return Save(File, &Why);
@@ -218,7 +224,7 @@ bool IniStore::CommitBatch(std::u16string* Why) {
   for (auto& [File, Zustand] : files_) {
     if (Zustand.Unsaved.empty()) continue;
     std::string Grund;
-    if (!Save(File, &Grund)) {
+    if (!Save(fs::path(File), &Grund)) {
       if (Alle && Why != nullptr) *Why = Utf8ToUtf16(Grund);
       Alle = false;
     }

@@ -72,7 +72,17 @@ class IniStore : public RegistryBackend {
   // Saves the unsaved values of File together with what the file holds now.
   bool Save(const std::filesystem::path& File, std::string* Why);
 
+  // Where the last key path asked for lies (every value of the program shares one).
+  struct Place {
+    KeyHandleType KeyHandle = 0;
+    std::u16string KeyPath;
+    bool Served = false;
+    std::filesystem::path File;
+    std::u16string Group;  // the levels after the program, each followed by "/"
+  };
+
   std::filesystem::path home_;
   bool batch_ = false;
-  std::map<std::filesystem::path, FileState> files_;
+  mutable Place last_;
+  std::map<std::string, FileState> files_;  // by the file's path (native bytes)
 };

@@ -170,11 +170,8 @@ int32_t L_REGIST_GetIntegerValue(const std::u16string& BezeichnerStr, KeyHandleT
   int32_t Value = L_REGIST_INTEGER_INVALID;
   if (Backend != nullptr) {
     Backend->OpenKey(KeyHandle, KeyPath);
-    // A value stored as a string reads as not stored rather than failing.
-    if (Backend->ValueExists(KeyHandle, KeyPath, ValueName) &&
-        !Backend->ReadInteger(KeyHandle, KeyPath, ValueName, Value)) {
-      Value = L_REGIST_INTEGER_INVALID;
-    }
+    // A missing value, and one stored as a string, reads as not stored rather than failing.
+    if (!Backend->ReadInteger(KeyHandle, KeyPath, ValueName, Value)) Value = L_REGIST_INTEGER_INVALID;
   }
   if (L_REGIST_AllowRegistryAccess && Value != L_REGIST_INTEGER_INVALID) return Value;
 
@@ -205,10 +202,7 @@ std::u16string L_REGIST_GetStringValue(const std::u16string& BezeichnerStr, KeyH
   std::u16string Value;
   if (Backend != nullptr) {
     Backend->OpenKey(KeyHandle, KeyPath);
-    if (Backend->ValueExists(KeyHandle, KeyPath, ValueName) &&
-        !Backend->ReadString(KeyHandle, KeyPath, ValueName, Value)) {
-      Value.clear();
-    }
+    if (!Backend->ReadString(KeyHandle, KeyPath, ValueName, Value)) Value.clear();
   }
   if (!L_REGIST_AllowRegistryAccess || Value.empty()) {
     std::u16string FileName = L_REGIST_GetFileName(BezeichnerStr, KeyHandle);

@@ -1,5 +1,6 @@
 #include "settings/safe_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <random>
@@ -199,11 +200,13 @@ ReadOutcome ReadRegularFile(const fs::path& Path, size_t MaxBytes, bool Whole, s
     return ReadOutcome::NotRegular;
   }
   const size_t Grenze = Whole ? MaxBytes + 1 : MaxBytes;  // one more shows a file that grew
-  Bytes->resize(Grenze);
+  // Room for the file as it is now and one byte more; a file that grows gets more, up to Grenze.
+  Bytes->resize(std::min(Grenze, static_cast<size_t>(Info.st_size) + 1));
   size_t Gelesen = 0;
   ReadOutcome Ergebnis = ReadOutcome::Read;
   while (Gelesen < Grenze) {
-    const ssize_t n = ::read(Fd, Bytes->data() + Gelesen, Grenze - Gelesen);
+    if (Gelesen == Bytes->size()) Bytes->resize(std::min(Grenze, 2 * Bytes->size()));
+    const ssize_t n = ::read(Fd, Bytes->data() + Gelesen, Bytes->size() - Gelesen);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       *Why = Text(errno);
