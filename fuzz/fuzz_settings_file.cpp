@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -17,6 +16,7 @@
 #include "settings/ini_format.h"
 #include "settings/ini_store.h"
 #include "settings/l_regist.h"
+#include "settings/safe_file.h"
 
 namespace fs = std::filesystem;
 
@@ -38,8 +38,10 @@ const fs::path& Ordner() {
 }
 
 std::string Lies(const fs::path& Datei) {
-  std::ifstream In(Datei, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
+  std::string Bytes;
+  std::string Why;
+  ReadRegularFile(Datei, IniStore::MAX_FILE_BYTES, true, &Bytes, &Why);
+  return Bytes;
 }
 
 // The store notes a damaged file on standard error every time; the fuzzer does not need that.
@@ -79,7 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   static const fs::path Fendrach = Ordner() / "Fendrach";
   static const fs::path Datei = Fendrach / "Jahrweiser.conf";
   static const fs::path Bad = Fendrach / "Jahrweiser.conf.bad";
-  fs::create_directories(Fendrach);
+  static const bool Angelegt = fs::create_directories(Fendrach);
+  (void)Angelegt;
   unlink(Bad.c_str());
   const int Fd = open(Datei.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   Check(Fd >= 0 && write(Fd, Eingabe.data(), Eingabe.size()) == static_cast<ssize_t>(Eingabe.size()) && close(Fd) == 0,

@@ -33,9 +33,9 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# A smaller quarantine of freed memory than the default 256 MB: far fewer page faults per run,
-# while a use after free within the run is still caught.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=32:max_malloc_fill_size=256}
+# A smaller quarantine of freed memory than the default 256 MB and shorter allocation stacks:
+# far less work per allocation, while a use after free within a run is still caught and shown.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16:malloc_context_size=5:max_malloc_fill_size=256}
 failed=()
 for t in "${targets[@]}"; do
   corpus=build-fuzz/corpus/$t

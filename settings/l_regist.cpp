@@ -35,9 +35,19 @@ std::filesystem::path ToFsPath(const std::u16string& Name) {
 #endif
 }
 
-std::u16string ProgramKeyPath() {
-  return u"Software\\" + L_REGIST_ProgramIdentifier.ManufacturerNameStr + u"\\" +
-         L_REGIST_ProgramIdentifier.ProgramNameStr + u"\\" + L_REGIST_ProgramIdentifier.VersionNameStr;
+// Software\<maker>\<program>\<version>, made anew whenever the identifiers change.
+std::u16string ProgramKey = u"Software\\\\\\";
+
+void MakeProgramKey() {
+  ProgramKey = u"Software\\" + L_REGIST_ProgramIdentifier.ManufacturerNameStr + u"\\" +
+               L_REGIST_ProgramIdentifier.ProgramNameStr + u"\\" + L_REGIST_ProgramIdentifier.VersionNameStr;
+}
+
+// The fallback file of a value whose name is already split.
+std::u16string FileNameOf(const std::u16string& KeyPath, const std::u16string& ValueName, KeyHandleType KeyHandle) {
+  std::u16string Directory =
+      L_STR_FilterChar(u'.', L_REGIST_RegistryPath + u"\\" + L_REGIST_CnvKeyToStr(KeyHandle) + u"\\" + KeyPath + u"\\");
+  return Directory + ValueName + u".txt";
 }
 
 // The first line of a text file, or false if it cannot be read or has no line at all. Only a
@@ -88,11 +98,13 @@ RegistryBackend* L_REGIST_GetBackend() { return Backend; }
 
 void L_REGIST_SetProgramIdentifiers(const L_REGIST_ProgramIdentifierType* ProgramIdentifierPtr) {
   if (ProgramIdentifierPtr != nullptr) L_REGIST_ProgramIdentifier = *ProgramIdentifierPtr;
+  MakeProgramKey();
   L_REGIST_AllowRegistryAccess = true;
 }
 
 void L_REGIST_Done() {
   L_REGIST_ProgramIdentifier = L_REGIST_ProgramIdentifierType{};
+  MakeProgramKey();
   L_REGIST_AllowRegistryAccess = false;
   L_REGIST_RegistryPath.clear();
   BatchDepth = 0;
@@ -151,16 +163,14 @@ void L_REGIST_SplitName(const std::u16string& BezeichnerStr, std::u16string& Key
     Start = Pos + 1;
   }
   ValueName = BezeichnerStr.substr(Start);
-  KeyPath = ProgramKeyPath() + SubPath;
+  KeyPath = ProgramKey + SubPath;
 }
 
 std::u16string L_REGIST_GetFileName(const std::u16string& BezeichnerStr, KeyHandleType KeyHandle) {
   std::u16string KeyPath;
   std::u16string ValueName;
   L_REGIST_SplitName(BezeichnerStr, KeyPath, ValueName);
-  std::u16string Directory =
-      L_STR_FilterChar(u'.', L_REGIST_RegistryPath + u"\\" + L_REGIST_CnvKeyToStr(KeyHandle) + u"\\" + KeyPath + u"\\");
-  return Directory + ValueName + u".txt";
+  return FileNameOf(KeyPath, ValueName, KeyHandle);
 }
 
 int32_t L_REGIST_GetIntegerValue(const std::u16string& BezeichnerStr, KeyHandleType KeyHandle) {
@@ -175,7 +185,7 @@ int32_t L_REGIST_GetIntegerValue(const std::u16string& BezeichnerStr, KeyHandleT
   }
   if (L_REGIST_AllowRegistryAccess && Value != L_REGIST_INTEGER_INVALID) return Value;
 
-  std::u16string FileName = L_REGIST_GetFileName(BezeichnerStr, KeyHandle);
+  std::u16string FileName = FileNameOf(KeyPath, ValueName, KeyHandle);
   if (!L_FILE_Exist(FileName)) return Value;
   std::u16string Line;
   if (!LoadFirstLine(FileName, Line)) return Value;
@@ -192,7 +202,7 @@ void L_REGIST_SetIntegerValue(const std::u16string& BezeichnerStr, KeyHandleType
     if (Backend != nullptr) WriteNative(Backend->WriteInteger(KeyHandle, KeyPath, ValueName, Value), BezeichnerStr);
     return;
   }
-  WriteFallbackFile(L_REGIST_GetFileName(BezeichnerStr, KeyHandle), L_STR_CnvIntegerToStr(Value));
+  WriteFallbackFile(FileNameOf(KeyPath, ValueName, KeyHandle), L_STR_CnvIntegerToStr(Value));
 }
 
 std::u16string L_REGIST_GetStringValue(const std::u16string& BezeichnerStr, KeyHandleType KeyHandle) {
@@ -205,7 +215,7 @@ std::u16string L_REGIST_GetStringValue(const std::u16string& BezeichnerStr, KeyH
     if (!Backend->ReadString(KeyHandle, KeyPath, ValueName, Value)) Value.clear();
   }
   if (!L_REGIST_AllowRegistryAccess || Value.empty()) {
-    std::u16string FileName = L_REGIST_GetFileName(BezeichnerStr, KeyHandle);
+    std::u16string FileName = FileNameOf(KeyPath, ValueName, KeyHandle);
     std::u16string Line;
     if (L_FILE_Exist(FileName) && LoadFirstLine(FileName, Line)) Value = Line;
   }
@@ -221,7 +231,7 @@ void L_REGIST_SetStringValue(const std::u16string& BezeichnerStr, KeyHandleType 
     if (Backend != nullptr) WriteNative(Backend->WriteString(KeyHandle, KeyPath, ValueName, ValueStr), BezeichnerStr);
     return;
   }
-  WriteFallbackFile(L_REGIST_GetFileName(BezeichnerStr, KeyHandle), ValueStr);
+  WriteFallbackFile(FileNameOf(KeyPath, ValueName, KeyHandle), ValueStr);
 }
 
 bool L_FILE_Exist(const std::u16string& FileName) {

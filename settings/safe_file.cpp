@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <random>
 #include <system_error>
@@ -159,6 +160,21 @@ bool KeepAside(const fs::path& Old, fs::path& Kept, bool& Moved, std::string* Wh
   return false;
 }
 
+// Temporary files of saves that were killed between naming the new file and renaming it; an
+// hour is far longer than any save takes, so none of them belongs to a save still going on.
+void RemoveStaleTemporaries(const fs::path& Ziel) {
+  constexpr auto ALTER = std::chrono::hours(1);
+  const std::string Anfang = Ziel.filename().string() + ".tmp-";
+  std::error_code Ec;
+  const auto Jetzt = fs::file_time_type::clock::now();
+  for (const auto& Eintrag : fs::directory_iterator(Ziel.parent_path(), Ec)) {
+    const std::string Name = Eintrag.path().filename().string();
+    if (Name.compare(0, Anfang.size(), Anfang) != 0 || !Eintrag.is_regular_file(Ec)) continue;
+    const auto Zeit = Eintrag.last_write_time(Ec);
+    if (!Ec && Jetzt - Zeit > ALTER) fs::remove(Eintrag.path(), Ec);
+  }
+}
+
 void SyncFolder(const fs::path& Folder) {
   // Makes the new name durable; a file system that cannot do it for folders is no failure.
   const int Fd = ::open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -289,6 +305,7 @@ bool ReplaceFile(const fs::path& Path, std::string_view Bytes, bool KeepOld, fs:
     return false;
   }
   SyncFolder(Ordner);
+  RemoveStaleTemporaries(Ziel);
   if (KeptAs != nullptr && KeepOld) *KeptAs = Behalten;
   return true;
 }

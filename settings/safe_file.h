@@ -52,6 +52,7 @@ ReadOutcome ReadRegularFile(const std::filesystem::path& Path, size_t MaxBytes, 
 // entry it is, and a regular file takes its place; a directory is never replaced.
 //
 // A file that its owner cannot write is not replaced. False, with Why in words for the user,
-// when the new file is not in place; then nothing has changed.
+// when the new file is not in place; then nothing has changed. After a save, temporary files of
+// saves killed more than an hour ago are removed.
 bool ReplaceFile(const std::filesystem::path& Path, std::string_view Bytes, bool KeepOld,
                  std::filesystem::path* KeptAs, std::string* Why);

@@ -121,7 +121,7 @@ TEST_F(IniFormatTest, WritesTheBytesQSettingsWrites) {
       {u"1.0/Flugbuch_Gelaende", false, 0, u"PINZBERG"},
       {u"1.0/Ort", false, 0, u"Nürnberg – Slagnäs 日本 \U0001F600"},
       {u"1.0/Zeichen", false, 0, u"a;b,c=d \"q\" \\ back"},
-      {u"1.0/Steuer", false, 0, std::u16string(u"\t\n\r\a\b\f\v\x01\x1F end\x7F", 18)},
+      {u"1.0/Steuer", false, 0, std::u16string(u"\t\n\r\a\b\f\v\x01\x1F end\x7F", 14)},
       {u"1.0/Null", false, 0, std::u16string(u"\0" u"1a\0g", 5)},
       {u"1.0/Blanks", false, 0, u"  both ends  "},
       {u"1.0/At", false, 0, u"@Variant(x)"},

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -318,6 +319,20 @@ TEST_F(IniStoreTest, ABatchIsOneSaveAndTakesInWhatAnotherProgramSaved) {
   EXPECT_EQ(Zaehler.Saves(), 2);
 }
 
+TEST_F(IniStoreTest, TemporaryFilesOfKilledSavesAreRemovedWhenOld) {
+  Setze(u"Jahr", 2030);
+  WriteFile(Folder() / "Jahrweiser.conf.tmp-alt", "[1.0]\nJahr=1\n");
+  WriteFile(Folder() / "Jahrweiser.conf.tmp-neu", "[1.0]\nJahr=2\n");
+  WriteFile(Folder() / "Notizen.tmp-alt", "not ours");
+  const auto Alt = fs::file_time_type::clock::now() - std::chrono::hours(2);
+  fs::last_write_time(Folder() / "Jahrweiser.conf.tmp-alt", Alt);
+  fs::last_write_time(Folder() / "Notizen.tmp-alt", Alt);
+  Setze(u"Jahr", 2031);
+  // One that may belong to a save going on right now stays, as does what is not the store's.
+  EXPECT_EQ(Entries(Folder()),
+            (std::vector<std::string>{"Jahrweiser.conf", "Jahrweiser.conf.tmp-neu", "Notizen.tmp-alt"}));
+}
+
 TEST_F(IniStoreTest, ReplacedFileKeepsItsPermissionsAndLinksStay) {
   Setze(u"Jahr", 2030);
   fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
@@ -369,7 +384,7 @@ TEST_F(IniStoreTest, OnlyProgramKeysOfTheCurrentUserAreServed) {
       {"no identifiers", HKEY_CURRENT_USER, u"Software\\\\\\"},
       {"outside Software", HKEY_CURRENT_USER, u"Environment\\Fendrach\\Jahrweiser"},
       {"parent folder as maker", HKEY_CURRENT_USER, u"Software\\..\\Jahrweiser\\1.0"},
-      {"zero in the program name", HKEY_CURRENT_USER, std::u16string(u"Software\\Fendrach\\Jahr\0x\\1.0", 26)},
+      {"zero in the program name", HKEY_CURRENT_USER, std::u16string(u"Software\\Fendrach\\Jahr\0x\\1.0", 28)},
   };
   for (const auto& Fall : Faelle) {
     int32_t Wert = 0;

@@ -1,11 +1,13 @@
 // The exit save under the faults of real machines, through the helper program store_saver (the
 // main window's save without a window): killed at random moments, and on a full disk.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -64,6 +66,22 @@ int Saver(const std::vector<std::string>& Args) {
   return WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
 }
 
+// Waits until the helper has begun its first save (it writes "b"); false after 60 seconds.
+bool WaitForFirstSave(int Ausgabe, std::string& Verlauf) {
+  pollfd Warten{Ausgabe, POLLIN, 0};
+  char Zeichen = 0;
+  while (Zeichen != 'b') {
+    if (poll(&Warten, 1, 60000) <= 0 || read(Ausgabe, &Zeichen, 1) != 1) return false;
+    Verlauf += Zeichen;
+  }
+  return true;
+}
+
+void Sleep(long Mikrosekunden) {
+  const timespec Pause{Mikrosekunden / 1000000, (Mikrosekunden % 1000000) * 1000};
+  nanosleep(&Pause, nullptr);
+}
+
 TEST(StoreFaults, AKillDuringTheExitSaveLeavesTheOldRecordOrTheNewOne) {
   TempDir Tmp;
   ASSERT_FALSE(Tmp.Pfad.empty());
@@ -71,28 +89,42 @@ TEST(StoreFaults, AKillDuringTheExitSaveLeavesTheOldRecordOrTheNewOne) {
   ASSERT_EQ(Saver({"save", Dir, "A"}), 0);
   const fs::path Folder = Tmp.Pfad / "Fendrach";
 
+  // How long a save takes here (sanitizers and a busy machine make it slower): the kills come
+  // at random moments within a few saves after the first one began.
+  int Ausgabe = -1;
+  pid_t Kind = StartSaver({"loop", Dir}, &Ausgabe);
+  ASSERT_GT(Kind, 0);
+  std::string Anfang;
+  ASSERT_TRUE(WaitForFirstSave(Ausgabe, Anfang));
+  constexpr long MESSZEIT_US = 500000;
+  Sleep(MESSZEIT_US);
+  kill(Kind, SIGKILL);
+  waitpid(Kind, nullptr, 0);
+  const std::string Messung = ReadAll(Ausgabe);
+  const long Speichern = MESSZEIT_US / std::max<long>(1, static_cast<long>(std::count(Messung.begin(), Messung.end(), 'e')));
+
   constexpr int KILLS = 150;
   std::random_device Quelle;
   const unsigned Saat = Quelle();
   std::mt19937 Zufall(Saat);
-  std::uniform_int_distribution<long> Mikrosekunden(500, 60000);
+  std::uniform_int_distribution<long> Mikrosekunden(0, 4 * Speichern);
   int Ganz = 0;
   int ImSpeichern = 0;  // kills that came while a save was going on
   int Kaputt = 0;
   int Uebrig = 0;  // temporary files a kill left behind
   int Wechsel = 0;  // kills after which the other record was found than before
-  char Vorher = 'A';
+  char Vorher = ReadFile(Folder / "Jahrweiser.conf").find("Jahr=2031") != std::string::npos ? 'B' : 'A';
   for (int i = 0; i < KILLS; ++i) {
-    int Ausgabe = -1;
-    const pid_t Kind = StartSaver({"loop", Dir}, &Ausgabe);
+    Kind = StartSaver({"loop", Dir}, &Ausgabe);
     ASSERT_GT(Kind, 0);
+    std::string Verlauf;
+    ASSERT_TRUE(WaitForFirstSave(Ausgabe, Verlauf));
     const long Warten = Mikrosekunden(Zufall);
-    const timespec Pause{Warten / 1000000, (Warten % 1000000) * 1000};
-    nanosleep(&Pause, nullptr);
+    Sleep(Warten);
     kill(Kind, SIGKILL);
     waitpid(Kind, nullptr, 0);
-    const std::string Verlauf = ReadAll(Ausgabe);
-    if (!Verlauf.empty() && Verlauf.back() == 'b') ++ImSpeichern;
+    Verlauf += ReadAll(Ausgabe);
+    if (Verlauf.back() == 'b') ++ImSpeichern;
     const int Pruefung = Saver({"check", Dir});
     if (Pruefung == 0) {
       ++Ganz;
@@ -112,6 +144,7 @@ TEST(StoreFaults, AKillDuringTheExitSaveLeavesTheOldRecordOrTheNewOne) {
     if (Jetzt != Vorher) ++Wechsel;
     Vorher = Jetzt;
   }
+  std::printf("a save takes about %ld us; ", Speichern);
   std::printf("%d kills (seed %u), %d of them during a save: %d complete records, %d broken, %d changes of record, "
               "%d temporary files left\n",
               KILLS, Saat, ImSpeichern, Ganz, Kaputt, Wechsel, Uebrig);
