@@ -1,8 +1,6 @@
 // The store's one-value text files (the medium below HKEY_CURRENT_USER\...) from any bytes: the
 // value is the first line, at most 65536 bytes, without its line break; the integer is that
 // line's leading number; a value written reads back.
-#include <stdlib.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -19,28 +17,18 @@ namespace {
 
 using fuzz::Check;
 
-const fs::path& Ordner() {
-  static const fs::path Pfad = [] {
-    std::string Muster = (fs::exists("/dev/shm") ? std::string("/dev/shm") : fs::temp_directory_path().string()) +
-                         "/jwfuzzfallbackXXXXXX";  // no dot: the medium drops dots from folders
-    const char* Name = mkdtemp(Muster.data());
-    if (Name == nullptr) fuzz::Fail("no temporary folder");
-    std::atexit([] { fs::remove_all(Ordner()); });
-    return fs::path(Name);
-  }();
-  return Pfad;
-}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
+  static const fs::path Ordner = fuzz::TempFolder("jwfuzzfallback");
   L_REGIST_Done();
   L_REGIST_SetBackend(nullptr);
   const L_REGIST_ProgramIdentifierType Ids{u"Jahrweiser", u"Fendrach", u"1.0"};
   L_REGIST_SetProgramIdentifiers(&Ids);
   L_REGIST_SetAllowRegistryAccess(false);
-  L_REGIST_SetRegistryPath(Utf8ToUtf16(Ordner().string()));
-  const fs::path Datei = Ordner() / "HKEY_CURRENT_USER/Software/Fendrach/Jahrweiser/10/Wert.txt";
+  L_REGIST_SetRegistryPath(Utf8ToUtf16(Ordner.string()));
+  const fs::path Datei = Ordner / "HKEY_CURRENT_USER/Software/Fendrach/Jahrweiser/10/Wert.txt";
   fs::create_directories(Datei.parent_path());
   const std::string Eingabe(reinterpret_cast<const char*>(Data), Size);
   std::ofstream(Datei, std::ios::binary) << Eingabe;

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <stdlib.h>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace fuzz {
@@ -45,6 +47,23 @@ T Tail(const uint8_t* Data, size_t Size) {
 
 inline void Check(bool Holds, const char* What) {
   if (!Holds) Fail(What);
+}
+
+// A folder of this process, on a file system in memory where there is one, removed at the end.
+// Prefix holds no dot (the store's text files drop the dots of their folders).
+inline std::filesystem::path TempFolder(const char* Prefix) {
+  namespace fs = std::filesystem;
+  std::string Muster = (fs::exists("/dev/shm") ? std::string("/dev/shm") : fs::temp_directory_path().string()) + "/" +
+                       Prefix + "XXXXXX";
+  const char* Name = mkdtemp(Muster.data());
+  if (Name == nullptr) Fail("no temporary folder");
+  static fs::path Angelegt;
+  Angelegt = Name;
+  std::atexit([] {
+    std::error_code Ec;
+    fs::remove_all(Angelegt, Ec);
+  });
+  return Angelegt;
 }
 
 }  // namespace fuzz

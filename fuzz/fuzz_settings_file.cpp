@@ -24,18 +24,6 @@ namespace {
 
 using fuzz::Check;
 
-// A folder of this process on a file system in memory where there is one.
-const fs::path& Ordner() {
-  static const fs::path Pfad = [] {
-    std::string Muster = (fs::exists("/dev/shm") ? std::string("/dev/shm") : fs::temp_directory_path().string()) +
-                         "/jw_fuzz_settings_XXXXXX";
-    const char* Name = mkdtemp(Muster.data());
-    if (Name == nullptr) fuzz::Fail("no temporary folder");
-    std::atexit([] { fs::remove_all(Ordner()); });
-    return fs::path(Name);
-  }();
-  return Pfad;
-}
 
 std::string Lies(const fs::path& Datei) {
   std::string Bytes;
@@ -77,8 +65,9 @@ const char16_t* const UNSERE[] = {u"Region",       u"Ort",           u"Laenge", 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
+  static const fs::path Ordner = fuzz::TempFolder("jwfuzzsettings");
   const std::string Eingabe(reinterpret_cast<const char*>(Data), Size);
-  static const fs::path Fendrach = Ordner() / "Fendrach";
+  static const fs::path Fendrach = Ordner / "Fendrach";
   static const fs::path Datei = Fendrach / "Jahrweiser.conf";
   static const fs::path Bad = Fendrach / "Jahrweiser.conf.bad";
   static const bool Angelegt = fs::create_directories(Fendrach);
@@ -88,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   Check(Fd >= 0 && write(Fd, Eingabe.data(), Eingabe.size()) == static_cast<ssize_t>(Eingabe.size()) && close(Fd) == 0,
         "the input is written");
 
-  IniStore Store(Ordner());
+  IniStore Store(Ordner);
   L_REGIST_Done();
   L_REGIST_SetBackend(&Store);
   Einstell::Init();
@@ -126,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   }
 
   // The next start reads back exactly the record, and every other value that could be read.
-  IniStore Spaeter(Ordner());
+  IniStore Spaeter(Ordner);
   L_REGIST_SetBackend(&Spaeter);
   EinstellTyp Geladen;
   Einstell::SetDefault(&Geladen);

@@ -15,6 +15,9 @@
 #include <functional>
 #include <string>
 
+#include "core/l_str.h"
+#include "settings/l_regist.h"
+
 namespace store_test {
 
 namespace fs = std::filesystem;
@@ -39,6 +42,22 @@ class TempDir {
   TempDir& operator=(const TempDir&) = delete;
   fs::path Pfad;
 };
+
+// The store as the program has it after start-up: Backend as native medium, the identifiers
+// Jahrweiser, Fendrach, 1.0, and the text files below Fallback. EndStore returns it to its
+// state at program start.
+inline void StartStore(RegistryBackend* Backend, const fs::path& Fallback) {
+  L_REGIST_Done();
+  L_REGIST_SetBackend(Backend);
+  const L_REGIST_ProgramIdentifierType Ids{u"Jahrweiser", u"Fendrach", u"1.0"};
+  L_REGIST_SetProgramIdentifiers(&Ids);
+  L_REGIST_SetRegistryPath(Utf8ToUtf16(Fallback.string()));
+}
+
+inline void EndStore() {
+  L_REGIST_Done();
+  L_REGIST_SetBackend(nullptr);
+}
 
 inline void WriteFile(const fs::path& Datei, const std::string& Inhalt) {
   fs::create_directories(Datei.parent_path());

@@ -39,16 +39,9 @@ class IniStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_FALSE(Tmp.Pfad.empty());
-    L_REGIST_Done();
-    L_REGIST_SetBackend(&Store);
-    L_REGIST_ProgramIdentifierType Ids{u"Jahrweiser", u"Fendrach", u"1.0"};
-    L_REGIST_SetProgramIdentifiers(&Ids);
-    L_REGIST_SetRegistryPath(Utf8ToUtf16((Tmp.Pfad / "fallback").string()));
+    StartStore(&Store, Tmp.Pfad / "fallback");
   }
-  void TearDown() override {
-    L_REGIST_Done();
-    L_REGIST_SetBackend(nullptr);
-  }
+  void TearDown() override { EndStore(); }
   fs::path Folder() const { return Tmp.Pfad / "config" / "Fendrach"; }
   fs::path File() const { return Folder() / "Jahrweiser.conf"; }
   // A store object of a later run.

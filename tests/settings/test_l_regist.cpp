@@ -85,16 +85,9 @@ class RegistTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_FALSE(Tmp.Pfad.empty());
-    L_REGIST_Done();
-    L_REGIST_SetBackend(&Registry);
-    L_REGIST_ProgramIdentifierType Ids{u"Jahrweiser", u"Fendrach", u"1.0"};
-    L_REGIST_SetProgramIdentifiers(&Ids);
-    L_REGIST_SetRegistryPath(Utf8ToUtf16(Tmp.Pfad.string()));
+    StartStore(&Registry, Tmp.Pfad);
   }
-  void TearDown() override {
-    L_REGIST_Done();
-    L_REGIST_SetBackend(nullptr);
-  }
+  void TearDown() override { EndStore(); }
   // The fallback file of a value name in the program key.
   fs::path FallbackFile(const std::string& Name) const {
     return Tmp.Pfad / "HKEY_CURRENT_USER" / "Software" / "Fendrach" / "Jahrweiser" / "10" / (Name + ".txt");
