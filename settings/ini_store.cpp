@@ -129,7 +129,7 @@ IniStore::FileState& IniStore::Load(const fs::path& File) {
   Zustand.Values = Datei.Werte;
   Zustand.Problem = Describe(Ergebnis, Datei, Why);
   if (!Zustand.Problem.empty()) {
-    std::fprintf(stderr, "%s: %s; %s.\n", File.c_str(), Zustand.Problem.c_str(),
+    std::fprintf(stderr, "%s: %s; %s.\n", File.string().c_str(), Zustand.Problem.c_str(),
                  Datei.Werte.empty() ? "its settings are not used"
                                      : "the settings before and after it are used");
   }
@@ -169,8 +169,8 @@ bool IniStore::Save(const fs::path& File, std::string* Why) {
     return false;
   }
   if (!Behalten.empty()) {
-    std::fprintf(stderr, "%s could not be read completely (%s); it is kept as %s.\n", File.c_str(),
-                 Zustand.Problem.c_str(), Behalten.c_str());
+    std::fprintf(stderr, "%s could not be read completely (%s); it is kept as %s.\n", File.string().c_str(),
+                 Zustand.Problem.c_str(), Behalten.string().c_str());
   }
   Zustand.Values = std::move(Werte);
   Zustand.Unsaved.clear();
