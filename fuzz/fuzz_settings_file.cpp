@@ -1,12 +1,13 @@
 // The settings file on disk, as the program meets it at start and leaves it at exit: any bytes
-// where Jahrweiser.conf should be are read without harm; the exit save then leaves a sound file
-// that gives back exactly the record saved and every other value that could be read, and a file
-// that could not be read completely stands beside it byte for byte.
+// where Jahrweiser.conf should be are read without harm and unchanged; the exit save then leaves
+// a sound file that holds exactly the record saved and every other value that could be read, and
+// a file that could not be read completely stands beside it byte for byte.
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <iterator>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -48,14 +49,6 @@ class OhneMeldungen {
  private:
   int alt_;
 };
-
-bool Gleich(const EinstellTyp& A, const EinstellTyp& B) {
-  return A.RegionNr == B.RegionNr && A.OrtNr == B.OrtNr && A.LaengenGrad == B.LaengenGrad &&
-         A.BreitenGrad == B.BreitenGrad && A.Berechnungsmode == B.Berechnungsmode && A.ZeitZone == B.ZeitZone &&
-         A.MarkFeiertage == B.MarkFeiertage && A.MarkSamstage == B.MarkSamstage && A.MarkSonntage == B.MarkSonntage &&
-         A.SonnenAufUnterGang == B.SonnenAufUnterGang && A.DuesenStartEnde == B.DuesenStartEnde &&
-         A.Tagesbezeichungen == B.Tagesbezeichungen && A.Jahr == B.Jahr;
-}
 
 const char16_t* const UNSERE[] = {u"Region",       u"Ort",           u"Laenge",       u"Breite",
                                   u"Rechenmode",   u"Zeitzone",      u"MarkFeiertage", u"MarkSamstage",
@@ -114,19 +107,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     Check(Name == "Jahrweiser.conf" || Name == "Jahrweiser.conf.bad", "nothing else is left in the folder");
   }
 
-  // The next start reads back exactly the record, and every other value that could be read.
-  IniStore Spaeter(Ordner);
-  L_REGIST_SetBackend(&Spaeter);
-  EinstellTyp Geladen;
-  Einstell::SetDefault(&Geladen);
-  Einstell::ReStoreMask(&Geladen);
-  Check(Gleich(Geladen, Satz), "the saved record reads back");
+  // The saved file holds exactly the record, and every other value that could be read.
   const IniDateiTyp Nachher = IniParse(Lies(Datei));
   Check(Nachher.FehlerZeilen == 0, "the saved file has no bad line");
-  std::map<std::u16string, IniWertTyp> Erwartet = Vorher.Werte;
-  for (const char16_t* Name : UNSERE) Erwartet.erase(u"1.0/" + std::u16string(Name));
+  const int32_t Soll[] = {Satz.RegionNr,        Satz.OrtNr,        Satz.LaengenGrad,        Satz.BreitenGrad,
+                          Satz.Berechnungsmode, Satz.ZeitZone,     Satz.MarkFeiertage,      Satz.MarkSamstage,
+                          Satz.MarkSonntage,    Satz.SonnenAufUnterGang, Satz.DuesenStartEnde, Satz.Tagesbezeichungen,
+                          Satz.Jahr};
   std::map<std::u16string, IniWertTyp> Uebrig = Nachher.Werte;
-  for (const char16_t* Name : UNSERE) Uebrig.erase(u"1.0/" + std::u16string(Name));
+  std::map<std::u16string, IniWertTyp> Erwartet = Vorher.Werte;
+  for (size_t i = 0; i < std::size(UNSERE); ++i) {
+    const std::u16string Key = u"1.0/" + std::u16string(UNSERE[i]);
+    const auto Eintrag = Uebrig.find(Key);
+    Check(Eintrag != Uebrig.end() && IniDecode(Eintrag->second).Art == IniArt::Zahl &&
+              IniDecode(Eintrag->second).Zahl == Soll[i],
+          "the saved record is in the file");
+    Uebrig.erase(Key);
+    Erwartet.erase(Key);
+  }
   Check(Uebrig == Erwartet, "the other values survive the save");
   L_REGIST_SetBackend(nullptr);
   return 0;
