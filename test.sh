@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds everything (benchmarks included) and runs every test through CTest.
-# On CI (CI=true) the tests run a second time under AddressSanitizer and UndefinedBehaviorSanitizer.
+# On CI (CI=true) the tests run a second time under AddressSanitizer and UndefinedBehaviorSanitizer,
+# and every fuzz target runs for a few seconds (scripts/fuzz.sh, in a clang build of its own).
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/setup.sh
@@ -23,4 +24,5 @@ if [ "${CI:-}" = "true" ]; then
   export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   run_suite build-san -DCMAKE_BUILD_TYPE=Debug -DJW_SANITIZE=ON
+  scripts/fuzz.sh -t 5
 fi

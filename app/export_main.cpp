@@ -1,15 +1,14 @@
 // jahrweiser-export: writes the year sheet of the stored settings as PNG, BMP or a one-page
 // landscape PDF without opening a window. The settings are only read, never written.
+#include <QFile>
 #include <QGuiApplication>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <string>
-#include <string_view>
 
+#include "app/export_args.h"
 #include "platform/page_output.h"
-#include "platform/qt_settings_store.h"
+#include "platform/native_store.h"
 #include "settings/einstell.h"
 #include "yearsheet/draw_image.h"
 
@@ -18,10 +17,6 @@ namespace {
 constexpr const char* PROGRAMM = "jahrweiser-export";
 constexpr int EXIT_BAD_ARGUMENTS = 2;
 constexpr int EXIT_WRITE_FAILED = 1;
-constexpr int32_t MIN_JAHR = 1;
-constexpr int32_t MAX_JAHR = 9999;
-constexpr int32_t MIN_PIXEL = 1;
-constexpr int32_t MAX_PIXEL = 10000;
 constexpr int64_t MAX_PIXEL_COUNT = 40000000;  // keeps a picture below about 160 MB
 
 const char* const HILFE =
@@ -41,14 +36,6 @@ const char* const HILFE =
     "\n"
     "Exit status: 0 written, 1 the file could not be written, 2 bad arguments.\n";
 
-struct OptionenTyp {
-  bool Hilfe = false;
-  std::optional<int32_t> Jahr;
-  std::optional<int32_t> Breite;
-  std::optional<int32_t> Hoehe;
-  std::string Ausgabe;
-};
-
 void Fehler(const std::string& Text) { std::fprintf(stderr, "%s: %s\n", PROGRAMM, Text.c_str()); }
 
 // Qt notes on standard error that XDG_RUNTIME_DIR is not set (in a container, a service, after
@@ -67,67 +54,6 @@ int Falsch(const std::string& Text) {
   return EXIT_BAD_ARGUMENTS;
 }
 
-// A whole decimal number within [Min, Max], nothing else around it.
-std::optional<int32_t> Zahl(std::string_view Text, int32_t Min, int32_t Max) {
-  int32_t Wert = 0;
-  const char* Ende = Text.data() + Text.size();
-  const auto [Stelle, Fehlercode] = std::from_chars(Text.data(), Ende, Wert);
-  if (Fehlercode != std::errc() || Stelle != Ende || Text.empty() || Wert < Min || Wert > Max) return std::nullopt;
-  return Wert;
-}
-
-// Parses the arguments; on a mistake writes the message and returns false.
-bool LiesArgumente(int argc, char** argv, OptionenTyp* Optionen, std::string* Meldung) {
-  for (int i = 1; i < argc; ++i) {
-    std::string_view Arg = argv[i];
-    if (Arg == "-h" || Arg == "--help") {
-      Optionen->Hilfe = true;
-      return true;
-    }
-    std::string_view Name = Arg;
-    std::optional<std::string_view> Wert;
-    if (const size_t Gleich = Arg.find('='); Arg.starts_with("--") && Gleich != std::string_view::npos) {
-      Name = Arg.substr(0, Gleich);
-      Wert = Arg.substr(Gleich + 1);
-    }
-    if (Name != "--year" && Name != "--width" && Name != "--height" && Name != "--output") {
-      *Meldung = "unknown argument '" + std::string(Arg) + "'";
-      return false;
-    }
-    if (!Wert) {
-      if (i + 1 >= argc) {
-        *Meldung = "'" + std::string(Name) + "' needs a value";
-        return false;
-      }
-      Wert = std::string_view(argv[++i]);
-    }
-    if (Name == "--output") {
-      if (Wert->empty()) {
-        *Meldung = "'--output' needs a file name";
-        return false;
-      }
-      Optionen->Ausgabe = std::string(*Wert);
-      continue;
-    }
-    const bool IstJahr = Name == "--year";
-    const auto Ergebnis = IstJahr ? Zahl(*Wert, MIN_JAHR, MAX_JAHR) : Zahl(*Wert, MIN_PIXEL, MAX_PIXEL);
-    if (!Ergebnis) {
-      *Meldung = IstJahr ? "the year must be a whole number from 1 to 9999, not '" + std::string(*Wert) + "'"
-                         : "'" + std::string(Name) + "' must be a whole number from 1 to 10000, not '" +
-                               std::string(*Wert) + "'";
-      return false;
-    }
-    if (IstJahr) Optionen->Jahr = Ergebnis;
-    if (Name == "--width") Optionen->Breite = Ergebnis;
-    if (Name == "--height") Optionen->Hoehe = Ergebnis;
-  }
-  if (Optionen->Ausgabe.empty()) {
-    *Meldung = "no output file given (--output FILE)";
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -138,7 +64,11 @@ int main(int argc, char** argv) {
     std::fputs(HILFE, stdout);
     return EXIT_SUCCESS;
   }
-  const QString Datei = QString::fromLocal8Bit(Optionen.Ausgabe.c_str());
+  // Qt names files in UTF-8: a name that is none would be written under another name.
+  const QString Datei = QFile::decodeName(QByteArray::fromStdString(Optionen.Ausgabe));
+  if (QFile::encodeName(Datei).toStdString() != Optionen.Ausgabe) {
+    return Falsch("the file name '" + Optionen.Ausgabe + "' is not valid UTF-8; choose a name in UTF-8");
+  }
   TPageOutput Ausgabe;
   if (!Ausgabe.SetFileTarget(Datei)) {
     return Falsch("cannot tell the format of '" + Optionen.Ausgabe + "': the name must end in .png, .bmp or .pdf");
@@ -154,7 +84,7 @@ int main(int argc, char** argv) {
   int QtArgc = 1;
   QGuiApplication App(QtArgc, argv);
 
-  L_REGIST_UseQtSettingsStore();
+  L_REGIST_UseNativeStore();
   Einstell::Init();
   Einstell::SetDefault(&EinstellDat);
   Einstell::ReStoreMask(&EinstellDat);

@@ -6,7 +6,7 @@
 #include <QTranslator>
 
 #include "flightdiary/flugbuch_setup_form.h"
-#include "platform/qt_settings_store.h"
+#include "platform/native_store.h"
 #include "preview/preview_form.h"
 #include "settings/einstell_form.h"
 #include "tools/equinox_form.h"
@@ -73,7 +73,7 @@ int RunJahrweiser(int argc, char** argv) {
   QApplication::setApplicationVersion(QStringLiteral("1.9"));
   ApplyVisualStyle(&App, VISUAL_STYLE_NAME);
   // The settings live in the user's native store; the main window loads them when created.
-  L_REGIST_UseQtSettingsStore();
+  L_REGIST_UseNativeStore();
   CreateForms();
   MainForm->show();
   const int Result = App.exec();

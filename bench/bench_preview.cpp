@@ -19,7 +19,7 @@
 #include "bench/diary_season.h"
 #include "flightdiary/druck.h"
 #include "platform/printer.h"
-#include "platform/qt_settings_store.h"
+#include "settings/ini_store.h"
 #include "preview/preview_form.h"
 #include "settings/l_regist.h"
 #include "yearsheet/main_form.h"
@@ -31,7 +31,7 @@ constexpr int32_t SEITEN = 350;
 // The application with its main window and preview, settings in a temporary directory.
 struct Programm {
   QTemporaryDir Dir;
-  std::unique_ptr<QtSettingsStore> Store;
+  std::unique_ptr<IniStore> Store;
   std::unique_ptr<TMainForm> Main;
   std::unique_ptr<TPreviewForm> Preview;
 };
@@ -47,7 +47,7 @@ Programm& Fenster() {
     setenv("HOME", Neu->Dir.path().toLocal8Bit().constData(), 1);
     setenv("XDG_CONFIG_HOME", Neu->Dir.path().toLocal8Bit().constData(), 1);
     L_REGIST_SetRegistryPath(Neu->Dir.path().toStdU16String() + u"/files");
-    Neu->Store = std::make_unique<QtSettingsStore>(Neu->Dir.path());
+    Neu->Store = std::make_unique<IniStore>(Neu->Dir.path().toStdString());
     L_REGIST_SetBackend(Neu->Store.get());
     Neu->Main = std::make_unique<TMainForm>();
     MainForm = Neu->Main.get();

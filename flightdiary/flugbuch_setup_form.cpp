@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -272,8 +273,9 @@ void TFlugbuchSetupForm::ReadRegistry(FlugbuchDataPtrTyp FlugbuchDataPtr) {
 }
 
 // The eighteen values form one group; they are written here and nowhere else.
-void TFlugbuchSetupForm::WriteRegistry(FlugbuchDataPtrTyp FlugbuchDataPtr) {
+bool TFlugbuchSetupForm::WriteRegistry(FlugbuchDataPtrTyp FlugbuchDataPtr, std::u16string* Why) {
   const FlugbuchDataTyp& FD = *FlugbuchDataPtr;
+  L_REGIST_BeginBatch();
   SetBool(u"Flugbuch_DoppelWochenende", FD.WochenendenDoppelt);
   SetBool(u"Flugbuch_Doppelseitig", FD.Doppelseitig);
   SetBool(u"Flugbuch_DatumDrucken", FD.DatumDrucken);
@@ -292,6 +294,7 @@ void TFlugbuchSetupForm::WriteRegistry(FlugbuchDataPtrTyp FlugbuchDataPtr) {
   SetBool(u"Flugbuch_Vorderseiten", FD.Vorderseite);
   SetBool(u"Flugbuch_Rueckseiten", FD.Rueckseite);
   SetBool(u"Flugbuch_DunkelDrucken", FD.DunkelDrucken);
+  return L_REGIST_CommitBatch(Why);
 }
 
 void TFlugbuchSetupForm::ReadAllEdit() {
@@ -382,7 +385,12 @@ void TFlugbuchSetupForm::DruckButtonClick() {
   // The range is checked first: what is stored, shown and printed is the corrected range, and
   // the log says what was corrected.
   CheckButtonClick();
-  WriteRegistry(GetFlugbuchDataPtr());
+  std::u16string Grund;
+  if (!WriteRegistry(GetFlugbuchDataPtr(), &Grund)) {
+    QMessageBox::warning(this, windowTitle(),
+                         QStringLiteral("Die Einstellungen des Flugbuchs konnten nicht gespeichert werden.\n\n%1")
+                             .arg(QString::fromStdU16String(Grund)));
+  }
   hide();
   // A preview that is already open is shown anew, so that it builds its pages from this range.
   if (PreviewForm) PreviewForm->ShowForClient(TPreviewForm::CLIENT_FLUGBUCH);

@@ -33,8 +33,9 @@ class TFlugbuchSetupForm : public QDialog {
   // stored. A value that is not stored reads as L_REGIST_INTEGER_INVALID and is converted like
   // any other (a missing day becomes 255, which the range check corrects).
   static void ReadRegistry(FlugbuchDataPtrTyp FlugbuchDataPtr);
-  // All eighteen values, every time, in their fixed order; margins in thousandths of a cm.
-  static void WriteRegistry(FlugbuchDataPtrTyp FlugbuchDataPtr);
+  // All eighteen values, every time, in their fixed order and in one save of the store;
+  // margins in thousandths of a cm. False, with the reason in *Why, when the save failed.
+  static bool WriteRegistry(FlugbuchDataPtrTyp FlugbuchDataPtr, std::u16string* Why = nullptr);
   // Controls to FlugbuchData, and FlugbuchData to controls.
   void ReadAllEdit();
   void WriteAllEdit();

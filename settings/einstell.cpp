@@ -1,5 +1,7 @@
 #include "settings/einstell.h"
 
+#include <limits>
+
 #include "core/l_calend.h"
 #include "settings/l_regist.h"
 
@@ -22,6 +24,14 @@ void ReStoreInteger(const char16_t* Name, int32_t& Feld) {
 }
 
 void StoreBool(const char16_t* Name, bool Feld) { L_REGIST_SetIntegerValue(Name, HKEY_CURRENT_USER, Feld ? 1 : 0); }
+
+// The dialog shows a zone as entry ZeitZone + ZZ_UTC of its list. A stored zone for which that
+// is no 32-bit number (a damaged value near 2147483647) is no zone and keeps the field; any
+// other, however far outside -11 ... +12, is taken as stored.
+void ReStoreZeitZone(int32_t& Feld) {
+  const int32_t Wert = L_REGIST_GetIntegerValue(u"Zeitzone", HKEY_CURRENT_USER);
+  if (Wert != L_REGIST_INTEGER_INVALID && Wert <= std::numeric_limits<int32_t>::max() - ZZ_UTC) Feld = Wert;
+}
 
 }  // namespace
 
@@ -61,7 +71,7 @@ void ReStoreMask(EinstellTyp* EinstellPtr) {
   ReStoreInteger(u"Laenge", EinstellPtr->LaengenGrad);
   ReStoreInteger(u"Breite", EinstellPtr->BreitenGrad);
   ReStoreInteger(u"Rechenmode", EinstellPtr->Berechnungsmode);
-  ReStoreInteger(u"Zeitzone", EinstellPtr->ZeitZone);
+  ReStoreZeitZone(EinstellPtr->ZeitZone);
   ReStoreBool(u"MarkFeiertage", EinstellPtr->MarkFeiertage);
   ReStoreBool(u"MarkSamstage", EinstellPtr->MarkSamstage);
   ReStoreBool(u"MarkSonntage", EinstellPtr->MarkSonntage);
@@ -71,7 +81,8 @@ void ReStoreMask(EinstellTyp* EinstellPtr) {
   ReStoreInteger(u"Jahr", EinstellPtr->Jahr);
 }
 
-void StoreMask(EinstellTyp* EinstellPtr) {
+bool StoreMask(EinstellTyp* EinstellPtr) {
+  L_REGIST_BeginBatch();
   L_REGIST_SetIntegerValue(u"Region", HKEY_CURRENT_USER, EinstellPtr->RegionNr);
   L_REGIST_SetIntegerValue(u"Ort", HKEY_CURRENT_USER, EinstellPtr->OrtNr);
   L_REGIST_SetIntegerValue(u"Laenge", HKEY_CURRENT_USER, EinstellPtr->LaengenGrad);
@@ -85,6 +96,7 @@ void StoreMask(EinstellTyp* EinstellPtr) {
   StoreBool(u"DuesenStartEnde", EinstellPtr->DuesenStartEnde);
   StoreBool(u"Tagesbezeichungen", EinstellPtr->Tagesbezeichungen);
   L_REGIST_SetIntegerValue(u"Jahr", HKEY_CURRENT_USER, EinstellPtr->Jahr);
+  return L_REGIST_CommitBatch();
 }
 
 double CalcHorizontHoehe(const EinstellTyp* EinstellPtr) {

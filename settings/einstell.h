@@ -42,8 +42,9 @@ void Init();
 void SetDefault(EinstellTyp* EinstellPtr);
 // Overwrites the fields with the stored values, where a usable value is stored.
 void ReStoreMask(EinstellTyp* EinstellPtr);
-// Writes every stored field (all but geaendert).
-void StoreMask(EinstellTyp* EinstellPtr);
+// Writes every stored field (all but geaendert), as one save of the store (a batch). False when
+// the values did not reach the store; inside an enclosing batch its commit tells.
+bool StoreMask(EinstellTyp* EinstellPtr);
 // Horizon altitude in degrees for the record's calculation mode.
 double CalcHorizontHoehe(const EinstellTyp* EinstellPtr);
 // The name of the highest of the 18 region bits set in the mask; empty if none is set.

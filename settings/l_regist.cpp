@@ -1,18 +1,10 @@
 #include "settings/l_regist.h"
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <system_error>
 
 #include "core/l_str.h"
-
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
+#include "settings/safe_file.h"
 
 namespace {
 
@@ -21,8 +13,14 @@ bool L_REGIST_AllowRegistryAccess = false;
 std::u16string L_REGIST_RegistryPath;
 RegistryBackend* Backend = nullptr;
 
+// The open batch: its depth and the first value that did not reach its medium.
+int32_t BatchDepth = 0;
+bool BatchFailed = false;
+std::u16string BatchWhy;
+
 // The fallback files hold one short value; a longer first line is cut here.
-constexpr std::streamsize MAX_LINE_BYTES = 65536;
+constexpr size_t MAX_LINE_BYTES = 65536;
+constexpr size_t BOM_BYTES = 3;
 
 // "\" is the separator of every path this module builds; the file system gets the native form.
 std::filesystem::path ToFsPath(const std::u16string& Name) {
@@ -37,69 +35,59 @@ std::filesystem::path ToFsPath(const std::u16string& Name) {
 #endif
 }
 
-std::u16string ProgramKeyPath() {
-  return u"Software\\" + L_REGIST_ProgramIdentifier.ManufacturerNameStr + u"\\" +
-         L_REGIST_ProgramIdentifier.ProgramNameStr + u"\\" + L_REGIST_ProgramIdentifier.VersionNameStr;
+// Software\<maker>\<program>\<version>, made anew whenever the identifiers change.
+std::u16string ProgramKey = u"Software\\\\\\";
+
+void MakeProgramKey() {
+  ProgramKey = u"Software\\" + L_REGIST_ProgramIdentifier.ManufacturerNameStr + u"\\" +
+               L_REGIST_ProgramIdentifier.ProgramNameStr + u"\\" + L_REGIST_ProgramIdentifier.VersionNameStr;
 }
 
-// The first line of a text file, or false if it cannot be read or has no line at all.
+// The fallback file of a value whose name is already split.
+std::u16string FileNameOf(const std::u16string& KeyPath, const std::u16string& ValueName, KeyHandleType KeyHandle) {
+  std::u16string Directory =
+      L_STR_FilterChar(u'.', L_REGIST_RegistryPath + u"\\" + L_REGIST_CnvKeyToStr(KeyHandle) + u"\\" + KeyPath + u"\\");
+  return Directory + ValueName + u".txt";
+}
+
+// The first line of a text file, or false if it cannot be read or has no line at all. Only a
+// regular file is read, and only its beginning: a pipe or a device never stops the program.
 bool LoadFirstLine(const std::u16string& FileName, std::u16string& Line) {
-  std::ifstream In(ToFsPath(FileName), std::ios::binary);
-  if (!In) return false;
   std::string Bytes;
-  char c;
-  bool Any = false;
-  while (In.get(c)) {
-    Any = true;
-    if (c == '\n' || c == '\r') break;
-    if (static_cast<std::streamsize>(Bytes.size()) < MAX_LINE_BYTES) Bytes.push_back(c);
+  std::string Why;
+  if (ReadRegularFile(ToFsPath(FileName), MAX_LINE_BYTES + BOM_BYTES, false, &Bytes, &Why) != ReadOutcome::Read ||
+      Bytes.empty()) {
+    return false;
   }
-  if (!Any) return false;
-  if (Bytes.size() >= 3 && Bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) Bytes.erase(0, 3);
+  if (Bytes.compare(0, BOM_BYTES, "\xEF\xBB\xBF") == 0) Bytes.erase(0, BOM_BYTES);
+  Bytes.resize(std::min(Bytes.find_first_of("\r\n"), std::min(Bytes.size(), MAX_LINE_BYTES)));
   Line = Utf8ToUtf16(Bytes);
   return true;
 }
 
-// Writes the file and forces it to the disk before it may replace anything.
-bool WriteDurably(const std::filesystem::path& Name, const std::string& Bytes) {
-#ifdef _WIN32
-  FILE* Datei = _wfopen(Name.c_str(), L"wb");
-#else
-  FILE* Datei = std::fopen(Name.c_str(), "wb");
-#endif
-  if (Datei == nullptr) return false;
-  bool Ok = std::fwrite(Bytes.data(), 1, Bytes.size(), Datei) == Bytes.size() && std::fflush(Datei) == 0;
-#ifdef _WIN32
-  Ok = Ok && _commit(_fileno(Datei)) == 0;
-#else
-  Ok = Ok && fsync(fileno(Datei)) == 0;
-#endif
-  return std::fclose(Datei) == 0 && Ok;
+// A value that did not reach its medium inside a batch: the batch's commit reports the first.
+void BatchFailure(const std::u16string& Why) {
+  if (BatchDepth == 0 || BatchFailed) return;
+  BatchFailed = true;
+  BatchWhy = Why;
 }
 
-// Writes a one-line text file through a temporary file and a rename, so that a crash leaves
-// either the old file or the new one, never a half-written one. The rename replaces the old
-// file; if the new one cannot be written, the old one goes all the same, as the value it holds
-// is no longer the one wanted.
-bool SaveOneLine(const std::u16string& FileName, const std::u16string& Line) {
-  std::filesystem::path Target = ToFsPath(FileName);
-  std::filesystem::path Temp = Target;
-  static std::minstd_rand Zufall(std::random_device{}());
-  Temp += ".tmp" + std::to_string(Zufall());
-  std::error_code Ec;
-  if (!WriteDurably(Temp, Utf16ToUtf8(Line) + "\r\n")) Ec = std::make_error_code(std::errc::io_error);
-  if (!Ec) std::filesystem::rename(Temp, Target, Ec);
-  if (!Ec) return true;
-  std::error_code Ignored;
-  std::filesystem::remove(Temp, Ignored);
-  return false;
-}
-
-// The text-file write path: replace the file of the value with one holding Line.
+// The text-file write path: replace the file of the value with one holding Line. If it cannot
+// be written, the old file goes all the same, as the value it holds is no longer the one wanted.
 void WriteFallbackFile(const std::u16string& FileName, const std::u16string& Line) {
+  std::string Why = "cannot create its folder";
   bool Geschrieben = false;
-  if (L_FILE_MakeDirectory(FileName.substr(0, FileName.rfind(u'\\') + 1))) Geschrieben = SaveOneLine(FileName, Line);
-  if (!Geschrieben) L_FILE_DeleteFile(FileName);
+  if (L_FILE_MakeDirectory(FileName.substr(0, FileName.rfind(u'\\') + 1))) {
+    Geschrieben = ReplaceFile(ToFsPath(FileName), Utf16ToUtf8(Line) + "\r\n", false, nullptr, &Why);
+  }
+  if (Geschrieben) return;
+  L_FILE_DeleteFile(FileName);
+  BatchFailure(FileName + u": " + Utf8ToUtf16(Why));
+}
+
+// The native write path.
+void WriteNative(bool Geschrieben, const std::u16string& BezeichnerStr) {
+  if (!Geschrieben) BatchFailure(u"the value " + BezeichnerStr + u" could not be stored");
 }
 
 }  // namespace
@@ -110,13 +98,38 @@ RegistryBackend* L_REGIST_GetBackend() { return Backend; }
 
 void L_REGIST_SetProgramIdentifiers(const L_REGIST_ProgramIdentifierType* ProgramIdentifierPtr) {
   if (ProgramIdentifierPtr != nullptr) L_REGIST_ProgramIdentifier = *ProgramIdentifierPtr;
+  MakeProgramKey();
   L_REGIST_AllowRegistryAccess = true;
 }
 
 void L_REGIST_Done() {
   L_REGIST_ProgramIdentifier = L_REGIST_ProgramIdentifierType{};
+  MakeProgramKey();
   L_REGIST_AllowRegistryAccess = false;
   L_REGIST_RegistryPath.clear();
+  BatchDepth = 0;
+  BatchFailed = false;
+  BatchWhy.clear();
+}
+
+void L_REGIST_BeginBatch() {
+  if (BatchDepth++ == 0) {
+    BatchFailed = false;
+    BatchWhy.clear();
+    if (Backend != nullptr) Backend->BeginBatch();
+  }
+}
+
+bool L_REGIST_CommitBatch(std::u16string* Why) {
+  if (BatchDepth == 0 || --BatchDepth > 0) return true;
+  std::u16string CommitWhy;
+  const bool Gespeichert = Backend == nullptr || Backend->CommitBatch(&CommitWhy);
+  if (!Gespeichert && !BatchFailed) {
+    BatchFailed = true;
+    BatchWhy = CommitWhy;
+  }
+  if (BatchFailed && Why != nullptr) *Why = BatchWhy;
+  return !BatchFailed;
 }
 
 bool L_REGIST_GetAllowRegistryAccess() { return L_REGIST_AllowRegistryAccess; }
@@ -150,16 +163,14 @@ void L_REGIST_SplitName(const std::u16string& BezeichnerStr, std::u16string& Key
     Start = Pos + 1;
   }
   ValueName = BezeichnerStr.substr(Start);
-  KeyPath = ProgramKeyPath() + SubPath;
+  KeyPath = ProgramKey + SubPath;
 }
 
 std::u16string L_REGIST_GetFileName(const std::u16string& BezeichnerStr, KeyHandleType KeyHandle) {
   std::u16string KeyPath;
   std::u16string ValueName;
   L_REGIST_SplitName(BezeichnerStr, KeyPath, ValueName);
-  std::u16string Directory =
-      L_STR_FilterChar(u'.', L_REGIST_RegistryPath + u"\\" + L_REGIST_CnvKeyToStr(KeyHandle) + u"\\" + KeyPath + u"\\");
-  return Directory + ValueName + u".txt";
+  return FileNameOf(KeyPath, ValueName, KeyHandle);
 }
 
 int32_t L_REGIST_GetIntegerValue(const std::u16string& BezeichnerStr, KeyHandleType KeyHandle) {
@@ -169,15 +180,12 @@ int32_t L_REGIST_GetIntegerValue(const std::u16string& BezeichnerStr, KeyHandleT
   int32_t Value = L_REGIST_INTEGER_INVALID;
   if (Backend != nullptr) {
     Backend->OpenKey(KeyHandle, KeyPath);
-    // A value stored as a string reads as not stored rather than failing.
-    if (Backend->ValueExists(KeyHandle, KeyPath, ValueName) &&
-        !Backend->ReadInteger(KeyHandle, KeyPath, ValueName, Value)) {
-      Value = L_REGIST_INTEGER_INVALID;
-    }
+    // A missing value, and one stored as a string, reads as not stored rather than failing.
+    if (!Backend->ReadInteger(KeyHandle, KeyPath, ValueName, Value)) Value = L_REGIST_INTEGER_INVALID;
   }
   if (L_REGIST_AllowRegistryAccess && Value != L_REGIST_INTEGER_INVALID) return Value;
 
-  std::u16string FileName = L_REGIST_GetFileName(BezeichnerStr, KeyHandle);
+  std::u16string FileName = FileNameOf(KeyPath, ValueName, KeyHandle);
   if (!L_FILE_Exist(FileName)) return Value;
   std::u16string Line;
   if (!LoadFirstLine(FileName, Line)) return Value;
@@ -189,11 +197,12 @@ void L_REGIST_SetIntegerValue(const std::u16string& BezeichnerStr, KeyHandleType
   std::u16string ValueName;
   L_REGIST_SplitName(BezeichnerStr, KeyPath, ValueName);
   if (L_REGIST_AllowRegistryAccess) {
-    // A store that cannot be written loses the value quietly; the program keeps going.
-    if (Backend != nullptr) Backend->WriteInteger(KeyHandle, KeyPath, ValueName, Value);
+    // Outside a batch a store that cannot be written loses the value quietly; inside one the
+    // commit reports it.
+    if (Backend != nullptr) WriteNative(Backend->WriteInteger(KeyHandle, KeyPath, ValueName, Value), BezeichnerStr);
     return;
   }
-  WriteFallbackFile(L_REGIST_GetFileName(BezeichnerStr, KeyHandle), L_STR_CnvIntegerToStr(Value));
+  WriteFallbackFile(FileNameOf(KeyPath, ValueName, KeyHandle), L_STR_CnvIntegerToStr(Value));
 }
 
 std::u16string L_REGIST_GetStringValue(const std::u16string& BezeichnerStr, KeyHandleType KeyHandle) {
@@ -203,13 +212,10 @@ std::u16string L_REGIST_GetStringValue(const std::u16string& BezeichnerStr, KeyH
   std::u16string Value;
   if (Backend != nullptr) {
     Backend->OpenKey(KeyHandle, KeyPath);
-    if (Backend->ValueExists(KeyHandle, KeyPath, ValueName) &&
-        !Backend->ReadString(KeyHandle, KeyPath, ValueName, Value)) {
-      Value.clear();
-    }
+    if (!Backend->ReadString(KeyHandle, KeyPath, ValueName, Value)) Value.clear();
   }
   if (!L_REGIST_AllowRegistryAccess || Value.empty()) {
-    std::u16string FileName = L_REGIST_GetFileName(BezeichnerStr, KeyHandle);
+    std::u16string FileName = FileNameOf(KeyPath, ValueName, KeyHandle);
     std::u16string Line;
     if (L_FILE_Exist(FileName) && LoadFirstLine(FileName, Line)) Value = Line;
   }
@@ -222,10 +228,10 @@ void L_REGIST_SetStringValue(const std::u16string& BezeichnerStr, KeyHandleType 
   std::u16string ValueName;
   L_REGIST_SplitName(BezeichnerStr, KeyPath, ValueName);
   if (L_REGIST_AllowRegistryAccess) {
-    if (Backend != nullptr) Backend->WriteString(KeyHandle, KeyPath, ValueName, ValueStr);
+    if (Backend != nullptr) WriteNative(Backend->WriteString(KeyHandle, KeyPath, ValueName, ValueStr), BezeichnerStr);
     return;
   }
-  WriteFallbackFile(L_REGIST_GetFileName(BezeichnerStr, KeyHandle), ValueStr);
+  WriteFallbackFile(FileNameOf(KeyPath, ValueName, KeyHandle), ValueStr);
 }
 
 bool L_FILE_Exist(const std::u16string& FileName) {

@@ -36,6 +36,9 @@ constexpr KeyHandleType HKEY_DYN_DATA = 0x80000006u;
 // name without backslash. Every call stands alone: an implementation opens and closes whatever
 // it needs inside the call. A value keeps the type it was written with; asking for the other
 // type finds nothing. No call throws; failures are reported by the result.
+//
+// A medium that saves whole files groups the writes between BeginBatch and CommitBatch into one
+// save; the registry writes every value at once and needs neither.
 class RegistryBackend {
  public:
   virtual ~RegistryBackend() = default;
@@ -54,6 +57,13 @@ class RegistryBackend {
                             int32_t Value) = 0;
   virtual bool WriteString(KeyHandleType KeyHandle, const std::u16string& KeyPath, const std::u16string& Name,
                            const std::u16string& Value) = 0;
+  // From here on, writes may wait in memory until CommitBatch.
+  virtual void BeginBatch() {}
+  // Saves what waits; false, with the reason for the user in Why, when it did not reach the medium.
+  virtual bool CommitBatch(std::u16string* Why) {
+    (void)Why;
+    return true;
+  }
 };
 
 // Selects the native store (not owned; it must outlive its use). With none set (nullptr, the
@@ -65,9 +75,19 @@ RegistryBackend* L_REGIST_GetBackend();
 // Copies the identifiers and switches registry access on: from then on every write goes to the
 // native store, and the text files are read only where the native store has nothing.
 void L_REGIST_SetProgramIdentifiers(const L_REGIST_ProgramIdentifierType* ProgramIdentifierPtr);
-// Returns the store to its state at program start: no identifiers, access off, empty base path.
-// The backend stays selected.
+// Returns the store to its state at program start: no identifiers, access off, empty base path,
+// no batch open. The backend stays selected.
 void L_REGIST_Done();
+
+// Groups the writes that follow into one save of the store, until L_REGIST_CommitBatch: the
+// main window's writes at exit, a dialog's values. Outside a batch every write is saved on its
+// own. Batches may nest; the outermost commit saves.
+void L_REGIST_BeginBatch();
+// Ends a batch. At the outermost level saves what was written since L_REGIST_BeginBatch and
+// returns false, with the reason for the user in Why (may be null), when a value did not reach
+// its medium; inner levels return true. Without a native store (none selected) writes are
+// dropped as always, which is no failure.
+bool L_REGIST_CommitBatch(std::u16string* Why = nullptr);
 
 // The registry-access switch (off at program start; L_REGIST_SetProgramIdentifiers turns it on).
 // The setter exists for tools and tests that need the text-file medium for writing.

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "flightdiary/druck.h"
-#include "platform/qt_settings_store.h"
+#include "settings/ini_store.h"
 #include "preview/preview_form.h"
 #include "settings/l_regist.h"
 #include "wallcalendar/wall_paper_config_form.h"
@@ -18,7 +18,7 @@
 
 class ProgramWindows {
  public:
-  ProgramWindows() : Backend(std::make_unique<QtSettingsStore>(Dir.path())) {
+  ProgramWindows() : Backend(std::make_unique<IniStore>(Dir.path().toStdString())) {
     L_REGIST_SetBackend(Backend.get());
     ResetFlugbuchData();
     ResetJahrweiserData();
@@ -44,7 +44,7 @@ class ProgramWindows {
   ProgramWindows& operator=(const ProgramWindows&) = delete;
 
   QTemporaryDir Dir;  // the settings, and room for the files a test writes
-  std::unique_ptr<QtSettingsStore> Backend;
+  std::unique_ptr<IniStore> Backend;
   std::unique_ptr<TMainForm> Main;
   std::unique_ptr<TPreviewForm> Preview;
   std::unique_ptr<TWallPaperConfigForm> Dialog;

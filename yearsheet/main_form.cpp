@@ -236,10 +236,19 @@ void TMainForm::closeEvent(QCloseEvent* Event) {
 }
 
 void TMainForm::FormDestroy() {
+  // View and settings go to the store in one save; a failure is told before the window goes.
+  L_REGIST_BeginBatch();
   L_REGIST_SetIntegerValue(u"VertScrollBar", HKEY_CURRENT_USER, MainScrollBox->verticalScrollBar()->value());
   L_REGIST_SetIntegerValue(u"HorzScrollBar", HKEY_CURRENT_USER, MainScrollBox->horizontalScrollBar()->value());
   L_REGIST_SetIntegerValue(u"Zoom", HKEY_CURRENT_USER, ZoomFaktor);
   Einstell::StoreMask(&EinstellDat);
+  std::u16string Grund;
+  if (!L_REGIST_CommitBatch(&Grund)) {
+    QMessageBox::warning(this, windowTitle(),
+                         QStringLiteral("Die Einstellungen konnten nicht gespeichert werden.\n\n%1\n\n"
+                                        "Beim nächsten Start gelten die zuletzt gespeicherten Einstellungen.")
+                             .arg(QString::fromStdU16String(Grund)));
+  }
 }
 
 void TMainForm::RefreshTimerTimer() {

@@ -20,7 +20,7 @@
 #include "app/startup.h"
 #include "app_test_main.h"
 #include "core/l_calend.h"
-#include "platform/qt_settings_store.h"
+#include "settings/ini_store.h"
 #include "settings/einstell.h"
 #include "settings/einstell_form.h"
 #include "settings/l_regist.h"
@@ -42,7 +42,7 @@ class EinstellFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(Dir.isValid());
-    Store = std::make_unique<QtSettingsStore>(Dir.path());
+    Store = std::make_unique<IniStore>(Dir.path().toStdString());
     L_REGIST_SetBackend(Store.get());
     Einstell::Init();
     Einstell::SetDefault(&EinstellDat);
@@ -77,7 +77,7 @@ class EinstellFormTest : public ::testing::Test {
   }
 
   QTemporaryDir Dir;
-  std::unique_ptr<QtSettingsStore> Store;
+  std::unique_ptr<IniStore> Store;
   std::unique_ptr<TEinstellForm> Form;
 };
 

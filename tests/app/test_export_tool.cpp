@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -8,10 +11,15 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app_test_main.h"
 #include "tests/output_test_util.h"
-#include "platform/qt_settings_store.h"
+#include "settings/ini_store.h"
 #include "settings/einstell.h"
 #include "settings/l_regist.h"
 
@@ -67,7 +75,7 @@ class ExportToolTest : public ::testing::Test {
 
   // Stores values the way the program does, in the tool's store.
   void StoreSettings(const EinstellTyp& E) {
-    QtSettingsStore Store(Config());
+    IniStore Store(Config().toStdString());
     L_REGIST_SetBackend(&Store);
     Einstell::Init();
     EinstellTyp Kopie = E;
@@ -250,6 +258,131 @@ TEST_F(ExportToolTest, FreshStoreStaysEmpty) {
   if (StoreFile.open(QIODevice::ReadOnly)) {
     EXPECT_FALSE(StoreFile.readAll().contains("="));
   }
+}
+
+// Runs the tool with arguments and environment given as the system's own bytes (QProcess would
+// pass them through QString and change what is no UTF-8).
+Lauf StarteRoh(const std::vector<std::string>& Args, const std::vector<std::pair<std::string, std::string>>& Env) {
+  int Aus[2];
+  int Err[2];
+  Lauf L;
+  if (pipe(Aus) != 0 || pipe(Err) != 0) return L;
+  const pid_t Kind = fork();
+  if (Kind == 0) {
+    dup2(Aus[1], STDOUT_FILENO);
+    dup2(Err[1], STDERR_FILENO);
+    for (const auto& [Name, Wert] : Env) setenv(Name.c_str(), Wert.c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    std::vector<std::string> Kopie = Args;
+    std::vector<char*> Argv{const_cast<char*>(JW_EXPORT_TOOL)};
+    for (std::string& Arg : Kopie) Argv.push_back(Arg.data());
+    Argv.push_back(nullptr);
+    execv(JW_EXPORT_TOOL, Argv.data());
+    _exit(127);
+  }
+  close(Aus[1]);
+  close(Err[1]);
+  auto Lies = [](int Fd) {
+    QByteArray Text;
+    char Puffer[4096];
+    ssize_t n;
+    while ((n = read(Fd, Puffer, sizeof Puffer)) > 0) Text.append(Puffer, n);
+    close(Fd);
+    return QString::fromUtf8(Text);
+  };
+  L.Out = Lies(Aus[0]);
+  L.Err = Lies(Err[0]);
+  int Status = 0;
+  waitpid(Kind, &Status, 0);
+  L.Exit = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+  return L;
+}
+
+TEST_F(ExportToolTest, SettingsThatAreNoFileNeverStopTheTool) {
+  const QString StoreFile = Config() + QStringLiteral("/Fendrach/Jahrweiser.conf");
+  ASSERT_TRUE(QDir().mkpath(Config() + QStringLiteral("/Fendrach")));
+  const struct {
+    const char* Name;
+    std::function<bool()> Anlegen;
+  } Faelle[] = {
+      {"a pipe", [&] { return mkfifo(StoreFile.toLocal8Bit().constData(), 0600) == 0; }},
+      {"a link to /dev/zero", [&] { return QFile::link(QStringLiteral("/dev/zero"), StoreFile); }},
+  };
+  for (const auto& Fall : Faelle) {
+    QFile::remove(StoreFile);
+    ASSERT_TRUE(Fall.Anlegen()) << Fall.Name;
+    const Lauf L = Starte({QStringLiteral("--width=300"), QStringLiteral("--height=200"), QStringLiteral("--output"),
+                          Out("x.png")},
+                         Config());
+    EXPECT_EQ(L.Exit, 0) << Fall.Name << ": " << L.Err.toStdString();
+    EXPECT_TRUE(L.Err.contains(QStringLiteral("no regular file"))) << L.Err.toStdString();
+    // The tool never writes the settings: the entry is as it was, nothing was put beside it.
+    EXPECT_FALSE(QFileInfo(StoreFile).isFile()) << Fall.Name;
+    EXPECT_EQ(QDir(Config() + QStringLiteral("/Fendrach")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("Jahrweiser.conf")})
+        << Fall.Name;
+  }
+}
+
+TEST_F(ExportToolTest, DamagedSettingsAreReadAroundButNeverRewritten) {
+  const QString StoreFile = Config() + QStringLiteral("/Fendrach/Jahrweiser.conf");
+  ASSERT_TRUE(QDir().mkpath(Config() + QStringLiteral("/Fendrach")));
+  const QByteArray Beschaedigt = "[1.0]\nRegion=8\n[broken\nJahr=2031\nMarkSamstage=1\n";
+  QFile Datei(StoreFile);
+  ASSERT_TRUE(Datei.open(QIODevice::WriteOnly));
+  Datei.write(Beschaedigt);
+  Datei.close();
+  const QStringList Klein = {QStringLiteral("--width=900"), QStringLiteral("--height=400"), QStringLiteral("--output")};
+  const Lauf L = Starte(Klein + QStringList{Out("damaged.png")}, Config());
+  ASSERT_EQ(L.Exit, 0) << L.Err.toStdString();
+  EXPECT_TRUE(L.Err.contains(QStringLiteral("line 3"))) << L.Err.toStdString();
+  EXPECT_EQ(ReadWholeFile(StoreFile), Beschaedigt);
+  EXPECT_EQ(QDir(Config() + QStringLiteral("/Fendrach")).entryList(QDir::Files), QStringList{"Jahrweiser.conf"});
+
+  // The sheet is that of the values around the damaged line.
+  EinstellTyp E;
+  Einstell::SetDefault(&E);
+  E.RegionNr = BE;
+  E.Jahr = 2031;
+  E.MarkSamstage = true;
+  const QString Sauber = Dir.filePath(QStringLiteral("clean"));
+  {
+    IniStore Store(Sauber.toStdString());
+    L_REGIST_SetBackend(&Store);
+    Einstell::Init();
+    Einstell::StoreMask(&E);
+    L_REGIST_SetBackend(nullptr);
+  }
+  ASSERT_EQ(Starte(Klein + QStringList{Out("clean.png")}, Sauber).Exit, 0);
+  EXPECT_EQ(QImage(Out("damaged.png")), QImage(Out("clean.png")));
+}
+
+TEST_F(ExportToolTest, FileNamesAreTakenInTheSystemsOwnBytes) {
+  // An output name that is no UTF-8 would be written under another name: it is refused.
+  const std::string Schlecht = Dir.filePath(QStringLiteral("bad")).toStdString() + "\xFF\xFE.png";
+  const Lauf Name = StarteRoh({"--output", Schlecht}, {{"XDG_CONFIG_HOME", Config().toStdString()}});
+  EXPECT_EQ(Name.Exit, 2);
+  EXPECT_TRUE(Name.Err.contains(QStringLiteral("not valid UTF-8"))) << Name.Err.toStdString();
+  EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList());
+
+  // Settings below a folder whose name is no UTF-8 are found there.
+  const std::string Ordner = Dir.filePath(QStringLiteral("conf")).toStdString() + "\xFF";
+  {
+    IniStore Store(Ordner);
+    L_REGIST_SetBackend(&Store);
+    Einstell::Init();
+    EinstellTyp E;
+    Einstell::SetDefault(&E);
+    E.Jahr = 1987;
+    Einstell::StoreMask(&E);
+    L_REGIST_SetBackend(nullptr);
+  }
+  const Lauf Gelesen = StarteRoh({"--width=300", "--height=200", "--output", Out("jahr.png").toStdString()},
+                                 {{"XDG_CONFIG_HOME", Ordner}});
+  EXPECT_EQ(Gelesen.Exit, 0) << Gelesen.Err.toStdString();
+  EXPECT_TRUE(Gelesen.Out.contains(QStringLiteral("1987"))) << Gelesen.Out.toStdString();
+  std::error_code Ec;
+  std::filesystem::remove_all(Ordner, Ec);  // a name QTemporaryDir cannot spell
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -22,14 +25,17 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app_test_main.h"
+#include "tests/message_catcher.h"
 #include "tests/output_test_util.h"
 #include "platform/page_output.h"
 #include "platform/printer.h"
-#include "platform/qt_settings_store.h"
+#include "settings/ini_store.h"
 #include "settings/einstell.h"
 #include "settings/einstell_form.h"
 #include "settings/l_regist.h"
@@ -77,29 +83,11 @@ bool WaitFor(F Condition) {
   return true;
 }
 
-// Closes the message boxes that open while it lives and keeps their texts.
-class MessageCatcher {
- public:
-  MessageCatcher() {
-    QObject::connect(&Timer, &QTimer::timeout, [this] {
-      if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        Texts << Box->text();
-        Box->done(QMessageBox::Ok);
-      }
-    });
-    Timer.start(10);
-  }
-  QStringList Texts;
-
- private:
-  QTimer Timer;
-};
-
 class MainFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(Dir.isValid());
-    Backend = std::make_unique<QtSettingsStore>(Dir.path());
+    Backend = std::make_unique<IniStore>(Dir.path().toStdString());
     L_REGIST_SetBackend(Backend.get());
     Einstell::Init();
   }
@@ -136,7 +124,7 @@ class MainFormTest : public ::testing::Test {
   }
 
   QTemporaryDir Dir;
-  std::unique_ptr<QtSettingsStore> Backend;
+  std::unique_ptr<IniStore> Backend;
   std::unique_ptr<TMainForm> Main;
   std::unique_ptr<TEinstellForm> Einstell;
 };
@@ -427,7 +415,7 @@ TEST_F(MainFormTest, ScrollPositionsNeedAVerticalBarAndBothValues) {
   DestroyWindows();
 
   // Only one of the two values stored: neither is used.
-  Backend = std::make_unique<QtSettingsStore>(Dir.path() + QStringLiteral("/second"));
+  Backend = std::make_unique<IniStore>((Dir.path() + QStringLiteral("/second")).toStdString());
   L_REGIST_SetBackend(Backend.get());
   Store(u"VertScrollBar", 50);
   CreateWindows();
@@ -583,6 +571,120 @@ TEST_F(MainFormTest, BitmapThatCannotBeWrittenIsReported) {
   QDir::setCurrent(Alt);
   EXPECT_EQ(Messages.Texts.size(), 2);
   EXPECT_EQ(QFileInfo(File).symLinkTarget(), QStringLiteral("/dev/full"));
+}
+
+// The exit save: one save of the view and the settings, a failure told before the window goes,
+// a damaged file read around and kept aside, an impossible stored zone never reaching the dialog.
+class MainFormStoreTest : public MainFormTest {
+ protected:
+  QString Folder() const { return Dir.filePath(QStringLiteral("Fendrach")); }
+  QString File() const { return Dir.filePath(QStringLiteral("Fendrach/Jahrweiser.conf")); }
+  static void WriteText(const QString& Path, const QByteArray& Text) {
+    QDir().mkpath(QFileInfo(Path).path());
+    QFile Datei(Path);
+    ASSERT_TRUE(Datei.open(QIODevice::WriteOnly));
+    Datei.write(Text);
+  }
+};
+
+TEST_F(MainFormStoreTest, ExitSavesViewAndSettingsInOneSave) {
+  CreateWindows();
+  DestroyWindows();
+  ASSERT_TRUE(QFile::exists(File()));
+  CreateWindows();
+  // Counts the files renamed onto the settings file, as every save does.
+  const int Watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(Watch, 0);
+  inotify_add_watch(Watch, Folder().toLocal8Bit().constData(), IN_MOVED_TO | IN_MOVED_FROM);
+  EinstellDat.Jahr = 2031;
+  Main->MainMenuZoomIn->trigger();
+  MessageCatcher Messages;
+  DestroyWindows();
+  int Saves = 0;
+  alignas(inotify_event) char Buffer[8192];
+  const ssize_t n = read(Watch, Buffer, sizeof Buffer);
+  for (char* p = Buffer; n > 0 && p < Buffer + n;) {
+    const auto* Event = reinterpret_cast<const inotify_event*>(p);
+    if ((Event->mask & IN_MOVED_TO) != 0 && QByteArray(Event->name) == "Jahrweiser.conf") ++Saves;
+    p += sizeof(inotify_event) + Event->len;
+  }
+  close(Watch);
+  EXPECT_EQ(Saves, 1);
+  EXPECT_TRUE(Messages.Texts.isEmpty());
+  const QByteArray Text = ReadWholeFile(File());
+  for (const char* Name : {"Zoom=1140", "VertScrollBar=", "HorzScrollBar=", "Region=2", "Jahr=2031", "Zeitzone=1"}) {
+    EXPECT_TRUE(Text.contains(Name)) << Name << " in\n" << Text.toStdString();
+  }
+}
+
+TEST_F(MainFormStoreTest, AFailedExitSaveIsToldAndTheOldFileStays) {
+  CreateWindows();
+  DestroyWindows();
+  struct Row {
+    const char* Name;
+    std::function<void()> Break;
+    std::function<void()> Mend;
+    const char* Reason;
+  };
+  const QString Weg = Dir.filePath(QStringLiteral("weg"));
+  const Row Rows[] = {
+      {"full disk", [] {}, [] {}, "File too large"},
+      {"a file where the folder should be",
+       [&] {
+         QDir().rename(Folder(), Weg);
+         WriteText(Folder(), "kein Ordner");
+       },
+       [&] {
+         QFile::remove(Folder());
+         QDir().rename(Weg, Folder());
+       },
+       "Not a directory"},
+  };
+  for (const Row& R : Rows) {
+    CreateWindows();
+    const QByteArray Vorher = ReadWholeFile(File());
+    ASSERT_FALSE(Vorher.isEmpty());
+    EinstellDat.Jahr = 1999;
+    R.Break();
+    MessageCatcher Messages;
+    {
+      const FileSizeLimit Full(std::string(R.Name) == "full disk" ? 64 : RLIM_INFINITY);
+      DestroyWindows();
+    }
+    R.Mend();
+    ASSERT_EQ(Messages.Texts.size(), 1) << R.Name;
+    EXPECT_TRUE(Messages.Texts[0].startsWith(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden.")))
+        << Messages.Texts[0].toStdString();
+    EXPECT_TRUE(Messages.Texts[0].contains(QString::fromUtf8(R.Reason))) << Messages.Texts[0].toStdString();
+    EXPECT_EQ(ReadWholeFile(File()), Vorher) << R.Name;
+  }
+  EXPECT_EQ(QDir(Folder()).entryList(QDir::Files), QStringList{QStringLiteral("Jahrweiser.conf")});
+}
+
+TEST_F(MainFormStoreTest, DamagedSettingsFileIsReadAroundAndKeptAside) {
+  const QByteArray Alt = "[1.0]\nRegion=8\n[\nJahr=2040\nZoom=1368\n";
+  WriteText(File(), Alt);
+  testing::internal::CaptureStderr();
+  CreateWindows();
+  EXPECT_EQ(EinstellDat.RegionNr, BE);
+  EXPECT_EQ(EinstellDat.Jahr, 2040);
+  EXPECT_EQ(Main->ZoomFaktor, 1368);
+  MessageCatcher Messages;
+  DestroyWindows();
+  const std::string Meldungen = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(Messages.Texts.isEmpty());
+  EXPECT_EQ(ReadWholeFile(File() + QStringLiteral(".bad")), Alt);
+  const QByteArray Neu = ReadWholeFile(File());
+  EXPECT_TRUE(Neu.contains("Region=8") && Neu.contains("Jahr=2040") && Neu.contains("Zoom=1368")) << Neu.toStdString();
+  EXPECT_NE(Meldungen.find("kept as"), std::string::npos) << Meldungen;
+}
+
+TEST_F(MainFormStoreTest, ImpossibleStoredZoneReachesNeitherRecordNorDialog) {
+  Store(u"Zeitzone", 2147483646);
+  CreateWindows();
+  EXPECT_EQ(EinstellDat.ZeitZone, 1);
+  Einstell->show();
+  EXPECT_EQ(Einstell->ZeitZoneComboBox->currentIndex(), ZZ_MEZ);
 }
 
 }  // namespace

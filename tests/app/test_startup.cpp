@@ -10,8 +10,8 @@
 #include "flightdiary/druck.h"
 #include "flightdiary/flugbuch_setup_form.h"
 #include "platform/preview_host.h"
-#include "platform/qt_settings_store.h"
 #include "preview/preview_form.h"
+#include "settings/ini_store.h"
 #include "settings/einstell_form.h"
 #include "settings/l_regist.h"
 #include "tools/equinox_form.h"
@@ -38,7 +38,7 @@ TEST(Startup, VisualStyleByName) {
 TEST(Startup, WindowsAreCreatedOnceInOrderAndStayHidden) {
   QTemporaryDir Dir;
   ASSERT_TRUE(Dir.isValid());
-  QtSettingsStore Store(Dir.path());
+  IniStore Store(Dir.path().toStdString());
   L_REGIST_SetBackend(&Store);
 
   CreateForms();

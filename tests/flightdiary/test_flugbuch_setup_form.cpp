@@ -22,6 +22,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <initializer_list>
@@ -33,7 +35,8 @@
 #include "app/startup.h"
 #include "core/l_str.h"
 #include "flightdiary/druck.h"
-#include "platform/qt_settings_store.h"
+#include "settings/ini_store.h"
+#include "tests/message_catcher.h"
 #include "preview/preview_form.h"
 #include "settings/einstell.h"
 #include "settings/l_regist.h"
@@ -44,27 +47,32 @@ namespace {
 
 // The user's native store, as the program has it, with the names of the values written to it in
 // their order.
-class RecordingStore : public QtSettingsStore {
+class RecordingStore : public IniStore {
  public:
-  using QtSettingsStore::QtSettingsStore;
+  using IniStore::IniStore;
   bool WriteInteger(KeyHandleType KeyHandle, const std::u16string& KeyPath, const std::u16string& Name,
                     int32_t Value) override {
     Written.push_back(QString::fromStdU16String(Name));
-    return QtSettingsStore::WriteInteger(KeyHandle, KeyPath, Name, Value);
+    return IniStore::WriteInteger(KeyHandle, KeyPath, Name, Value);
   }
   bool WriteString(KeyHandleType KeyHandle, const std::u16string& KeyPath, const std::u16string& Name,
                    const std::u16string& Value) override {
     Written.push_back(QString::fromStdU16String(Name));
-    return QtSettingsStore::WriteString(KeyHandle, KeyPath, Name, Value);
+    return IniStore::WriteString(KeyHandle, KeyPath, Name, Value);
+  }
+  bool CommitBatch(std::u16string* Why) override {
+    ++Commits;
+    return IniStore::CommitBatch(Why);
   }
   QStringList Written;
+  int Commits = 0;
 };
 
 class FlugbuchSetupFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(Dir.isValid());
-    Backend = std::make_unique<RecordingStore>(Dir.path());
+    Backend = std::make_unique<RecordingStore>(Dir.path().toStdString());
     L_REGIST_SetBackend(Backend.get());
     Einstell::Init();
     ResetFlugbuchData();
@@ -426,6 +434,7 @@ TEST_F(FlugbuchSetupFormTest, DruckenStoresTheCheckedRangeAndShowsThePreview) {
   // pages; the 28th is a back, so the last sheet is complete.
   EnterRange("3", "2", "2025", "31", "2", "2025");
   Backend->Written.clear();
+  Backend->Commits = 0;
   Click(Form->DruckButton);
 
   EXPECT_FALSE(Form->isVisible());
@@ -442,6 +451,7 @@ TEST_F(FlugbuchSetupFormTest, DruckenStoresTheCheckedRangeAndShowsThePreview) {
                          "Flugbuch_DatumBis_Tag", "Flugbuch_DatumBis_Monat", "Flugbuch_DatumBis_Jahr",
                          "Flugbuch_Rueckwaerts", "Flugbuch_LinkerRand", "Flugbuch_ObererRand",
                          "Flugbuch_Vorderseiten", "Flugbuch_Rueckseiten", "Flugbuch_DunkelDrucken"}));
+  EXPECT_EQ(Backend->Commits, 1);  // one save of the settings file
   struct Wert {
     const char16_t* Name;
     int32_t Zahl;
@@ -462,6 +472,23 @@ TEST_F(FlugbuchSetupFormTest, DruckenStoresTheCheckedRangeAndShowsThePreview) {
   MakeDruckSeiten(FD);
   EXPECT_EQ(GetNrOfPrintPages(FD), 13);
   EXPECT_EQ(GetPrintPage(FD), 1);
+}
+
+TEST_F(FlugbuchSetupFormTest, AFailedSaveIsToldAndThePreviewStillShows) {
+  // A file stands where the settings folder should be.
+  const QString Ordner = Dir.filePath(QStringLiteral("Fendrach"));
+  QDir(Ordner).removeRecursively();
+  QFile Datei(Ordner);
+  ASSERT_TRUE(Datei.open(QIODevice::WriteOnly));
+  Datei.close();
+  Form->show();
+  MessageCatcher Messages;
+  Click(Form->DruckButton);
+  ASSERT_EQ(Messages.Texts.size(), 1);
+  EXPECT_TRUE(Messages.Texts[0].startsWith(
+      QStringLiteral("Die Einstellungen des Flugbuchs konnten nicht gespeichert werden.")))
+      << Messages.Texts[0].toStdString();
+  EXPECT_TRUE(Preview->isVisible());
 }
 
 TEST_F(FlugbuchSetupFormTest, DruckenShowsAnOpenPreviewAnew) {
@@ -508,7 +535,7 @@ TEST_F(FlugbuchSetupFormTest, MenuEntryShowsTheDialog) {
 TEST(FlugbuchVomMenue, SeasonToThePreview) {
   QTemporaryDir Dir;
   ASSERT_TRUE(Dir.isValid());
-  QtSettingsStore Backend(Dir.path());
+  IniStore Backend(Dir.path().toStdString());
   L_REGIST_SetBackend(&Backend);
   CreateForms();
   ASSERT_NE(FlugbuchSetupForm, nullptr);

@@ -4,8 +4,6 @@
 #include <stdlib.h>
 #include <time.h>
 
-#include <QSettings>
-#include <QStandardPaths>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -14,8 +12,8 @@
 #include <vector>
 
 #include "core/l_str.h"
-#include "platform/qt_settings_store.h"
 #include "settings/einstell.h"
+#include "settings/ini_store.h"
 #include "settings/l_regist.h"
 #include "tests/settings/store_test_util.h"
 
@@ -74,10 +72,6 @@ class EinstellTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_FALSE(Tmp.Pfad.empty());
-    QStandardPaths::setTestModeEnabled(true);
-    setenv("XDG_CONFIG_HOME", (Tmp.Pfad / "xdg").c_str(), 1);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(Tmp.Pfad.string()));
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(Tmp.Pfad.string()));
     L_REGIST_Done();
     L_REGIST_SetBackend(&Store);
     Einstell::Init();
@@ -97,7 +91,7 @@ class EinstellTest : public ::testing::Test {
   void Speichere(const char16_t* Name, int32_t Wert) { L_REGIST_SetIntegerValue(Name, HKEY_CURRENT_USER, Wert); }
 
   TempDir Tmp;
-  QtSettingsStore Store;
+  IniStore Store{Tmp.Pfad};
 };
 
 TEST_F(EinstellTest, FreshUserGetsTheDefaults) {
@@ -200,22 +194,61 @@ TEST_F(EinstellTest, ValueStoredAsTextKeepsTheDefault) {
   ExpectGleich(Start(), Defaults(), "texts");
 }
 
-TEST_F(EinstellTest, CorruptOrUnwritableStoreKeepsTheDefaults) {
+TEST_F(EinstellTest, DamagedStoreKeepsWhatCanBeReadAndAFailedSaveSaysSo) {
   fs::create_directories(Tmp.Pfad / "Fendrach");
-  std::ofstream(Tmp.Pfad / "Fendrach" / "Jahrweiser.conf", std::ios::binary) << "[1.0\nJahr=1582\nRegion=8\n";
-  ExpectGleich(Start(), Defaults(), "corrupt store");
+  WriteFile(Tmp.Pfad / "Fendrach" / "Jahrweiser.conf", "[1.0]\nRegion=8\n[\nJahr=1582\n");
+  EinstellTyp Soll = Defaults();
+  Soll.RegionNr = BE;
+  Soll.Jahr = 1582;
+  testing::internal::CaptureStderr();
+  ExpectGleich(Start(), Soll, "damaged store");
 
-  // Saving repairs it.
-  EinstellTyp Einstell = Defaults();
+  // Saving keeps the damaged file aside and writes a sound one.
+  EinstellTyp Einstell = Soll;
   Einstell.Jahr = 2040;
-  Einstell::StoreMask(&Einstell);
+  EXPECT_TRUE(Einstell::StoreMask(&Einstell));
+  testing::internal::GetCapturedStderr();
   ExpectGleich(Start(), Einstell, "after saving");
+  EXPECT_EQ(ReadFile(Tmp.Pfad / "Fendrach" / "Jahrweiser.conf.bad"), "[1.0]\nRegion=8\n[\nJahr=1582\n");
 
-  // A store that cannot be written loses the values without a fuss.
-  fs::remove_all(Tmp.Pfad / "Fendrach");
-  std::ofstream(Tmp.Pfad / "Fendrach") << "kein Verzeichnis";
+  // A store that cannot be written: StoreMask says so; the file stays as it was.
+  const std::string Alt = ReadFile(Tmp.Pfad / "Fendrach" / "Jahrweiser.conf");
+  fs::rename(Tmp.Pfad / "Fendrach", Tmp.Pfad / "weg");
+  WriteFile(Tmp.Pfad / "Fendrach", "kein Ordner");
+  Einstell.Jahr = 2041;
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(Einstell::StoreMask(&Einstell));
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(ReadFile(Tmp.Pfad / "weg" / "Jahrweiser.conf"), Alt);
+}
+
+TEST_F(EinstellTest, StoreMaskIsOneSave) {
+  EinstellTyp Einstell = Defaults();
   Einstell::StoreMask(&Einstell);
-  ExpectGleich(Start(), Defaults(), "unwritable store");
+  SaveCounter Zaehler(Tmp.Pfad / "Fendrach", "Jahrweiser.conf");
+  ASSERT_TRUE(Zaehler.Works());
+  Einstell.Jahr = 2040;
+  EXPECT_TRUE(Einstell::StoreMask(&Einstell));
+  EXPECT_EQ(Zaehler.Saves(), 1);
+}
+
+// The dialog shows the zone as entry ZeitZone + 11 of its list: a stored zone that leaves no
+// 32-bit entry is damage and keeps the default; every other zone is taken as stored.
+TEST_F(EinstellTest, ZoneThatLeavesNoListEntryKeepsTheDefault) {
+  const struct {
+    int32_t Gespeichert;
+    int32_t Geladen;
+  } Faelle[] = {
+      {2147483646, 1}, {2147483637, 1}, {2147483636, 2147483636}, {30, 30},
+      {-11, -11},      {12, 12},        {-2147483647 - 1, -2147483647 - 1},
+  };
+  for (const auto& Fall : Faelle) {
+    Speichere(u"Zeitzone", Fall.Gespeichert);
+    const EinstellTyp Einstell = Start();
+    EXPECT_EQ(Einstell.ZeitZone, Fall.Geladen) << Fall.Gespeichert;
+    // What the dialog computes from it stays a 32-bit number.
+    EXPECT_LE(int64_t{Einstell.ZeitZone} + ZZ_UTC, int64_t{INT32_MAX}) << Fall.Gespeichert;
+  }
 }
 
 // Records the order of the writes.

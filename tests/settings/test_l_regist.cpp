@@ -2,6 +2,7 @@
 // types; the text-file medium works on real files in a temporary directory.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -53,6 +54,7 @@ class FakeRegistry : public RegistryBackend {
   }
   bool WriteInteger(KeyHandleType KeyHandle, const std::u16string& KeyPath, const std::u16string& Name,
                     int32_t Value) override {
+    if (Name == Verweigert) return false;
     Werte[{KeyHandle, KeyPath, Name}] = {true, Value, {}};
     return true;
   }
@@ -62,8 +64,19 @@ class FakeRegistry : public RegistryBackend {
     return true;
   }
 
+  void BeginBatch() override { ++Begonnen; }
+  bool CommitBatch(std::u16string* Why) override {
+    ++Beendet;
+    if (!CommitGrund.empty()) *Why = CommitGrund;
+    return CommitGrund.empty();
+  }
+
   std::map<Schluessel, Wert> Werte;
   std::map<std::pair<KeyHandleType, std::u16string>, bool> GeoeffneteKeys;
+  std::u16string Verweigert;   // a value name the registry refuses to write
+  std::u16string CommitGrund;  // non-empty: the batch's commit fails with this reason
+  int Begonnen = 0;
+  int Beendet = 0;
 };
 
 // The store with identifiers set, the fake as native medium and the fallback tree in a
@@ -72,16 +85,9 @@ class RegistTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_FALSE(Tmp.Pfad.empty());
-    L_REGIST_Done();
-    L_REGIST_SetBackend(&Registry);
-    L_REGIST_ProgramIdentifierType Ids{u"Jahrweiser", u"Fendrach", u"1.0"};
-    L_REGIST_SetProgramIdentifiers(&Ids);
-    L_REGIST_SetRegistryPath(Utf8ToUtf16(Tmp.Pfad.string()));
+    StartStore(&Registry, Tmp.Pfad);
   }
-  void TearDown() override {
-    L_REGIST_Done();
-    L_REGIST_SetBackend(nullptr);
-  }
+  void TearDown() override { EndStore(); }
   // The fallback file of a value name in the program key.
   fs::path FallbackFile(const std::string& Name) const {
     return Tmp.Pfad / "HKEY_CURRENT_USER" / "Software" / "Fendrach" / "Jahrweiser" / "10" / (Name + ".txt");
@@ -308,6 +314,67 @@ TEST_F(RegistTest, WithoutBackendTheRegistryIsEmptyAndCannotBeWritten) {
   // The text files are still read.
   WriteFile(FallbackFile("Zoom"), "120");
   EXPECT_EQ(L_REGIST_GetIntegerValue(u"Zoom", HKEY_CURRENT_USER), 120);
+}
+
+TEST_F(RegistTest, BatchesNestAndTheOutermostCommitReportsTheFirstFailure) {
+  L_REGIST_BeginBatch();
+  L_REGIST_SetIntegerValue(u"Zoom", HKEY_CURRENT_USER, 950);
+  L_REGIST_BeginBatch();
+  L_REGIST_SetIntegerValue(u"Jahr", HKEY_CURRENT_USER, 2031);
+  EXPECT_TRUE(L_REGIST_CommitBatch());
+  EXPECT_EQ(Registry.Beendet, 0) << "an inner commit saves nothing";
+  EXPECT_TRUE(L_REGIST_CommitBatch());
+  EXPECT_EQ(Registry.Begonnen, 1);
+  EXPECT_EQ(Registry.Beendet, 1);
+  EXPECT_TRUE(L_REGIST_CommitBatch()) << "a commit without a batch does nothing";
+  EXPECT_EQ(Registry.Beendet, 1);
+
+  // A value the registry refuses, then a commit that fails: the first reason is told.
+  Registry.Verweigert = u"Jahr";
+  Registry.CommitGrund = u"the disk is full";
+  std::u16string Grund;
+  L_REGIST_BeginBatch();
+  L_REGIST_SetIntegerValue(u"Jahr", HKEY_CURRENT_USER, 1999);
+  EXPECT_FALSE(L_REGIST_CommitBatch(&Grund));
+  EXPECT_EQ(Grund, u"the value Jahr could not be stored");
+  Registry.Verweigert.clear();
+  L_REGIST_BeginBatch();
+  L_REGIST_SetIntegerValue(u"Jahr", HKEY_CURRENT_USER, 1999);
+  EXPECT_FALSE(L_REGIST_CommitBatch(&Grund));
+  EXPECT_EQ(Grund, u"the disk is full");
+  Registry.CommitGrund.clear();
+  L_REGIST_BeginBatch();
+  EXPECT_TRUE(L_REGIST_CommitBatch()) << "a failure is not carried into the next batch";
+
+  // The text-file medium: a value that cannot be written fails the batch too.
+  L_REGIST_SetAllowRegistryAccess(false);
+  WriteFile(Tmp.Pfad / "HKEY_CURRENT_USER", "kein Ordner");
+  L_REGIST_BeginBatch();
+  L_REGIST_SetIntegerValue(u"Zoom", HKEY_CURRENT_USER, 950);
+  EXPECT_FALSE(L_REGIST_CommitBatch(&Grund));
+  EXPECT_NE(Grund.find(u"Zoom.txt"), std::u16string::npos);
+
+  // Without a native store writes are dropped, which is no failure.
+  L_REGIST_SetAllowRegistryAccess(true);
+  L_REGIST_SetBackend(nullptr);
+  L_REGIST_BeginBatch();
+  L_REGIST_SetIntegerValue(u"Zoom", HKEY_CURRENT_USER, 950);
+  EXPECT_TRUE(L_REGIST_CommitBatch());
+}
+
+TEST_F(RegistTest, FallbackFileThatIsNoRegularFileIsNeverRead) {
+  L_REGIST_SetAllowRegistryAccess(false);
+  fs::create_directories(FallbackFile("Jahr").parent_path());
+  ASSERT_EQ(mkfifo(FallbackFile("Jahr").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", FallbackFile("Name"));
+  Registry.WriteInteger(HKEY_CURRENT_USER, PROGRAM_KEY, u"Jahr", 1999);
+  EXPECT_TRUE(RunsWithin(10, [] {
+    return L_REGIST_GetIntegerValue(u"Jahr", HKEY_CURRENT_USER) == 1999 &&
+           L_REGIST_GetStringValue(u"Name", HKEY_CURRENT_USER).empty();
+  }));
+  // A long first line is cut; the rest of a large file is never read.
+  WriteFile(FallbackFile("Lang"), std::string(100000, '7') + "\n1\n");
+  EXPECT_EQ(L_REGIST_GetStringValue(u"Lang", HKEY_CURRENT_USER).size(), 65536u);
 }
 
 TEST(RegistFile, ExistAndDelete) {

@@ -1,0 +1,7 @@
+// The settings store's native medium for the whole run: the registry on Windows
+// (platform/qt_settings_store.h), elsewhere the user's INI file, ~/.config/Fendrach/Jahrweiser.conf
+// (settings/ini_store.h), which needs no Qt.
+#pragma once
+
+// Selects it (L_REGIST_SetBackend). Call once at start-up, before the settings are read.
+void L_REGIST_UseNativeStore();

@@ -1,0 +1,58 @@
+// Reading and replacing whole files for the settings store, plain C++. Paths are taken as the
+// system's own bytes (std::filesystem::path), so a name that is no valid UTF-8 is used exactly.
+//
+// Reading never blocks and never takes more than asked for: only a regular file is opened (a
+// pipe, device or socket of that name is not, a link to one neither), without blocking, and at
+// most the given number of bytes is read.
+//
+// A file is replaced only by a complete new one: the new content goes into a temporary file in
+// the same folder, every write, the flush to the disk and the closing are checked, and only then
+// does it take the file's name. A failure leaves the old file as it was, byte for byte; a kill
+// at any moment leaves either the old file or the new one.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// What stands at a path (links followed), to notice that it changed since it was read.
+struct FileStampType {
+  bool Exists = false;
+  uint64_t Device = 0;
+  uint64_t Inode = 0;
+  int64_t Size = 0;
+  int64_t ModifiedNs = 0;
+  int64_t ChangedNs = 0;
+  bool operator==(const FileStampType&) const = default;
+};
+FileStampType FileStamp(const std::filesystem::path& Path);
+
+enum class ReadOutcome {
+  Read,        // Bytes holds the file (or its first MaxBytes, see ReadRegularFile)
+  Missing,     // nothing of that name (a dangling link included)
+  NotRegular,  // a pipe, device or socket: not opened
+  Directory,
+  TooLarge,    // larger than MaxBytes and asked for the whole file: not read
+  Failed,      // could not be read (no permission, read error); Why says why
+};
+
+// Reads the regular file at Path. With Whole, a file longer than MaxBytes is not read
+// (TooLarge); without, its first MaxBytes are.
+ReadOutcome ReadRegularFile(const std::filesystem::path& Path, size_t MaxBytes, bool Whole, std::string* Bytes,
+                            std::string* Why);
+
+// Replaces the file at Path by one holding Bytes; missing folders are created. A link is
+// followed to the file it points to, which is replaced while the link stays; a link to nothing
+// is followed as well, and the file it names is created.
+//
+// With KeepOld, the file that stands there now is first kept beside the new one, as
+// <name>.bad (or <name>.bad.1 ... <name>.bad.99 when that exists), and KeptAs names it. Whatever
+// is no regular file (a pipe, a device, a link to one) is always kept aside that way, as the
+// entry it is, and a regular file takes its place; a directory is never replaced.
+//
+// A file that its owner cannot write is not replaced. False, with Why in words for the user,
+// when the new file is not in place; then nothing has changed. After a save, temporary files of
+// saves killed more than an hour ago are removed.
+bool ReplaceFile(const std::filesystem::path& Path, std::string_view Bytes, bool KeepOld,
+                 std::filesystem::path* KeptAs, std::string* Why);
