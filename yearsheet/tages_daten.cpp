@@ -1,0 +1,156 @@
+#include "yearsheet/tages_daten.h"
+
+#include "astro/l_astromoon.h"
+#include "astro/sun.h"
+#include "astro/sun_amt.h"
+#include "core/l_calend_holiday.h"
+#include "core/l_calend_season.h"
+#include "core/l_str.h"
+#include "settings/einstell.h"
+
+namespace {
+
+constexpr TimeRec MITTERNACHT{0, 0, 0};
+constexpr TimeRec MITTAG{0, 0, 12};
+constexpr TimeRec TAGESENDE{59, 59, 23};  // the season of a day is taken at its end
+
+// The official table gives Nürnberg's times in central European time, whatever the settings' zone.
+constexpr int32_t ZEITZONE_AMTLICH = 1;
+
+// Sunrise (Richtung < 0) or sunset of the day in the settings' mode; False when there is none.
+bool Sonne(const EinstellTyp& E, const DateRec& DatumRec, int32_t Richtung, TimeRec* ZeitPtr) {
+  if (E.Berechnungsmode == MODE_AMTLICH) {
+    DateRec Datum = DatumRec;  // the table lookup may carry its date along
+    if (Richtung < 0) {
+      SunRaiseAmt(ZeitPtr, &Datum);
+    } else {
+      SunSetAmt(ZeitPtr, &Datum);
+    }
+    return true;
+  }
+  const double LaengenGrad = E.LaengenGrad / 100000.0;
+  const double BreitenGrad = E.BreitenGrad / 100000.0;
+  const double HorizontHoehe = Einstell::CalcHorizontHoehe(&E);
+  if (Richtung < 0) return SunRaise3(ZeitPtr, &DatumRec, E.ZeitZone, LaengenGrad, BreitenGrad, HorizontHoehe);
+  return SunSet3(ZeitPtr, &DatumRec, E.ZeitZone, LaengenGrad, BreitenGrad, HorizontHoehe);
+}
+
+int32_t SommerStunde(const DateRec& Datum, const TimeRec& Zeit) { return L_CALEND_IsMEST(&Datum, &Zeit) ? 1 : 0; }
+
+TimeRec Uhrzeit(const char16_t* Text) {
+  TimeRec Zeit{};
+  L_CALEND_ParseTime(&Zeit, Text);
+  return Zeit;
+}
+
+}  // namespace
+
+bool ZeilenDatum(int32_t Jahr, int32_t Monat, int32_t Tag, DateRec* DatumPtr) {
+  if (Monat < 1 || Monat > 12 || Tag < 1 || Tag > 31) return false;
+  *DatumPtr = DateRec{};
+  L_CALEND_ParseDate(DatumPtr, L_STR_CnvIntegerToStr(Tag) + u"." + L_STR_CnvIntegerToStr(Monat) + u"." +
+                                   L_STR_CnvIntegerToStr(Jahr));
+  if (Tag > L_CALEND_GetLengthOfMonth(DatumPtr)) return false;
+  // The days dropped by the calendar reform stay as empty lines.
+  return !(Jahr == 1582 && Monat == OKT && Tag >= 5 && Tag <= 14);
+}
+
+void BerechneTagesDaten(const EinstellTyp& E, const DateRec& DatumRec, TagesDatenTyp* Daten) {
+  TagesDatenTyp& D = *Daten;
+  const int32_t ZeitZone = E.ZeitZone;
+  D.Datum = DatumRec;
+  D.WochenTag = L_CALEND_GetDayOfWeek(&DatumRec);
+  D.GesetzlichNr = L_CALEND_GetFeiertag(&DatumRec, E.RegionNr, ZeitZone);
+
+  // The moon phase that falls on this day; a later phase on the same day wins.
+  D.DisplayMondPhase = 0;
+  D.MondPhaseZeit = MITTERNACHT;
+  for (int32_t Phase = NEW_MOON; Phase <= LAST_QUARTER_MOON; ++Phase) {
+    DateRec PhasenDatum{};
+    TimeRec PhasenZeit{};
+    L_ASTROMOON_GetNextMoonPhase(&DatumRec, &MITTERNACHT, &PhasenDatum, &PhasenZeit, Phase, ZeitZone);
+    if (PhasenDatum.Day == DatumRec.Day && PhasenDatum.Month == DatumRec.Month && PhasenDatum.Year == DatumRec.Year) {
+      D.DisplayMondPhase = Phase;
+      D.MondPhaseZeit = PhasenZeit;
+    }
+  }
+  // The search decides summer time once, for its starting moment.
+  D.MondUtcAbstand = ZeitZone + SommerStunde(DatumRec, MITTERNACHT);
+
+  D.SonnAuf = D.SonnUnter = TimeRec{};
+  D.SonnAufVorhanden = Sonne(E, DatumRec, -1, &D.SonnAuf);
+  D.SonnUnterVorhanden = Sonne(E, DatumRec, +1, &D.SonnUnter);
+  // Both sun computations decide summer time at noon.
+  D.SonnenUtcAbstand =
+      (E.Berechnungsmode == MODE_AMTLICH ? ZEITZONE_AMTLICH : ZeitZone) + SommerStunde(DatumRec, MITTAG);
+
+  D.FeiertagNr = L_CALEND_GetFeiertag(&DatumRec, 0, ZeitZone);
+  D.FeiertagNameStr = L_CALEND_GetFeiertagName(D.FeiertagNr);
+  D.Jahreszeit = L_CALEND_GetSeason(&TAGESENDE, &DatumRec, ZeitZone);
+}
+
+std::u16string SheetZeit(const TimeRec& Zeit) { return L_STR_Unblank(L_CALEND_GetTimeString(&Zeit)); }
+
+std::u16string TagesText(const EinstellTyp& E, const TagesDatenTyp& D) {
+  std::u16string TempStr;
+  if (E.SonnenAufUnterGang) {
+    TempStr = D.SonnAufVorhanden ? SheetZeit(D.SonnAuf) : std::u16string(KEINE_SONNENZEIT);
+    if (D.SonnUnterVorhanden) {
+      TempStr += u"-" + SheetZeit(D.SonnUnter);
+    } else {
+      TempStr = KEINE_SONNENZEIT;
+    }
+    // On a named day no moon time is shown, whether names are shown or not.
+    if (D.FeiertagNameStr.empty() && D.DisplayMondPhase != 0) {
+      TempStr += std::u16string(17, u' ') + L_CALEND_GetTimeString(&D.MondPhaseZeit);
+    }
+    if (E.Tagesbezeichungen) TempStr += u" " + D.FeiertagNameStr;
+  } else if (E.DuesenStartEnde) {
+    TimeRec StartZeit{}, EndeZeit{};
+    if (D.Datum.Month >= APR && D.Datum.Month <= AUG) {
+      StartZeit = Uhrzeit(u"13:00");
+      EndeZeit = Uhrzeit(u"19:00");
+    } else {
+      // From 6 1/2 to 1/2 hour before sunset. The shifts work on a copy: a window that
+      // crosses midnight must not move the day of the line.
+      DateRec Datum = D.Datum;
+      EndeZeit = D.SonnUnter;
+      L_CALEND_MinuteOffset(&Datum, &EndeZeit, -30);
+      StartZeit = EndeZeit;
+      L_CALEND_HourOffset(&Datum, &StartZeit, -6);
+    }
+    if (D.WochenTag == SONNTAG || D.GesetzlichNr != 0) StartZeit = Uhrzeit(u"15:00");
+    TempStr = L_STR_FillLeftWithBlanks(SheetZeit(StartZeit), 5) + u"-" + SheetZeit(EndeZeit);
+    if (E.Tagesbezeichungen) TempStr += u" " + D.FeiertagNameStr;
+  } else if (E.Tagesbezeichungen) {
+    TempStr = D.FeiertagNameStr;
+  }
+  return TempStr;
+}
+
+bool JahreszeitBeginn(int32_t Jahr, int32_t Season, int32_t ZeitZone, DateRec* Datum, TimeRec* Zeit,
+                      int32_t* UtcAbstand) {
+  if (!L_CALEND_CalcSeasonBegin(Jahr, Season, ZeitZone, Zeit, Datum)) return false;
+  // The begin is made local by the zone and then, if that standard time falls in summer time,
+  // one hour more: it is summer time exactly when the hour before it is.
+  DateRec StandardDatum = *Datum;
+  TimeRec StandardZeit = *Zeit;
+  L_CALEND_HourOffset(&StandardDatum, &StandardZeit, -1);
+  *UtcAbstand = ZeitZone + SommerStunde(StandardDatum, StandardZeit);
+  return true;
+}
+
+std::u16string MondPhasenName(int32_t Phase) {
+  switch (Phase) {
+    case NEW_MOON:
+      return u"Neumond";
+    case FIRST_QUARTER_MOON:
+      return u"zunehmender Mond";
+    case FULL_MOON:
+      return u"Vollmond";
+    case LAST_QUARTER_MOON:
+      return u"abnehmender Mond";
+    default:
+      return {};
+  }
+}
