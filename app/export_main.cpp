@@ -1,58 +1,80 @@
-// jahrweiser-export: writes the year sheet of the stored settings as PNG, BMP or a one-page
-// landscape PDF without opening a window. The settings are only read, never written.
-#include <QFile>
-#include <QGuiApplication>
+// jahrweiser-export: the year sheet of the stored settings as a picture or a PDF page, the
+// year's data as a calendar file or a table, or the flight diary as a PDF file, without
+// opening a window. The settings are only read, never written.
+//
+// This program does not link Qt, so that the data and PDF files are written at once, without
+// loading Qt's libraries. Only pictures (PNG, BMP) need Qt's painter for their text: for them
+// it hands its arguments on to jahrweiser-export-bild, which it runs in its own place
+// (libexec/jahrweiser beside bin/, or the same layout in the build folder).
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/export_args.h"
-#include "platform/page_output.h"
+#include "app/export_datei.h"
+#include "app/export_druck.h"
+#include "app/export_hilfe.h"
+#include "app/export_kalender.h"
+#include "core/l_str.h"
 #include "platform/native_store.h"
 #include "settings/einstell.h"
-#include "yearsheet/draw_image.h"
+
+#ifndef JW_EXPORT_BILD
+#error "JW_EXPORT_BILD: the picture part's path relative to this program's folder"
+#endif
 
 namespace {
 
-constexpr const char* PROGRAMM = "jahrweiser-export";
 constexpr int EXIT_BAD_ARGUMENTS = 2;
 constexpr int EXIT_WRITE_FAILED = 1;
-constexpr int64_t MAX_PIXEL_COUNT = 40000000;  // keeps a picture below about 160 MB
-
-const char* const HILFE =
-    "Usage: jahrweiser-export [--year YEAR] [--width PIXELS] [--height PIXELS] --output FILE\n"
-    "\n"
-    "Draws the Jahrweiser year sheet with the settings the program has stored (place, holiday\n"
-    "region, display options, year) and saves it. The settings are only read, never written.\n"
-    "\n"
-    "  --output FILE    where to write; the ending of the name chooses the format:\n"
-    "                     .png, .bmp  a picture of WIDTH x HEIGHT pixels\n"
-    "                     .pdf        one A4 landscape page, drawn like the printed sheet\n"
-    "  --year YEAR      the year of the sheet, 1 to 9999 (default: the stored year)\n"
-    "  --width PIXELS   width of a picture, 1 to 10000 (default 2800)\n"
-    "  --height PIXELS  height of a picture, 1 to 10000 (default 1200); at most 40 million\n"
-    "                   pixels in all\n"
-    "  -h, --help       show this help and stop\n"
-    "\n"
-    "Exit status: 0 written, 1 the file could not be written, 2 bad arguments.\n";
-
-void Fehler(const std::string& Text) { std::fprintf(stderr, "%s: %s\n", PROGRAMM, Text.c_str()); }
-
-// Qt notes on standard error that XDG_RUNTIME_DIR is not set (in a container, a service, after
-// su) and goes on with a folder of its own; that note alone is held back, every other message
-// goes its usual way.
-QtMessageHandler QtMeldungen = nullptr;
-
-void MeldungOhneLaufzeitordner(QtMsgType Typ, const QMessageLogContext& Kontext, const QString& Text) {
-  if (Typ == QtWarningMsg && Text.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
-  QtMeldungen(Typ, Kontext, Text);
-}
 
 int Falsch(const std::string& Text) {
-  Fehler(Text);
-  std::fprintf(stderr, "Try '%s --help' for more information.\n", PROGRAMM);
+  ExportFehler(Text);
+  std::fprintf(stderr, "Try '%s --help' for more information.\n", EXPORT_PROGRAMM);
   return EXIT_BAD_ARGUMENTS;
 }
+
+// The folder this program was started from, links followed.
+std::filesystem::path EigenerOrdner() {
+  std::error_code Ec;
+  const std::filesystem::path Selbst = std::filesystem::read_symlink("/proc/self/exe", Ec);
+  return Ec ? std::filesystem::path() : Selbst.parent_path();
+}
+
+// Pictures are drawn by the Qt part: it takes over this process with the same arguments.
+int ZeichneBild(int argc, char** argv) {
+  const std::filesystem::path Teil = EigenerOrdner() / JW_EXPORT_BILD;
+  std::vector<char*> Argumente(argv, argv + argc);
+  std::string Name = Teil.string();
+  Argumente[0] = Name.data();
+  Argumente.push_back(nullptr);
+  std::fflush(nullptr);
+  execv(Name.c_str(), Argumente.data());
+  ExportFehler("cannot draw pictures: its part " + Name + " cannot be started (" + std::strerror(errno) +
+               "); install Jahrweiser again");
+  return EXIT_WRITE_FAILED;
+}
+
+// DTSTAMP of the calendar files: now, or the fixed moment of SOURCE_DATE_EPOCH (reproducible
+// files).
+int64_t Zeitstempel() {
+  if (const char* Fest = std::getenv("SOURCE_DATE_EPOCH")) {
+    char* Ende = nullptr;
+    errno = 0;
+    const long long Wert = std::strtoll(Fest, &Ende, 10);
+    if (errno == 0 && Ende != Fest && *Ende == '\0' && Wert >= 0) return Wert;
+  }
+  return static_cast<int64_t>(std::time(nullptr));
+}
+
+std::string Utf8(const std::u16string& Text) { return Utf16ToUtf8(Text); }
 
 }  // namespace
 
@@ -61,28 +83,10 @@ int main(int argc, char** argv) {
   std::string Meldung;
   if (!LiesArgumente(argc, argv, &Optionen, &Meldung)) return Falsch(Meldung);
   if (Optionen.Hilfe) {
-    std::fputs(HILFE, stdout);
+    std::fputs(EXPORT_HILFE, stdout);
     return EXIT_SUCCESS;
   }
-  // Qt names files in UTF-8: a name that is none would be written under another name.
-  const QString Datei = QFile::decodeName(QByteArray::fromStdString(Optionen.Ausgabe));
-  if (QFile::encodeName(Datei).toStdString() != Optionen.Ausgabe) {
-    return Falsch("the file name '" + Optionen.Ausgabe + "' is not valid UTF-8; choose a name in UTF-8");
-  }
-  TPageOutput Ausgabe;
-  if (!Ausgabe.SetFileTarget(Datei)) {
-    return Falsch("cannot tell the format of '" + Optionen.Ausgabe + "': the name must end in .png, .bmp or .pdf");
-  }
-  const bool IstPdf = Ausgabe.Format() == TPageFormat::Pdf;
-  const int32_t Breite = Optionen.Breite.value_or(2800);
-  const int32_t Hoehe = Optionen.Hoehe.value_or(1200);
-  if (int64_t(Breite) * Hoehe > MAX_PIXEL_COUNT) return Falsch("a picture may have at most 40 million pixels");
-
-  // No window is ever shown: draw without a display unless told otherwise.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QtMeldungen = qInstallMessageHandler(MeldungOhneLaufzeitordner);
-  int QtArgc = 1;
-  QGuiApplication App(QtArgc, argv);
+  if (Optionen.Format == FormatTyp::Png || Optionen.Format == FormatTyp::Bmp) return ZeichneBild(argc, argv);
 
   L_REGIST_UseNativeStore();
   Einstell::Init();
@@ -90,30 +94,66 @@ int main(int argc, char** argv) {
   Einstell::ReStoreMask(&EinstellDat);
   if (Optionen.Jahr) EinstellDat.Jahr = *Optionen.Jahr;
 
-  // The sheet as the print command puts it on a landscape page, or a picture of its own size.
-  if (IstPdf && (Optionen.Breite || Optionen.Hoehe)) {
-    Fehler("note: --width and --height apply to pictures; a PDF holds one A4 page");
-  }
-  Ausgabe.SetPictureSize(Breite, Hoehe);
-  if (!Ausgabe.BeginDoc(u"Jahrweiser", QPageLayout::Landscape)) {
-    Fehler("cannot write '" + Optionen.Ausgabe + "': " + Ausgabe.ErrorText().toStdString());
+  ExportDateiTyp Datei;
+  std::string Grund;
+  if (!Datei.Oeffne(Optionen.Ausgabe, &Grund)) {
+    ExportFehler("cannot write '" + Optionen.Ausgabe + "': " + Grund);
     return EXIT_WRITE_FAILED;
   }
-  if (IstPdf) {
-    DrawImageOnPage(Ausgabe.GetCanvas(), Ausgabe.PageWidth(), Ausgabe.PageHeight(), &EinstellDat);
-  } else {
-    DrawImage(Ausgabe.GetCanvas(), Breite, Hoehe, &EinstellDat);
+  const PdfCanvas::SenkeTyp Senke = [&Datei](std::string_view Bytes) { return Datei.Schreibe(Bytes); };
+  std::string Bericht;
+  bool Vollstaendig = true;  // false when a document could not be made whole
+  switch (Optionen.Format) {
+    case FormatTyp::Ics: {
+      IcsAnzahlTyp Anzahl;
+      Datei.Schreibe(SchreibeIcs(EinstellDat, Optionen.Sonne, Zeitstempel(), &Anzahl));
+      Bericht = "the year " + std::to_string(EinstellDat.Jahr) + " in " +
+                Utf8(Einstell::CnvRegionNummerToName(EinstellDat.RegionNr)) + ": " + std::to_string(Anzahl.Feiertage) +
+                " legal holidays, " + std::to_string(Anzahl.Sondertage) + " other named days, " +
+                std::to_string(Anzahl.Jahreszeiten) + " season begins, " + std::to_string(Anzahl.Mondphasen) +
+                " moon phases";
+      if (Optionen.Sonne) Bericht += ", " + std::to_string(Anzahl.Sonnentage) + " days from sunrise to sunset";
+      break;
+    }
+    case FormatTyp::Csv:
+      Datei.Schreibe(SchreibeCsv(EinstellDat));
+      Bericht = "the year " + std::to_string(EinstellDat.Jahr) + ", one row a day";
+      break;
+    case FormatTyp::Pdf:
+      if (Optionen.Flugtagebuch) {
+        const FlugbuchDataPtrTyp FD = GetFlugbuchDataPtr();
+        SetzeFlugbuch(Optionen.Flugbuch, FD);
+        int32_t Seiten = 0;
+        // The range check says what it corrected, as the setup dialog's log does.
+        const DruckLogTyp Log = [](const std::u16string& Zeile) {
+          std::fprintf(stderr, "%s\n", Utf8(Zeile).c_str());
+        };
+        Vollstaendig = SchreibeFlugtagebuchPdf(FD, Log, Senke, &Seiten);
+        Bericht = "the flight diary, " + std::to_string(Seiten) + (Seiten == 1 ? " page" : " pages") +
+                  " on A4 portrait";
+        DoneFlugbuch(FD);
+      } else {
+        if (Optionen.Breite || Optionen.Hoehe) {
+          ExportFehler("note: --width and --height apply to pictures; a PDF holds one A4 page");
+        }
+        Vollstaendig = SchreibeJahresblattPdf(&EinstellDat, Senke);
+        Bericht = "the year sheet " + std::to_string(EinstellDat.Jahr) + " on one A4 landscape page";
+      }
+      break;
+    case FormatTyp::Png:
+    case FormatTyp::Bmp:
+      break;
   }
   // A file that could not be written completely leaves what stood there before.
-  if (!Ausgabe.EndDoc()) {
-    Fehler("could not write '" + Optionen.Ausgabe + "': " + Ausgabe.ErrorText().toStdString());
+  if (!Vollstaendig) {
+    Grund = Datei.Schreibfehler().empty() ? std::string("the document could not be made") : Datei.Schreibfehler();
+    ExportFehler("could not write '" + Optionen.Ausgabe + "': " + Grund);
+    return EXIT_WRITE_FAILED;  // the unfinished file is dropped
+  }
+  if (!Datei.Schliesse(&Grund)) {
+    ExportFehler("could not write '" + Optionen.Ausgabe + "': " + Grund);
     return EXIT_WRITE_FAILED;
   }
-  if (IstPdf) {
-    std::printf("Wrote %s: the year sheet %d on one A4 landscape page.\n", Optionen.Ausgabe.c_str(), EinstellDat.Jahr);
-  } else {
-    std::printf("Wrote %s: the year sheet %d, %d x %d pixels.\n", Optionen.Ausgabe.c_str(), EinstellDat.Jahr, Breite,
-                Hoehe);
-  }
+  std::printf("Wrote %s: %s.\n", Optionen.Ausgabe.c_str(), Bericht.c_str());
   return EXIT_SUCCESS;
 }

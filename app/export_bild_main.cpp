@@ -1,0 +1,126 @@
+// jahrweiser-export-bild: the picture part of jahrweiser-export, which runs it in its own place
+// with the user's arguments (libexec/jahrweiser). Draws the year sheet of the stored settings
+// with Qt's painter, which gives its texts their antialiased glyphs, and writes it as PNG or
+// BMP. Links Qt's GUI library only: no widgets, no printing.
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
+#include "app/export_args.h"
+#include "app/export_datei.h"
+#include "app/export_hilfe.h"
+#include "platform/bild_datei.h"
+#include "platform/native_store.h"
+#include "platform/qt_canvas.h"
+#include "settings/einstell.h"
+#include "yearsheet/draw_image.h"
+
+namespace {
+
+constexpr int EXIT_BAD_ARGUMENTS = 2;
+constexpr int EXIT_WRITE_FAILED = 1;
+
+// Qt notes on standard error that XDG_RUNTIME_DIR is not set (in a container, a service, after
+// su) and goes on with a folder of its own; that note alone is held back, every other message
+// goes its usual way.
+QtMessageHandler QtMeldungen = nullptr;
+
+void MeldungOhneLaufzeitordner(QtMsgType Typ, const QMessageLogContext& Kontext, const QString& Text) {
+  if (Typ == QtWarningMsg && Text.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+  QtMeldungen(Typ, Kontext, Text);
+}
+
+// The picture's pixels. A large block asks for huge pages where the system has them: the
+// sheet is drawn into every one of its pages, and far fewer of them make it much faster.
+struct PixelPufferTyp {
+  explicit PixelPufferTyp(size_t Bytes) {
+    constexpr size_t HUGE_PAGE = size_t{2} << 20;
+    groesse_ = (Bytes + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
+    daten_ = static_cast<uchar*>(std::aligned_alloc(HUGE_PAGE, groesse_));
+#ifdef MADV_HUGEPAGE
+    if (daten_ != nullptr) madvise(daten_, groesse_, MADV_HUGEPAGE);
+#endif
+  }
+  ~PixelPufferTyp() { std::free(daten_); }
+  PixelPufferTyp(const PixelPufferTyp&) = delete;
+  PixelPufferTyp& operator=(const PixelPufferTyp&) = delete;
+  uchar* Daten() { return daten_; }
+
+ private:
+  size_t groesse_ = 0;
+  uchar* daten_ = nullptr;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  OptionenTyp Optionen;
+  std::string Meldung;
+  const bool Gelesen = LiesArgumente(argc, argv, &Optionen, &Meldung);
+  if (!Gelesen || Optionen.Hilfe || (Optionen.Format != FormatTyp::Png && Optionen.Format != FormatTyp::Bmp)) {
+    ExportFehler(Gelesen ? "this part of jahrweiser-export draws pictures only; run jahrweiser-export" : Meldung);
+    return EXIT_BAD_ARGUMENTS;
+  }
+  const int32_t Breite = Optionen.Breite.value_or(STANDARD_BREITE);
+  const int32_t Hoehe = Optionen.Hoehe.value_or(STANDARD_HOEHE);
+
+  ExportDateiTyp Datei;
+  std::string Grund;
+  if (!Datei.Oeffne(Optionen.Ausgabe, &Grund)) {
+    ExportFehler("cannot write '" + Optionen.Ausgabe + "': " + Grund);
+    return EXIT_WRITE_FAILED;
+  }
+
+  // No window is ever shown: draw without a display unless told otherwise.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QtMeldungen = qInstallMessageHandler(MeldungOhneLaufzeitordner);
+  int QtArgc = 1;
+  QGuiApplication App(QtArgc, argv);
+
+  L_REGIST_UseNativeStore();
+  Einstell::Init();
+  Einstell::SetDefault(&EinstellDat);
+  Einstell::ReStoreMask(&EinstellDat);
+  if (Optionen.Jahr) EinstellDat.Jahr = *Optionen.Jahr;
+
+  const size_t ZeilenBytes = static_cast<size_t>(Breite) * 4;
+  PixelPufferTyp Puffer(ZeilenBytes * static_cast<size_t>(Hoehe));
+  if (Puffer.Daten() == nullptr) {
+    ExportFehler("could not write '" + Optionen.Ausgabe + "': not enough memory for the picture");
+    return EXIT_WRITE_FAILED;
+  }
+  std::memset(Puffer.Daten(), 0xFF, ZeilenBytes * static_cast<size_t>(Hoehe));  // white
+  {
+    QImage Bild(Puffer.Daten(), Breite, Hoehe, static_cast<qsizetype>(ZeilenBytes), QImage::Format_RGB32);
+    QPainter Painter(&Bild);
+    QtCanvas Flaeche(&Painter);
+    DrawImage(&Flaeche, Breite, Hoehe, &EinstellDat);
+  }
+  const auto Zeile = [&](int32_t y) {
+    return reinterpret_cast<const uint32_t*>(Puffer.Daten() + ZeilenBytes * static_cast<size_t>(y));
+  };
+  const BildSenkeTyp Senke = [&Datei](std::string_view Bytes) { return Datei.Schreibe(Bytes); };
+  const bool Kodiert = Optionen.Format == FormatTyp::Png ? SchreibePng(Breite, Hoehe, Zeile, Senke)
+                                                          : SchreibeBmp(Breite, Hoehe, Zeile, Senke);
+  // A file that could not be written completely leaves what stood there before.
+  if (!Kodiert && Datei.Schreibfehler().empty()) {
+    ExportFehler("could not write '" + Optionen.Ausgabe + "': the picture could not be encoded");
+    return EXIT_WRITE_FAILED;
+  }
+  if (!Datei.Schliesse(&Grund)) {
+    ExportFehler("could not write '" + Optionen.Ausgabe + "': " + Grund);
+    return EXIT_WRITE_FAILED;
+  }
+  std::printf("Wrote %s: the year sheet %d, %d x %d pixels.\n", Optionen.Ausgabe.c_str(), EinstellDat.Jahr, Breite,
+              Hoehe);
+  return EXIT_SUCCESS;
+}

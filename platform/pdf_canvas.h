@@ -1,0 +1,123 @@
+// A PDF document drawn through the Canvas, page by page, without Qt: A4 pages at 300 device
+// pixels per inch with an unprinted margin of 10 points, as Qt's PDF writer lays them out.
+//
+// Texts are set in the PDF standard fonts, which every reader has and which are not embedded:
+// "Courier New" (and "Courier") in Courier, every other name in Helvetica, the metric twin of
+// Arial; bold and italic as their variants. Text widths come from the fonts' own metrics, so
+// centred and right-aligned texts stand where the reader draws them. Characters outside
+// Windows-1252 print as "?". Pixels set one by one go out as rectangles, neighbours of one
+// colour on a row as one. Content streams are compressed.
+//
+//   PdfCanvas Pdf(Senke, u"Jahrweiser", true);
+//   for every page: Pdf.NeueSeite(); draw within SeitenBreite() x SeitenHoehe()
+//   if (!Pdf.Beende()) -> a write failed
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/canvas.h"
+
+class PdfCanvas : public Canvas {
+ public:
+  // Receives the document's bytes in order; false when they could not be written, after which
+  // nothing more is passed on.
+  using SenkeTyp = std::function<bool(std::string_view Bytes)>;
+
+  static constexpr int32_t AUFLOESUNG = 300;  // device pixels per inch
+  static constexpr double RAND_PT = 10.0;     // margin on every side, points
+
+  // Querformat: landscape pages. The title goes into the document's information.
+  PdfCanvas(SenkeTyp Senke, const std::u16string& Titel, bool Querformat);
+  ~PdfCanvas() override;
+  PdfCanvas(const PdfCanvas&) = delete;
+  PdfCanvas& operator=(const PdfCanvas&) = delete;
+
+  // Ends the page before (if any) and starts the next one.
+  void NeueSeite();
+  // The drawing area of a page in device pixels.
+  int32_t SeitenBreite() const { return breite_; }
+  int32_t SeitenHoehe() const { return hoehe_; }
+  // Ends the last page and writes the rest of the document. False when a write failed (also
+  // an earlier one) or no page was begun. Afterwards the canvas draws nothing.
+  bool Beende();
+
+  void SetFontName(const std::u16string& Name) override;
+  void SetFontHeight(int Height) override;
+  void SetFontColor(TColor Color) override;
+  void SetFontStyle(unsigned Style) override;
+  void SetBrushColor(TColor Color) override;
+  void SetBrushStyle(TBrushStyle Style) override;
+  void SetPenColor(TColor Color) override;
+  void SetPenWidth(int Width) override;
+  TColor GetBrushColor() const override { return brush_; }
+  TColor GetPenColor() const override { return pen_; }
+  int GetPenWidth() const override { return penWidth_; }
+  void FillRect(int x1, int y1, int x2, int y2) override;
+  void Rectangle(int x1, int y1, int x2, int y2) override;
+  void TextOut(int x, int y, const std::u16string& Text) override;
+  void TextRect(int x1, int y1, int x2, int y2, int x, int y, const std::u16string& Text) override;
+  int TextWidth(const std::u16string& Text) override;
+  int TextHeight(const std::u16string& Text) override;
+  void MoveTo(int x, int y) override;
+  void LineTo(int x, int y) override;
+  TColor GetPixel(int x, int y) override;  // clWhite: a PDF page is not read back
+  void SetPixel(int x, int y, TColor Color) override;
+
+  // The text as the PDF writes it: Windows-1252 bytes, "?" for what it lacks (for tests).
+  static std::string Windows1252(const std::u16string& Text);
+
+ private:
+  struct Lauf {  // pixels of one colour on a row, waiting to go out as one rectangle
+    bool Aktiv = false;
+    long long x1 = 0, x2 = 0, y = 0;
+    TColor Farbe = 0;
+  };
+
+  void Schreibe(std::string_view Bytes);
+  void BeginneObjekt(int32_t Nummer);
+  void BeendeSeite();
+  void SchreibeStrom(const std::string& Inhalt);
+  void Flush();
+  void Fill(long long x1, long long y1, long long x2, long long y2, TColor Farbe);
+  void Fuellfarbe(TColor Farbe);
+  void Text(long long x, long long y, const std::u16string& Zeile);
+  void UpdateFont();
+  int32_t BreiteInTausendstel(const std::u16string& Text) const;
+
+  SenkeTyp senke_;
+  std::u16string titel_;
+  bool querformat_;
+  int32_t breite_ = 0, hoehe_ = 0;
+  bool ok_ = true;
+  bool offen_ = false;   // a page is being drawn
+  bool beendet_ = false;
+  long long geschrieben_ = 0;
+  std::vector<long long> objekte_;     // byte offset of each object, by number (0 unused)
+  std::vector<int32_t> seiten_;        // object numbers of the pages
+  std::string inhalt_;                 // content of the current page
+
+  std::u16string fontName_ = u"Arial";
+  int fontHeight_ = 0;
+  unsigned fontStyle_ = 0;
+  TColor fontColor_ = clBlack;
+  bool fontDirty_ = true;
+  int32_t fontNr_ = 0;                 // resource number of the current font
+  bool mono_ = false;
+  bool fett_ = false;
+  long long pixel_ = 1;                // font size in device pixels
+  long long zelle_ = 1;                // cell height
+  long long unterlaenge_ = 0;          // descent
+
+  TColor brush_ = clWhite;
+  TBrushStyle brushStyle_ = TBrushStyle::Solid;
+  TColor pen_ = clBlack;
+  int penWidth_ = 1;
+  int penX_ = 0, penY_ = 0;
+  bool fuellfarbeBekannt_ = false;
+  TColor fuellfarbe_ = 0;
+  Lauf lauf_;
+};
