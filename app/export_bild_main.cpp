@@ -16,7 +16,6 @@
 #endif
 
 #include "app/export_args.h"
-#include "app/export_datei.h"
 #include "app/export_hilfe.h"
 #include "platform/bild_datei.h"
 #include "platform/native_store.h"
@@ -73,13 +72,6 @@ int main(int argc, char** argv) {
   const int32_t Breite = Optionen.Breite.value_or(STANDARD_BREITE);
   const int32_t Hoehe = Optionen.Hoehe.value_or(STANDARD_HOEHE);
 
-  ExportDateiTyp Datei;
-  std::string Grund;
-  if (!Datei.Oeffne(Optionen.Ausgabe, &Grund)) {
-    ExportFehler("cannot write '" + Optionen.Ausgabe + "': " + Grund);
-    return EXIT_WRITE_FAILED;
-  }
-
   // No window is ever shown: draw without a display unless told otherwise.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QtMeldungen = qInstallMessageHandler(MeldungOhneLaufzeitordner);
@@ -108,18 +100,18 @@ int main(int argc, char** argv) {
   const auto Zeile = [&](int32_t y) {
     return reinterpret_cast<const uint32_t*>(Puffer.Daten() + ZeilenBytes * static_cast<size_t>(y));
   };
-  const BildSenkeTyp Senke = [&Datei](std::string_view Bytes) { return Datei.Schreibe(Bytes); };
+  std::string Inhalt;
+  const BildSenkeTyp Senke = [&Inhalt](std::string_view Bytes) {
+    Inhalt.append(Bytes);
+    return true;
+  };
   const bool Kodiert = Optionen.Format == FormatTyp::Png ? SchreibePng(Breite, Hoehe, Zeile, Senke)
                                                           : SchreibeBmp(Breite, Hoehe, Zeile, Senke);
-  // A file that could not be written completely leaves what stood there before.
-  if (!Kodiert && Datei.Schreibfehler().empty()) {
+  if (!Kodiert) {
     ExportFehler("could not write '" + Optionen.Ausgabe + "': the picture could not be encoded");
     return EXIT_WRITE_FAILED;
   }
-  if (!Datei.Schliesse(&Grund)) {
-    ExportFehler("could not write '" + Optionen.Ausgabe + "': " + Grund);
-    return EXIT_WRITE_FAILED;
-  }
+  if (!LegeDateiAb(Optionen.Ausgabe, Inhalt)) return EXIT_WRITE_FAILED;
   std::printf("Wrote %s: the year sheet %d, %d x %d pixels.\n", Optionen.Ausgabe.c_str(), EinstellDat.Jahr, Breite,
               Hoehe);
   return EXIT_SUCCESS;

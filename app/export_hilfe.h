@@ -3,11 +3,24 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <string_view>
+
+#include "platform/safe_file.h"
 
 inline constexpr const char* EXPORT_PROGRAMM = "jahrweiser-export";
 
 inline void ExportFehler(const std::string& Text) { std::fprintf(stderr, "%s: %s\n", EXPORT_PROGRAMM, Text.c_str()); }
+
+// Puts the finished document at Name (UTF-8), replacing a file there only by the complete new
+// one; a failure is told and leaves what stood there before.
+inline bool LegeDateiAb(const std::string& Name, std::string_view Inhalt) {
+  std::string Grund;
+  if (ReplaceFile(std::filesystem::path(Name), Inhalt, FilePlace::Named, false, nullptr, &Grund)) return true;
+  ExportFehler("could not write '" + Name + "': " + Grund);
+  return false;
+}
 
 inline constexpr const char* EXPORT_HILFE =
     "Usage: jahrweiser-export [--year YEAR] [--width PIXELS] [--height PIXELS] --output FILE.png|.bmp|.pdf\n"

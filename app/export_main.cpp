@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "app/export_args.h"
-#include "app/export_datei.h"
 #include "app/export_druck.h"
 #include "app/export_hilfe.h"
 #include "app/export_kalender.h"
@@ -94,19 +93,17 @@ int main(int argc, char** argv) {
   Einstell::ReStoreMask(&EinstellDat);
   if (Optionen.Jahr) EinstellDat.Jahr = *Optionen.Jahr;
 
-  ExportDateiTyp Datei;
-  std::string Grund;
-  if (!Datei.Oeffne(Optionen.Ausgabe, &Grund)) {
-    ExportFehler("cannot write '" + Optionen.Ausgabe + "': " + Grund);
-    return EXIT_WRITE_FAILED;
-  }
-  const PdfCanvas::SenkeTyp Senke = [&Datei](std::string_view Bytes) { return Datei.Schreibe(Bytes); };
+  std::string Inhalt;  // the whole document; files are small, and only a complete one is put in place
+  const PdfCanvas::SenkeTyp Senke = [&Inhalt](std::string_view Bytes) {
+    Inhalt.append(Bytes);
+    return true;
+  };
   std::string Bericht;
   bool Vollstaendig = true;  // false when a document could not be made whole
   switch (Optionen.Format) {
     case FormatTyp::Ics: {
       IcsAnzahlTyp Anzahl;
-      Datei.Schreibe(SchreibeIcs(EinstellDat, Optionen.Sonne, Zeitstempel(), &Anzahl));
+      Inhalt = SchreibeIcs(EinstellDat, Optionen.Sonne, Zeitstempel(), &Anzahl);
       Bericht = "the year " + std::to_string(EinstellDat.Jahr) + " in " +
                 Utf8(Einstell::CnvRegionNummerToName(EinstellDat.RegionNr)) + ": " + std::to_string(Anzahl.Feiertage) +
                 " legal holidays, " + std::to_string(Anzahl.Sondertage) + " other named days, " +
@@ -116,7 +113,7 @@ int main(int argc, char** argv) {
       break;
     }
     case FormatTyp::Csv:
-      Datei.Schreibe(SchreibeCsv(EinstellDat));
+      Inhalt = SchreibeCsv(EinstellDat);
       Bericht = "the year " + std::to_string(EinstellDat.Jahr) + ", one row a day";
       break;
     case FormatTyp::Pdf:
@@ -144,16 +141,11 @@ int main(int argc, char** argv) {
     case FormatTyp::Bmp:
       break;
   }
-  // A file that could not be written completely leaves what stood there before.
   if (!Vollstaendig) {
-    Grund = Datei.Schreibfehler().empty() ? std::string("the document could not be made") : Datei.Schreibfehler();
-    ExportFehler("could not write '" + Optionen.Ausgabe + "': " + Grund);
-    return EXIT_WRITE_FAILED;  // the unfinished file is dropped
-  }
-  if (!Datei.Schliesse(&Grund)) {
-    ExportFehler("could not write '" + Optionen.Ausgabe + "': " + Grund);
+    ExportFehler("could not write '" + Optionen.Ausgabe + "': the document could not be made");
     return EXIT_WRITE_FAILED;
   }
+  if (!LegeDateiAb(Optionen.Ausgabe, Inhalt)) return EXIT_WRITE_FAILED;
   std::printf("Wrote %s: %s.\n", Optionen.Ausgabe.c_str(), Bericht.c_str());
   return EXIT_SUCCESS;
 }

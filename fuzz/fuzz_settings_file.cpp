@@ -13,11 +13,11 @@
 #include <string_view>
 
 #include "fuzz/fuzz_input.h"
+#include "platform/safe_file.h"
 #include "settings/einstell.h"
 #include "settings/ini_format.h"
 #include "settings/ini_store.h"
 #include "settings/l_regist.h"
-#include "settings/safe_file.h"
 
 namespace fs = std::filesystem;
 

@@ -2,7 +2,8 @@
 // QImage::Format_RGB32), written as they are encoded.
 //
 // PNG is true colour, 8 bits a channel, compressed for speed: a row that repeats the one above
-// is stored as that repetition, every other row as it is, and zlib runs at its fastest level.
+// is stored as that repetition, every other row as it is, and zlib runs at its fastest level,
+// on bands of rows packed at the same time, one per processor.
 // On the year sheet this is both smaller and several times faster than the encoder's default
 // adaptive filters (see the export tool's figures in the README).
 #pragma once

@@ -7,9 +7,10 @@
 // Only regular files of at most MAX_TEXT_FILE_BYTES are read: a FIFO, a device or a directory is
 // refused at once, without waiting and without reading.
 //
-// Saving writes every line followed by CR LF, in UTF-8, into a temporary file in the target's
-// folder, checks every write, the flush to the disk and the close, and only then renames it over
-// the target. A failed save leaves the target as it was and no temporary file behind.
+// Saving writes every line followed by CR LF, in UTF-8, and replaces the file only by a complete
+// new one (platform/safe_file.h, as a file the user named): the target's folder must exist, a
+// link is written through, and a write-protected file or what is no regular file is refused.
+// A failed save leaves the target as it was and no temporary file behind.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +24,7 @@ constexpr std::uintmax_t MAX_TEXT_FILE_BYTES = 8 * 1024 * 1024;
 // given) says why, naming the file.
 bool LoadLines(const std::filesystem::path& Path, std::vector<std::u16string>& Lines, std::string* Error = nullptr);
 
-// Replaces the file with one holding Lines. On failure Error (when given) says why.
+// Replaces the file with one holding Lines. On failure Error (when given) says why, naming the
+// file.
 bool SaveLines(const std::filesystem::path& Path, const std::vector<std::u16string>& Lines,
                std::string* Error = nullptr);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of fuzz/ with clang, libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer in build-fuzz (apart from the normal build) and runs each on its seed
-# corpus together with what earlier runs found (build-fuzz/corpus/<target>).
+# corpus together with what earlier runs found (build-fuzz/corpus/<target>), with the dictionary
+# fuzz/<target>/dict and the further libFuzzer options in fuzz/<target>/options where they exist.
 #
 #   scripts/fuzz.sh                          every target for 10 seconds
 #   scripts/fuzz.sh -t 60 fuzz_ini_format    one target for a minute
@@ -44,7 +45,9 @@ for t in "${targets[@]}"; do
   mkdir -p "$corpus" "$findings" build-fuzz/logs
   dict=()
   [ -f "fuzz/$t/dict" ] && dict=(-dict="fuzz/$t/dict")
-  if build-fuzz/fuzz/"$t" "${limit[@]}" "${dict[@]}" -artifact_prefix="$findings/" -print_final_stats=1 \
+  options=()
+  [ -f "fuzz/$t/options" ] && read -r -a options < "fuzz/$t/options"
+  if build-fuzz/fuzz/"$t" "${limit[@]}" "${dict[@]}" "${options[@]}" -artifact_prefix="$findings/" -print_final_stats=1 \
       "$corpus" "fuzz/$t/corpus" >"$log" 2>&1; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     cov=$(grep -E '^#[0-9]+[[:space:]]+(DONE|pulse|NEW|REDUCE|INITED)' "$log" | tail -1 | sed -n 's/.*cov: \([0-9]*\) ft: \([0-9]*\) corp: \([^ ]*\).*/coverage \1 edges, \2 features, corpus \3/p')

@@ -2,7 +2,8 @@
 # apt runs only when a package is missing, so a second run goes straight to the build.
 JW_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
              qt6-base-dev qt6-translations-l10n fonts-liberation xvfb xauth desktop-file-utils
-             poppler-utils x11-utils
+             poppler-utils x11-utils zlib1g-dev
+             python3 python3-icalendar  # the calendar export is read back by a real iCalendar parser
              clang libclang-rt-14-dev)  # clang and its libFuzzer for the fuzz targets (scripts/fuzz.sh)
 
 jw_setup() {

@@ -164,7 +164,7 @@ bool IniStore::Save(const fs::path& File, std::string* Why) {
   std::map<std::u16string, IniWertTyp> Werte = Zustand.Values;
   for (const auto& [Key, Wert] : Zustand.Unsaved) Werte[Key] = Wert;
   fs::path Behalten;
-  if (!ReplaceFile(File, IniWrite(Werte), !Zustand.Problem.empty(), &Behalten, Why)) {
+  if (!ReplaceFile(File, IniWrite(Werte), FilePlace::Own, !Zustand.Problem.empty(), &Behalten, Why)) {
     *Why = File.string() + ": " + *Why;
     return false;
   }

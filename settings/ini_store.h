@@ -5,13 +5,13 @@
 // The file is read once and kept in memory; it is read anew when it changed on disk. Outside a
 // batch every write saves the whole file at once; inside one (RegistryBackend::BeginBatch) the
 // writes stay in memory until CommitBatch saves them together. A save replaces the file only by
-// a complete new one (settings/safe_file.h) and takes in what another program wrote to the file
+// a complete new one (platform/safe_file.h) and takes in what another program wrote to the file
 // since it was read. A failed save keeps the written values in memory for the next one.
 //
 // A file that could not be read completely (a line that cannot be understood, more than 1 MB,
 // no regular file, no permission to read) is never written over: what could be read of it is
 // used, it is noted once on standard error, and the next save first keeps it beside the new
-// file as <file>.bad (settings/safe_file.h) and says so on standard error.
+// file as <file>.bad (platform/safe_file.h) and says so on standard error.
 //
 // Only HKEY_CURRENT_USER and key paths Software\<maker>\<program>[\...] are served: the levels
 // after the program are the groups of the key (1.0\A\B\Wert is the key 1.0/A/B/Wert). Any other
@@ -22,9 +22,9 @@
 #include <map>
 #include <string>
 
+#include "platform/safe_file.h"
 #include "settings/ini_format.h"
 #include "settings/l_regist.h"
-#include "settings/safe_file.h"
 
 class IniStore : public RegistryBackend {
  public:

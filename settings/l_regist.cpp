@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "core/l_str.h"
-#include "settings/safe_file.h"
+#include "platform/safe_file.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ void WriteFallbackFile(const std::u16string& FileName, const std::u16string& Lin
   std::string Why = "cannot create its folder";
   bool Geschrieben = false;
   if (L_FILE_MakeDirectory(FileName.substr(0, FileName.rfind(u'\\') + 1))) {
-    Geschrieben = ReplaceFile(ToFsPath(FileName), Utf16ToUtf8(Line) + "\r\n", false, nullptr, &Why);
+    Geschrieben = ReplaceFile(ToFsPath(FileName), Utf16ToUtf8(Line) + "\r\n", FilePlace::Own, false, nullptr, &Why);
   }
   if (Geschrieben) return;
   L_FILE_DeleteFile(FileName);

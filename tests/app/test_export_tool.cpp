@@ -112,8 +112,8 @@ TEST_F(ExportToolTest, BadArgumentsAreRefused) {
       {"width 0", {"--width", "0", "--output", Png}, "'--width' must be"},
       {"height too large", {"--height", "20000", "--output", Png}, "'--height' must be"},
       {"too many pixels", {"--width", "10000", "--height", "10000", "--output", Png}, "40 million"},
-      {"unknown format", {"--output", Out("x.gif")}, "must end in .png, .bmp or .pdf"},
-      {"no extension", {"--output", Out("blatt")}, "must end in .png, .bmp or .pdf"},
+      {"unknown format", {"--output", Out("x.gif")}, "must end in .png, .bmp, .pdf, .ics or .csv"},
+      {"no extension", {"--output", Out("blatt")}, "must end in .png, .bmp, .pdf, .ics or .csv"},
       {"empty output", {"--output="}, "needs a file name"},
   };
   for (const Row& R : Rows) {
@@ -131,7 +131,7 @@ TEST_F(ExportToolTest, UnwritableOutputFails) {
                               Dir.filePath(QStringLiteral("missing/x.pdf"))}) {
     const Lauf L = Starte({QStringLiteral("--output"), Path}, Config());
     EXPECT_EQ(L.Exit, 1) << Path.toStdString();
-    EXPECT_TRUE(L.Err.contains(QStringLiteral("cannot write"))) << L.Err.toStdString();
+    EXPECT_TRUE(L.Err.contains(QStringLiteral("could not write"))) << L.Err.toStdString();
   }
 }
 

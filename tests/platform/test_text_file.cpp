@@ -15,6 +15,8 @@
 namespace {
 
 using store_test::ReadFile;
+using store_test::RunsUnprivileged;
+using store_test::RunsWithin;
 using store_test::TempDir;
 using store_test::WriteFile;
 namespace fs = std::filesystem;
@@ -62,6 +64,10 @@ TEST(TextFile, LineEndsAndEncodings) {
 TEST(TextFile, SaveWritesCrLfAndReadsBack) {
   TempDir Dir;
   const fs::path Datei = Dir.Pfad / "Frühlingspunkt.txt";
+  // The folder is the user's: a file that merely looks like a left-over temporary one stays.
+  const fs::path Fremd = Dir.Pfad / "Frühlingspunkt.txt.tmp-notiz";
+  WriteFile(Fremd, "Notiz");
+  fs::last_write_time(Fremd, fs::file_time_type::clock::now() - std::chrono::hours(2));
   const std::vector<std::u16string> Lines = {u"  2002  20 19:16", u"", u"Frühling"};
   std::string Error;
   ASSERT_TRUE(SaveLines(Datei, Lines, &Error)) << Error;
@@ -69,7 +75,32 @@ TEST(TextFile, SaveWritesCrLfAndReadsBack) {
   EXPECT_EQ(Load(Datei), Lines);
   ASSERT_TRUE(SaveLines(Datei, {}, &Error));
   EXPECT_EQ(ReadFile(Datei), "");
-  EXPECT_EQ(FilesIn(Dir.Pfad), 1u);
+  EXPECT_EQ(FilesIn(Dir.Pfad), 2u);
+  EXPECT_EQ(ReadFile(Fremd), "Notiz");
+}
+
+TEST(TextFile, SaveWritesThroughALink) {
+  TempDir Dir;
+  const fs::path Ziel = Dir.Pfad / "daten" / "Moon.txt";
+  WriteFile(Ziel, "alt\r\n");
+  ASSERT_EQ(::chmod(Ziel.c_str(), 0640), 0);
+  const fs::path Link = Dir.Pfad / "Moon.txt";
+  fs::create_symlink(Ziel, Link);
+  // A relative link to a file not there yet: the file it names is made, beside the first.
+  const fs::path Neu = Dir.Pfad / "daten" / "LunationList.txt";
+  const fs::path NeuLink = Dir.Pfad / "LunationList.txt";
+  fs::create_symlink("daten/LunationList.txt", NeuLink);
+  std::string Error;
+  ASSERT_TRUE(SaveLines(Link, {u"neu"}, &Error)) << Error;
+  ASSERT_TRUE(SaveLines(NeuLink, {u"Tabelle"}, &Error)) << Error;
+  EXPECT_TRUE(fs::is_symlink(Link));
+  EXPECT_TRUE(fs::is_symlink(NeuLink));
+  EXPECT_EQ(ReadFile(Ziel), "neu\r\n");
+  EXPECT_EQ(ReadFile(Neu), "Tabelle\r\n");
+  struct stat Info {};
+  ASSERT_EQ(::stat(Ziel.c_str(), &Info), 0);
+  EXPECT_EQ(Info.st_mode & 07777, 0640u);
+  EXPECT_EQ(FilesIn(Dir.Pfad / "daten"), 2u);
 }
 
 TEST(TextFile, SaveKeepsThePermissionsOfTheReplacedFile) {
@@ -160,12 +191,42 @@ TEST_F(FailedSaveTest, AWriteThatFailsLeavesTheOldFile) {
 }
 
 TEST_F(FailedSaveTest, AnUnwritableFolderLeavesTheOldFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  ASSERT_EQ(::chmod(Dir.Pfad.c_str(), 0500), 0);
-  std::string Error;
-  EXPECT_FALSE(SaveLines(Datei, {u"neu"}, &Error));
+  EXPECT_TRUE(RunsUnprivileged(Dir.Pfad, [&] {
+    std::string Error;
+    return ::chmod(Dir.Pfad.c_str(), 0500) == 0 && !SaveLines(Datei, {u"neu"}, &Error) &&
+           Error.find("Permission denied") != std::string::npos;
+  }));
   ::chmod(Dir.Pfad.c_str(), 0700);
-  EXPECT_NE(Error.find("Permission denied"), std::string::npos) << Error;
+  ExpectOldFileOnly();
+}
+
+TEST_F(FailedSaveTest, AWriteProtectedFileIsNotReplaced) {
+  ASSERT_EQ(::chmod(Datei.c_str(), 0444), 0);
+  EXPECT_TRUE(RunsUnprivileged(Dir.Pfad, [&] {
+    std::string Error;
+    return !SaveLines(Datei, {u"neu"}, &Error) && Error.find("write-protected") != std::string::npos &&
+           Error.find(Datei.string()) != std::string::npos;
+  }));
+  ExpectOldFileOnly();
+}
+
+TEST_F(FailedSaveTest, WhatIsNoRegularFileIsNotReplaced) {
+  const fs::path Fifo = Dir.Pfad / "fifo";
+  ASSERT_EQ(::mkfifo(Fifo.c_str(), 0600), 0);
+  const fs::path Link = Dir.Pfad / "link.txt";
+  fs::create_symlink(Fifo, Link);
+  for (const fs::path& Ziel : {Fifo, Link}) {
+    // In a child process: a save that opened the pipe would wait for a reader for ever.
+    EXPECT_TRUE(RunsWithin(10, [&] {
+      std::string Error;
+      return !SaveLines(Ziel, {u"neu"}, &Error) && Error.find("cannot write") != std::string::npos &&
+             Error.find("not a regular file") != std::string::npos;
+    })) << Ziel;
+  }
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(Fifo)));
+  EXPECT_EQ(fs::read_symlink(Link), Fifo);
+  fs::remove(Link);
+  fs::remove(Fifo);
   ExpectOldFileOnly();
 }
 

@@ -26,11 +26,11 @@
 #include <string>
 
 #include "core/l_str.h"
+#include "platform/safe_file.h"
 #include "settings/einstell.h"
 #include "settings/ini_format.h"
 #include "settings/ini_store.h"
 #include "settings/l_regist.h"
-#include "settings/safe_file.h"
 
 namespace fs = std::filesystem;
 

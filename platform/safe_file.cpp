@@ -1,4 +1,4 @@
-#include "settings/safe_file.h"
+#include "platform/safe_file.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -23,8 +23,19 @@ namespace {
 
 constexpr int MAX_KEPT = 100;       // <name>.bad and <name>.bad.1 ... .bad.99
 constexpr int MAX_LINK_STEPS = 40;  // as the system's own limit on links in a path
+constexpr const char* NO_FILE_NAME = "no file name";
+constexpr const char* NOT_REGULAR = "not a regular file";
 
 std::string Text(int Fehler) { return std::strerror(Fehler); }
+
+bool CreateFolder(const fs::path& Ordner, std::string* Why) {
+  if (Ordner.empty()) return true;
+  std::error_code Ec;
+  fs::create_directories(Ordner, Ec);
+  if (!Ec) return true;
+  *Why = "cannot create the folder " + Ordner.string() + ": " + Ec.message();
+  return false;
+}
 
 fs::path KeptName(const fs::path& Path, int Nr) {
   fs::path Name = Path;
@@ -241,8 +252,13 @@ ReadOutcome ReadRegularFile(const fs::path& Path, size_t MaxBytes, bool Whole, s
   return Ergebnis;
 }
 
-bool ReplaceFile(const fs::path& Path, std::string_view Bytes, bool KeepOld, fs::path* KeptAs, std::string* Why) {
+bool ReplaceFile(const fs::path& Path, std::string_view Bytes, FilePlace Place, bool KeepOld, fs::path* KeptAs,
+                 std::string* Why) {
   if (KeptAs != nullptr) KeptAs->clear();
+  if (!Path.has_filename()) {
+    *Why = NO_FILE_NAME;
+    return false;
+  }
   fs::path Ziel;
   if (!FollowLinks(Path, Ziel)) {
     *Why = Text(ELOOP);
@@ -259,6 +275,10 @@ bool ReplaceFile(const fs::path& Path, std::string_view Bytes, bool KeepOld, fs:
     return false;
   }
   if (Vorhanden && !S_ISREG(Info.st_mode)) {
+    if (Place == FilePlace::Named) {
+      *Why = NOT_REGULAR;
+      return false;
+    }
     // Not a file of ours: the entry itself (the pipe, or the link to the device) goes aside.
     Ziel = Path;
     KeepOld = true;
@@ -270,12 +290,7 @@ bool ReplaceFile(const fs::path& Path, std::string_view Bytes, bool KeepOld, fs:
   KeepOld = KeepOld && Vorhanden;
 
   const fs::path Ordner = Ziel.has_parent_path() ? Ziel.parent_path() : fs::path(".");
-  std::error_code Ec;
-  fs::create_directories(Ordner, Ec);
-  if (Ec) {
-    *Why = "cannot create the folder " + Ordner.string() + ": " + Ec.message();
-    return false;
-  }
+  if (Place == FilePlace::Own && !CreateFolder(Ordner, Why)) return false;
 
   // The new content goes into a file without a name where the system offers one (a kill leaves
   // nothing behind then), else into one with a temporary name.
@@ -305,7 +320,7 @@ bool ReplaceFile(const fs::path& Path, std::string_view Bytes, bool KeepOld, fs:
     return false;
   }
   SyncFolder(Ordner);
-  RemoveStaleTemporaries(Ziel);
+  if (Place == FilePlace::Own) RemoveStaleTemporaries(Ziel);
   if (KeptAs != nullptr && KeepOld) *KeptAs = Behalten;
   return true;
 }
@@ -352,8 +367,13 @@ ReadOutcome ReadRegularFile(const fs::path& Path, size_t MaxBytes, bool Whole, s
   return ReadOutcome::Read;
 }
 
-bool ReplaceFile(const fs::path& Path, std::string_view Bytes, bool KeepOld, fs::path* KeptAs, std::string* Why) {
+bool ReplaceFile(const fs::path& Path, std::string_view Bytes, FilePlace Place, bool KeepOld, fs::path* KeptAs,
+                 std::string* Why) {
   if (KeptAs != nullptr) KeptAs->clear();
+  if (!Path.has_filename()) {
+    *Why = NO_FILE_NAME;
+    return false;
+  }
   std::error_code Ec;
   const fs::file_status Status = fs::status(Path, Ec);
   if (fs::is_directory(Status)) {
@@ -361,14 +381,18 @@ bool ReplaceFile(const fs::path& Path, std::string_view Bytes, bool KeepOld, fs:
     return false;
   }
   const bool Vorhanden = fs::exists(Status);
-  KeepOld = Vorhanden && (KeepOld || !fs::is_regular_file(Status));
-  fs::create_directories(Path.parent_path(), Ec);
-  if (Ec) {
-    *Why = Ec.message();
+  if (Vorhanden && !fs::is_regular_file(Status) && Place == FilePlace::Named) {
+    *Why = NOT_REGULAR;
     return false;
   }
+  if (fs::is_regular_file(Status) && (Status.permissions() & fs::perms::owner_write) == fs::perms::none) {
+    *Why = "the file is write-protected";
+    return false;
+  }
+  KeepOld = Vorhanden && (KeepOld || !fs::is_regular_file(Status));
+  if (Place == FilePlace::Own && !CreateFolder(Path.parent_path(), Why)) return false;
   const fs::path Temp = TemporaryName(Path);
-  FILE* Datei = _wfopen(Temp.c_str(), L"wb");
+  FILE* Datei = _wfopen(Temp.c_str(), L"wbx");
   if (Datei == nullptr) {
     *Why = Text(errno);
     return false;

@@ -1,5 +1,5 @@
-// Reading and replacing whole files for the settings store, plain C++. Paths are taken as the
-// system's own bytes (std::filesystem::path), so a name that is no valid UTF-8 is used exactly.
+// Reading and replacing whole files, plain C++. Paths are taken as the system's own bytes
+// (std::filesystem::path), so a name that is no valid UTF-8 is used exactly.
 //
 // Reading never blocks and never takes more than asked for: only a regular file is opened (a
 // pipe, device or socket of that name is not, a link to one neither), without blocking, and at
@@ -7,8 +7,8 @@
 //
 // A file is replaced only by a complete new one: the new content goes into a temporary file in
 // the same folder, every write, the flush to the disk and the closing are checked, and only then
-// does it take the file's name. A failure leaves the old file as it was, byte for byte; a kill
-// at any moment leaves either the old file or the new one.
+// does it take the file's name. A failure leaves the old file as it was, byte for byte, and no
+// temporary file behind; a kill at any moment leaves either the old file or the new one.
 #pragma once
 
 #include <cstdint>
@@ -42,17 +42,28 @@ enum class ReadOutcome {
 ReadOutcome ReadRegularFile(const std::filesystem::path& Path, size_t MaxBytes, bool Whole, std::string* Bytes,
                             std::string* Why);
 
-// Replaces the file at Path by one holding Bytes; missing folders are created. A link is
-// followed to the file it points to, which is replaced while the link stays; a link to nothing
-// is followed as well, and the file it names is created.
+// Whose file is replaced, which decides what may be done around it.
+enum class FilePlace {
+  // The program's own file (the settings): missing folders are created, whatever stands there
+  // that is no regular file is kept aside (see ReplaceFile), and temporary files of saves killed
+  // more than an hour ago are removed after a save.
+  Own,
+  // A file the user named: its folder must exist, and only a regular file (or nothing) is
+  // replaced. Nothing else in the folder is touched.
+  Named,
+};
+
+// Replaces the file at Path by one holding Bytes. A link is followed to the file it points to,
+// which is replaced while the link stays; a link to nothing is followed as well, and the file
+// it names is created. A file that the user cannot write (write-protected) is not replaced.
 //
 // With KeepOld, the file that stands there now is first kept beside the new one, as
-// <name>.bad (or <name>.bad.1 ... <name>.bad.99 when that exists), and KeptAs names it. Whatever
-// is no regular file (a pipe, a device, a link to one) is always kept aside that way, as the
-// entry it is, and a regular file takes its place; a directory is never replaced.
+// <name>.bad (or <name>.bad.1 ... <name>.bad.99 when that exists), and KeptAs names it. In the
+// program's own place, whatever is no regular file (a pipe, a device, a link to one) is always
+// kept aside that way, as the entry it is, and a regular file takes its place. A directory is
+// never replaced.
 //
-// A file that its owner cannot write is not replaced. False, with Why in words for the user,
-// when the new file is not in place; then nothing has changed. After a save, temporary files of
-// saves killed more than an hour ago are removed.
-bool ReplaceFile(const std::filesystem::path& Path, std::string_view Bytes, bool KeepOld,
+// False, with Why in words for the user, when the new file is not in place; then nothing has
+// changed.
+bool ReplaceFile(const std::filesystem::path& Path, std::string_view Bytes, FilePlace Place, bool KeepOld,
                  std::filesystem::path* KeptAs, std::string* Why);
