@@ -16,6 +16,7 @@
 #include "core/l_calend.h"
 #include "core/l_str.h"
 #include "flightdiary/flugbuch_store.h"
+#include "platform/dialog_font.h"
 #include "preview/preview_form.h"
 #include "settings/l_regist.h"
 
@@ -34,15 +35,6 @@ constexpr int LOG_ITEM_HEIGHT = 13;
 QString ToQString(const std::u16string& Text) { return QString::fromStdU16String(Text); }
 
 std::u16string FromQString(const QString& Text) { return Text.toStdU16String(); }
-
-// The dialog font: "MS Sans Serif" 8 point, or the nearest sans-serif face this system has.
-QFont DialogFont() {
-  QFont Font;
-  Font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma"),
-                    QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-  Font.setPointSize(8);
-  return Font;
-}
 
 template <typename W>
 W* Place(W* Widget, const char* Name, int Left, int Top, int Width, int Height) {

@@ -19,6 +19,7 @@
 #include <initializer_list>
 
 #include "core/l_str.h"
+#include "platform/dialog_font.h"
 #include "settings/einstell.h"
 
 TEinstellForm* EinstellForm = nullptr;
@@ -205,10 +206,7 @@ TEinstellForm::TEinstellForm(QWidget* Parent) : QDialog(Parent) {
   setObjectName(QStringLiteral("EinstellForm"));
   setWindowTitle(QStringLiteral("Einstellungen"));
   setModal(false);
-  QFont Font;
-  Font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma"),
-                    QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-  Font.setPointSize(8);
+  const QFont Font = DialogFont();
   setFont(Font);
   setFixedSize(DESIGN_WIDTH, DESIGN_HEIGHT);
   CreateControls();
