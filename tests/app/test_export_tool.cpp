@@ -115,6 +115,10 @@ TEST_F(ExportToolTest, BadArgumentsAreRefused) {
       {"unknown format", {"--output", Out("x.gif")}, "must end in .png, .bmp, .pdf, .ics or .csv"},
       {"no extension", {"--output", Out("blatt")}, "must end in .png, .bmp, .pdf, .ics or .csv"},
       {"empty output", {"--output="}, "needs a file name"},
+      {"sun with a picture", {"--sun", "--output", Png}, "'--sun' applies to calendar files (.ics)"},
+      {"diary as a picture", {"--flugtagebuch", "--output", Png}, "the flight diary is written as PDF"},
+      {"diary option alone", {"--doppelt", "--output", Out("x.pdf")}, "need '--flugtagebuch'"},
+      {"bad diary day", {"--flugtagebuch", "--von", "1.13.2025", "--output", Out("x.pdf")}, "'--von' must be a day"},
   };
   for (const Row& R : Rows) {
     const Lauf L = Starte(R.Args, Config());
@@ -123,6 +127,7 @@ TEST_F(ExportToolTest, BadArgumentsAreRefused) {
     EXPECT_TRUE(L.Err.contains(QStringLiteral("--help"))) << R.Name;
   }
   EXPECT_FALSE(QFile::exists(Png));
+  EXPECT_FALSE(QFile::exists(Out("x.pdf")));
 }
 
 TEST_F(ExportToolTest, UnwritableOutputFails) {
