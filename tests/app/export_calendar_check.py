@@ -347,6 +347,10 @@ class CalendarExport(unittest.TestCase):
         # Against the solar position formulas; the program's model holds its times within a few
         # minutes of the official tables.
         self.assertLessEqual(worst, dt.timedelta(minutes=3), worst)
+        first = Calendar.from_ical(ics).walk("VEVENT")
+        place = [c for c in first if str(c.get("categories").cats[0]) == "Sonne"][0]
+        self.assertEqual(str(place.get("location")), "Nürnberg")
+        self.assertEqual((place.get("geo").latitude, place.get("geo").longitude), (49.45, 11.07))
         longest = max(suns, key=lambda e: e.end - e.start)
         self.assertIn(local_day(longest.start, 1), {d("2025-06-20"), d("2025-06-21"), d("2025-06-22")})
 
@@ -386,6 +390,11 @@ class CalendarExport(unittest.TestCase):
         self.assertEqual(str(calendar.get("x-wr-calname")),
                          "Jahrweiser 2025 – Thüringen (katholisch), 78.22000° N, 15.65000° O")
         self.assertEqual(str(calendar.get("version")), "2.0")
+        self.assertTrue(str(calendar.get("prodid")))
+        # What every event must have, whatever it is.
+        for component in calendar.walk("VEVENT"):
+            for name in ("uid", "dtstamp", "dtstart", "summary"):
+                self.assertIn(name, component, str(component.get("uid")))
 
     def test_table_has_a_row_for_every_day(self):
         for year, days in ((2025, 365), (2024, 366)):
