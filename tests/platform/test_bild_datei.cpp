@@ -48,27 +48,21 @@ Pixel Bild(int32_t Breite, int32_t Hoehe, Muster M) {
   return P;
 }
 
-std::string Png(const Pixel& P) {
-  std::string Datei;
-  EXPECT_TRUE(SchreibePng(P.Breite, P.Hoehe, P.Zeile(), [&](std::string_view B) {
-    Datei.append(B);
-    return true;
-  }));
-  return Datei;
-}
+using Schreiber = bool (*)(int32_t, int32_t, const BildZeileTyp&, const BildSenkeTyp&);
 
-std::string Bmp(const Pixel& P) {
-  std::string Datei;
-  EXPECT_TRUE(SchreibeBmp(P.Breite, P.Hoehe, P.Zeile(), [&](std::string_view B) {
-    Datei.append(B);
+// The file as the writer makes it.
+std::string Datei(const Pixel& P, Schreiber Schreibe) {
+  std::string Bytes;
+  EXPECT_TRUE(Schreibe(P.Breite, P.Hoehe, P.Zeile(), [&](std::string_view B) {
+    Bytes.append(B);
     return true;
   }));
-  return Datei;
+  return Bytes;
 }
 
 // The first pixel that differs, or "" when the decoded picture is the one written.
-std::string Vergleiche(const Pixel& P, const std::string& Datei, const char* Format) {
-  const QImage Gelesen = QImage::fromData(QByteArray(Datei.data(), static_cast<qsizetype>(Datei.size())), Format);
+std::string Vergleiche(const Pixel& P, const std::string& Bytes, const char* Format) {
+  const QImage Gelesen = QImage::fromData(QByteArray(Bytes.data(), static_cast<qsizetype>(Bytes.size())), Format);
   if (Gelesen.isNull()) return "Qt cannot read it";
   if (Gelesen.width() != P.Breite || Gelesen.height() != P.Hoehe)
     return "size " + std::to_string(Gelesen.width()) + "x" + std::to_string(Gelesen.height());
@@ -103,41 +97,41 @@ const Fall FAELLE[] = {
 TEST(BildDatei, PngIsReadBackPixelForPixel) {
   for (const Fall& F : FAELLE) {
     const Pixel P = Bild(F.Breite, F.Hoehe, F.M);
-    EXPECT_EQ(Vergleiche(P, Png(P), "PNG"), "") << F.Name;
+    EXPECT_EQ(Vergleiche(P, Datei(P, &SchreibePng), "PNG"), "") << F.Name;
   }
 }
 
 TEST(BildDatei, BmpIsReadBackPixelForPixel) {
   for (const Fall& F : FAELLE) {
     const Pixel P = Bild(F.Breite, F.Hoehe, F.M);
-    const std::string Datei = Bmp(P);
-    EXPECT_EQ(Vergleiche(P, Datei, "BMP"), "") << F.Name;
+    const std::string Bmp = Datei(P, &SchreibeBmp);
+    EXPECT_EQ(Vergleiche(P, Bmp, "BMP"), "") << F.Name;
     // 54 header bytes and rows of three bytes a pixel, padded to four.
-    EXPECT_EQ(Datei.size(), 54 + static_cast<size_t>((F.Breite * 3 + 3) / 4 * 4) * static_cast<size_t>(F.Hoehe))
+    EXPECT_EQ(Bmp.size(), 54 + static_cast<size_t>((F.Breite * 3 + 3) / 4 * 4) * static_cast<size_t>(F.Hoehe))
         << F.Name;
   }
 }
 
 TEST(BildDatei, PngChunksAreWellFormed) {
   const Pixel P = Bild(301, 257, Muster::Rauschen);
-  const std::string Datei = Png(P);
-  ASSERT_EQ(Datei.substr(0, 8), std::string("\x89PNG\r\n\x1A\n", 8));
+  const std::string Png = Datei(P, &SchreibePng);
+  ASSERT_EQ(Png.substr(0, 8), std::string("\x89PNG\r\n\x1A\n", 8));
   std::vector<std::string> Typen;
   size_t Pos = 8;
   auto Gross32 = [&](size_t At) {
     uint32_t Wert = 0;
-    for (size_t i = 0; i < 4; ++i) Wert = Wert << 8 | static_cast<unsigned char>(Datei[At + i]);
+    for (size_t i = 0; i < 4; ++i) Wert = Wert << 8 | static_cast<unsigned char>(Png[At + i]);
     return Wert;
   };
-  while (Pos + 12 <= Datei.size()) {
+  while (Pos + 12 <= Png.size()) {
     const uint32_t Laenge = Gross32(Pos);
-    Typen.push_back(Datei.substr(Pos + 4, 4));
+    Typen.push_back(Png.substr(Pos + 4, 4));
     if (Typen.back() == "IDAT") {
       EXPECT_LE(Laenge, 65536u);
     }
     Pos += 12 + Laenge;
   }
-  EXPECT_EQ(Pos, Datei.size());
+  EXPECT_EQ(Pos, Png.size());
   ASSERT_GE(Typen.size(), 4u);
   EXPECT_EQ(Typen.front(), "IHDR");
   EXPECT_EQ(Typen.back(), "IEND");
@@ -166,7 +160,6 @@ TEST(BildDatei, SizesThatAreNoPictureAreRefused) {
 
 TEST(BildDatei, AFailingTargetStopsTheWriting) {
   const Pixel P = Bild(70, 200, Muster::Streifen);
-  using Schreiber = bool (*)(int32_t, int32_t, const BildZeileTyp&, const BildSenkeTyp&);
   const std::pair<const char*, Schreiber> Formate[] = {{"PNG", &SchreibePng}, {"BMP", &SchreibeBmp}};
   for (const auto& [Name, Schreibe] : Formate) {
     int Alle = 0;

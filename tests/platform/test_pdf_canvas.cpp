@@ -51,6 +51,16 @@ QString Seitentext(const QString& Pfad, int Seite) {
                                QString::number(Seite), QStringLiteral("-layout"), Pfad, QStringLiteral("-")});
 }
 
+// pdfinfo: the pages, each A4 in the orientation asked for, and the title.
+void ErwarteA4(const QString& Pfad, int Seiten, bool Querformat, const char* Titel) {
+  const PopplerPdfInfo Info = ReadPdfInfo(Pfad);
+  EXPECT_EQ(Info.Pages, Seiten);
+  EXPECT_NEAR(Info.Width, Querformat ? A4_LANG : A4_KURZ, 0.1);
+  EXPECT_NEAR(Info.Height, Querformat ? A4_KURZ : A4_LANG, 0.1);
+  EXPECT_EQ(Info.Landscape(), Querformat);
+  EXPECT_EQ(Info.Title, QString::fromUtf8(Titel));
+}
+
 struct Wort {
   QString Text;
   double xMin, yMin, xMax, yMax;
@@ -78,12 +88,7 @@ TEST_F(PdfCanvasTest, PagesComeInOrderOnA4WithTheirTexts) {
       Pdf.TextOut(300, 200 * Seite, QString::fromUtf8("Seite %1 ÄÖÜäöüß").arg(Seite).toStdU16String());
     }
   });
-  const PopplerPdfInfo Info = ReadPdfInfo(Hoch);
-  EXPECT_EQ(Info.Pages, 3);
-  EXPECT_NEAR(Info.Width, A4_KURZ, 0.1);
-  EXPECT_NEAR(Info.Height, A4_LANG, 0.1);
-  EXPECT_FALSE(Info.Landscape());
-  EXPECT_EQ(Info.Title, QStringLiteral("Flugtagebuch"));
+  ErwarteA4(Hoch, 3, false, "Flugtagebuch");
   for (int Seite = 1; Seite <= 3; ++Seite) {
     const QString Text = Seitentext(Hoch, Seite).simplified();
     EXPECT_EQ(Text, QString::fromUtf8("Seite %1 ÄÖÜäöüß").arg(Seite)) << Seite;
@@ -95,12 +100,7 @@ TEST_F(PdfCanvasTest, PagesComeInOrderOnA4WithTheirTexts) {
     // Characters of Windows-1252 are kept, all others print as "?".
     Pdf.TextOut(100, 100, QString::fromUtf8("Preis 5 € – Ā „gut“").toStdU16String());
   });
-  const PopplerPdfInfo QuerInfo = ReadPdfInfo(Quer);
-  EXPECT_EQ(QuerInfo.Pages, 1);
-  EXPECT_NEAR(QuerInfo.Width, A4_LANG, 0.1);
-  EXPECT_NEAR(QuerInfo.Height, A4_KURZ, 0.1);
-  EXPECT_TRUE(QuerInfo.Landscape());
-  EXPECT_EQ(QuerInfo.Title, QStringLiteral("Jahrweiser"));
+  ErwarteA4(Quer, 1, true, "Jahrweiser");
   EXPECT_EQ(Seitentext(Quer, 1).simplified(), QString::fromUtf8("Preis 5 € – ? „gut“"));
 }
 
