@@ -105,7 +105,9 @@ class ExportToolTest : public ::testing::Test {
 TEST_F(ExportToolTest, HelpExplainsTheOptions) {
   const Lauf L = Starte({QStringLiteral("--help")}, Config());
   EXPECT_EQ(L.Exit, 0);
-  for (const char* Option : {"--year", "--width", "--height", "--output", ".png", ".bmp", ".pdf"}) {
+  for (const char* Option : {"--year", "--width", "--height", "--output", ".png", ".bmp", ".pdf", ".ics", ".csv", "--sun",
+                             "--flugtagebuch", "--gelaende", "--von", "--bis", "--blattnummern", "--seiten",
+                             "--doppelt", "--rueckwaerts", "--komplett", "--kontrast", "--doppelseitig", "--rand-links"}) {
     EXPECT_TRUE(L.Out.contains(QString::fromUtf8(Option))) << Option;
   }
 }
