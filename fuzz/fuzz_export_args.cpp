@@ -1,7 +1,11 @@
 // jahrweiser-export's command line (app/export_args.h) from any arguments (the input split at
 // zero bytes): every value that is accepted lies in its range and is the last one given, the
-// output file is one of the arguments, and a refusal says why in a message of bounded length.
+// output file is one of the arguments, the format is that of its name's ending, options are
+// taken only for the output and product they fit, and a refusal says why in a message of
+// bounded length.
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,6 +21,15 @@ using fuzz::Check;
 
 constexpr size_t MAX_ARGS = 64;
 
+// The options that take a value (the next argument, whatever it looks like).
+bool NimmtWert(std::string_view Arg) {
+  for (std::string_view Name : {"--year", "--width", "--height", "--output", "--gelaende", "--von", "--bis",
+                                "--blattnummern", "--seiten", "--kontrast", "--rand-links", "--rand-oben"}) {
+    if (Arg == Name) return true;
+  }
+  return false;
+}
+
 // The value the command line gives an option: that of its last occurrence, as
 // "--name value" or "--name=value"; nullopt when it does not occur.
 std::optional<std::string> Letzter(const std::vector<std::string>& Args, std::string_view Name) {
@@ -28,18 +41,64 @@ std::optional<std::string> Letzter(const std::vector<std::string>& Args, std::st
       Wert = Args[++i];
     } else if (Arg.size() > Name.size() && Arg.compare(0, Name.size(), Name) == 0 && Arg[Name.size()] == '=') {
       Wert = Arg.substr(Name.size() + 1);
-    } else if (Arg == "--year" || Arg == "--width" || Arg == "--height" || Arg == "--output") {
+    } else if (NimmtWert(Arg)) {
       ++i;  // another option's value, whatever it looks like
     }
   }
   return Wert;
 }
 
+// Which of two switches came last (true: Ja); nullopt when neither is given.
+std::optional<bool> LetzterSchalter(const std::vector<std::string>& Args, std::string_view Ja, std::string_view Nein) {
+  std::optional<bool> Wert;
+  for (size_t i = 0; i < Args.size(); ++i) {
+    if (Args[i] == Ja) Wert = true;
+    if (!Nein.empty() && Args[i] == Nein) Wert = false;
+    if (NimmtWert(Args[i])) ++i;
+  }
+  return Wert;
+}
+
+bool Gegeben(const std::vector<std::string>& Args, std::string_view Schalter) {
+  return LetzterSchalter(Args, Schalter, "").has_value();
+}
+
+// The format by the name's ending, lower case, after the last dot of the last path part.
+std::optional<FormatTyp> Endung(const std::string& Name) {
+  const size_t Punkt = Name.rfind('.');
+  if (Punkt == std::string::npos || Name.find('/', Punkt) != std::string::npos) return std::nullopt;
+  std::string E = Name.substr(Punkt + 1);
+  for (char& c : E) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (E == "png") return FormatTyp::Png;
+  if (E == "bmp") return FormatTyp::Bmp;
+  if (E == "pdf") return FormatTyp::Pdf;
+  if (E == "ics") return FormatTyp::Ics;
+  if (E == "csv") return FormatTyp::Csv;
+  return std::nullopt;
+}
+
+// "T.M.J" as three numbers of plain digits.
+bool IstTag(const std::optional<std::string>& Text, const TagAngabeTyp& Tag) {
+  if (!Text) return false;
+  int32_t Teile[3] = {};
+  size_t Start = 0;
+  for (int k = 0; k < 3; ++k) {
+    const size_t Ende = k < 2 ? Text->find('.', Start) : Text->size();
+    if (Ende == std::string::npos || Ende == Start) return false;
+    const std::string Teil = Text->substr(Start, Ende - Start);
+    if (!std::all_of(Teil.begin(), Teil.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+    const auto [p, e] = std::from_chars(Teil.data(), Teil.data() + Teil.size(), Teile[k]);
+    if (e != std::errc() || p != Teil.data() + Teil.size()) return false;
+    Start = Ende + 1;
+  }
+  return Teile[0] == Tag.Tag && Teile[1] == Tag.Monat && Teile[2] == Tag.Jahr;
+}
+
 // Whether an argument asks for help (and not as the value of an option).
 bool HilfeGefragt(const std::vector<std::string>& Args) {
   for (size_t i = 0; i < Args.size(); ++i) {
     if (Args[i] == "-h" || Args[i] == "--help") return true;
-    if (Args[i] == "--year" || Args[i] == "--width" || Args[i] == "--height" || Args[i] == "--output") ++i;
+    if (NimmtWert(Args[i])) ++i;
   }
   return false;
 }
@@ -99,5 +158,52 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   PasstZu(Optionen.Jahr, Args, "--year", MIN_JAHR, MAX_JAHR, "the year is in range and the last given");
   PasstZu(Optionen.Breite, Args, "--width", MIN_PIXEL, MAX_PIXEL, "the width is in range and the last given");
   PasstZu(Optionen.Hoehe, Args, "--height", MIN_PIXEL, MAX_PIXEL, "the height is in range and the last given");
+
+  // The format is the name's, and the options fit it and the product.
+  Check(Endung(Optionen.Ausgabe) == Optionen.Format, "the format is that of the name's ending");
+  const bool Bild = Optionen.Format == FormatTyp::Png || Optionen.Format == FormatTyp::Bmp;
+  Check(Optionen.Flugtagebuch == Gegeben(Args, "--flugtagebuch"), "the diary only when asked for");
+  Check(!Optionen.Sonne || (Optionen.Format == FormatTyp::Ics && !Optionen.Flugtagebuch), "--sun only for .ics");
+  Check(Optionen.Sonne == Gegeben(Args, "--sun"), "--sun as given");
+  Check(!Optionen.Flugtagebuch || Optionen.Format == FormatTyp::Pdf, "the diary only as PDF");
+  Check(!Optionen.Flugtagebuch || !(Optionen.Jahr || Optionen.Breite || Optionen.Hoehe),
+        "no year or size for the diary");
+  Check(!(Optionen.Breite || Optionen.Hoehe) || Bild || Optionen.Format == FormatTyp::Pdf,
+        "a size only for pictures and the sheet's PDF");
+  Check(!Bild || int64_t{Optionen.Breite.value_or(STANDARD_BREITE)} * Optionen.Hoehe.value_or(STANDARD_HOEHE) <=
+                     MAX_PIXEL_ANZAHL,
+        "a picture within the pixel limit");
+
+  const FlugbuchOptionenTyp& F = Optionen.Flugbuch;
+  Check(Optionen.Flugtagebuch || !F.Irgendeine(), "diary options only with the diary");
+  Check(!F.Gelaende || *F.Gelaende == "PINZBERG" || *F.Gelaende == "MARLOFFSTEIN", "a known site");
+  Check(F.Gelaende.has_value() == Letzter(Args, "--gelaende").has_value(), "the site as given");
+  for (const auto& [Tag, Name] : {std::pair{F.Von, "--von"}, std::pair{F.Bis, "--bis"}}) {
+    if (!Tag) {
+      Check(!Letzter(Args, Name), "a day given is taken");
+      continue;
+    }
+    Check(Tag->Tag >= 1 && Tag->Tag <= 31 && Tag->Monat >= 1 && Tag->Monat <= 12 && Tag->Jahr >= MIN_JAHR &&
+              Tag->Jahr <= MAX_JAHR,
+          "a day's parts in their ranges");
+    Check(IstTag(Letzter(Args, Name), *Tag), "the day is the last given");
+  }
+  Check(F.BlattVon.has_value() == F.BlattBis.has_value(), "sheet numbers come as a range");
+  if (F.BlattVon) {
+    Check(*F.BlattVon >= MIN_BLATT && *F.BlattVon <= MAX_BLATT && *F.BlattBis >= MIN_BLATT && *F.BlattBis <= MAX_BLATT,
+          "sheet numbers in 1 ... 199");
+    Check(!F.Von && !F.Bis, "sheet numbers or days");
+  } else {
+    Check(!Letzter(Args, "--blattnummern"), "sheet numbers given are taken");
+  }
+  for (const auto& [Rand, Name] : {std::pair{F.RandLinks, "--rand-links"}, std::pair{F.RandOben, "--rand-oben"}}) {
+    Check(Rand.has_value() == Letzter(Args, Name).has_value(), "a margin given is taken");
+    if (!Rand) continue;
+    Check(*Rand >= MIN_RAND_CM && *Rand <= MAX_RAND_CM, "a margin within -5 ... 10 cm");
+    Check(std::fabs(*Rand * 1000 - std::round(*Rand * 1000)) < 1e-6, "a margin in thousandths");
+  }
+  Check(F.Doppelt == LetzterSchalter(Args, "--doppelt", "--einfach"), "--doppelt/--einfach: the last counts");
+  Check(F.Rueckwaerts == LetzterSchalter(Args, "--rueckwaerts", "--vorwaerts"), "--rueckwaerts/--vorwaerts");
+  Check(F.Doppelseitig == LetzterSchalter(Args, "--doppelseitig", "--einseitig"), "--doppelseitig/--einseitig");
   return 0;
 }

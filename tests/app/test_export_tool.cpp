@@ -18,7 +18,9 @@
 #include <vector>
 
 #include "app_test_main.h"
+#include "flightdiary/flugbuch_store.h"
 #include "tests/output_test_util.h"
+#include "tests/poppler_util.h"
 #include "settings/ini_store.h"
 #include "settings/einstell.h"
 #include "settings/l_regist.h"
@@ -83,13 +85,29 @@ class ExportToolTest : public ::testing::Test {
     L_REGIST_SetBackend(nullptr);
   }
 
+  // Stores the flight diary's choices as its setup dialog does: its first values, changed by Setze.
+  template <typename F>
+  void StoreDiary(F&& Setze) {
+    IniStore Store(Config().toStdString());
+    L_REGIST_SetBackend(&Store);
+    Einstell::Init();
+    FlugbuchDataTyp FD{};
+    InitFlugbuch(&FD);
+    Setze(FD);
+    EXPECT_TRUE(FlugbuchWriteRegistry(&FD));
+    DoneFlugbuch(&FD);
+    L_REGIST_SetBackend(nullptr);
+  }
+
   QTemporaryDir Dir;
 };
 
 TEST_F(ExportToolTest, HelpExplainsTheOptions) {
   const Lauf L = Starte({QStringLiteral("--help")}, Config());
   EXPECT_EQ(L.Exit, 0);
-  for (const char* Option : {"--year", "--width", "--height", "--output", ".png", ".bmp", ".pdf"}) {
+  for (const char* Option : {"--year", "--width", "--height", "--output", ".png", ".bmp", ".pdf", ".ics", ".csv", "--sun",
+                             "--flugtagebuch", "--gelaende", "--von", "--bis", "--blattnummern", "--seiten",
+                             "--doppelt", "--rueckwaerts", "--komplett", "--kontrast", "--doppelseitig", "--rand-links"}) {
     EXPECT_TRUE(L.Out.contains(QString::fromUtf8(Option))) << Option;
   }
 }
@@ -115,6 +133,10 @@ TEST_F(ExportToolTest, BadArgumentsAreRefused) {
       {"unknown format", {"--output", Out("x.gif")}, "must end in .png, .bmp, .pdf, .ics or .csv"},
       {"no extension", {"--output", Out("blatt")}, "must end in .png, .bmp, .pdf, .ics or .csv"},
       {"empty output", {"--output="}, "needs a file name"},
+      {"sun with a picture", {"--sun", "--output", Png}, "'--sun' applies to calendar files (.ics)"},
+      {"diary as a picture", {"--flugtagebuch", "--output", Png}, "the flight diary is written as PDF"},
+      {"diary option alone", {"--doppelt", "--output", Out("x.pdf")}, "need '--flugtagebuch'"},
+      {"bad diary day", {"--flugtagebuch", "--von", "1.13.2025", "--output", Out("x.pdf")}, "'--von' must be a day"},
   };
   for (const Row& R : Rows) {
     const Lauf L = Starte(R.Args, Config());
@@ -123,6 +145,7 @@ TEST_F(ExportToolTest, BadArgumentsAreRefused) {
     EXPECT_TRUE(L.Err.contains(QStringLiteral("--help"))) << R.Name;
   }
   EXPECT_FALSE(QFile::exists(Png));
+  EXPECT_FALSE(QFile::exists(Out("x.pdf")));
 }
 
 TEST_F(ExportToolTest, UnwritableOutputFails) {
@@ -258,6 +281,92 @@ TEST_F(ExportToolTest, FreshStoreStaysEmpty) {
   if (StoreFile.open(QIODevice::ReadOnly)) {
     EXPECT_FALSE(StoreFile.readAll().contains("="));
   }
+}
+
+// "Es sind N Seiten zu drucken" on standard error: N, or -1.
+int SeitenDerPruefung(const QString& Err) {
+  const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^Es sind (\\d+) Seiten zu drucken$"),
+                                                       QRegularExpression::MultilineOption)
+                                        .match(Err);
+  return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+QString Seite(const QString& Pdf, int Nr) {
+  const QString N = QString::number(Nr);
+  return Poppler("pdftotext", {QStringLiteral("-f"), N, QStringLiteral("-l"), N, Pdf, QStringLiteral("-")});
+}
+
+TEST_F(ExportToolTest, FlightDiaryPagesComeInPrintOrder) {
+  // 1 to 10 March 2025 with two pages for Saturdays, Sundays and Wednesdays: 10 days, and the
+  // 1st, 2nd, 5th, 8th and 9th twice.
+  const Lauf L = Starte({QStringLiteral("--flugtagebuch"), QStringLiteral("--gelaende"), QStringLiteral("pinzberg"),
+                         QStringLiteral("--von"), QStringLiteral("1.3.2025"), QStringLiteral("--bis=10.3.2025"),
+                         QStringLiteral("--doppelt"), QStringLiteral("--output"), Out("diary.pdf")},
+                        Config());
+  ASSERT_EQ(L.Exit, 0) << L.Err.toStdString();
+  EXPECT_EQ(SeitenDerPruefung(L.Err), 15) << L.Err.toStdString();
+  EXPECT_TRUE(L.Out.contains(QStringLiteral("15 pages on A4 portrait"))) << L.Out.toStdString();
+  const PopplerPdfInfo Info = ReadPdfInfo(Out("diary.pdf"));
+  EXPECT_EQ(Info.Pages, 15);
+  EXPECT_FALSE(Info.Landscape());
+  EXPECT_NEAR(Info.Width, 595.3, 0.1);
+  EXPECT_EQ(Info.Title, QStringLiteral("Flugtagebuch"));
+  const QString Erste = Seite(Out("diary.pdf"), 1);
+  EXPECT_TRUE(Erste.contains(QStringLiteral("FLUGTAGEBUCH PINZBERG"))) << Erste.toStdString();
+  EXPECT_TRUE(Erste.contains(QStringLiteral("01.03.25"))) << Erste.toStdString();
+  EXPECT_TRUE(Seite(Out("diary.pdf"), 15).contains(QStringLiteral("10.03.25")));
+
+  // Backwards, with a first day past the end of February: the check corrects it and says so,
+  // and page 1 is the last day.
+  const Lauf R = Starte({QStringLiteral("--flugtagebuch"), QStringLiteral("--von"), QStringLiteral("30.2.2025"),
+                         QStringLiteral("--bis"), QStringLiteral("2.3.2025"), QStringLiteral("--einfach"),
+                         QStringLiteral("--rueckwaerts"), QStringLiteral("--output"), Out("back.pdf")},
+                        Config());
+  ASSERT_EQ(R.Exit, 0) << R.Err.toStdString();
+  EXPECT_TRUE(R.Err.contains(QStringLiteral("Beginn des Drucks auf 28.02.25 gesetzt"))) << R.Err.toStdString();
+  EXPECT_EQ(SeitenDerPruefung(R.Err), 3);
+  EXPECT_EQ(ReadPdfInfo(Out("back.pdf")).Pages, 3);
+  const char* const Tage[] = {"02.03.25", "01.03.25", "28.02.25"};
+  for (int Nr = 1; Nr <= 3; ++Nr) {
+    EXPECT_TRUE(Seite(Out("back.pdf"), Nr).contains(QString::fromUtf8(Tage[Nr - 1]))) << Nr;
+  }
+}
+
+TEST_F(ExportToolTest, FlightDiaryTakesTheStoredChoicesAndTheGivenOnes) {
+  StoreDiary([](FlugbuchDataTyp& FD) {
+    FD.GelaendeStr = GELAENDE_MARLOFFSTEIN;
+    FD.DatumVon = DateRec{6, 8, 2026};
+    FD.DatumBis = DateRec{7, 8, 2026};
+    FD.WochenendenDoppelt = false;
+  });
+  const Lauf Gespeichert = Starte({QStringLiteral("--flugtagebuch"), QStringLiteral("--output"), Out("stored.pdf")},
+                                  Config());
+  ASSERT_EQ(Gespeichert.Exit, 0) << Gespeichert.Err.toStdString();
+  EXPECT_EQ(SeitenDerPruefung(Gespeichert.Err), 2);
+  EXPECT_EQ(ReadPdfInfo(Out("stored.pdf")).Pages, 2);
+  const QString Erste = Seite(Out("stored.pdf"), 1);
+  EXPECT_TRUE(Erste.contains(QStringLiteral("FLUGTAGEBUCH MARLOFFSTEIN"))) << Erste.toStdString();
+  EXPECT_TRUE(Erste.contains(QStringLiteral("06.08.26"))) << Erste.toStdString();
+
+  // An option given replaces its stored value only.
+  const Lauf Gegeben = Starte({QStringLiteral("--flugtagebuch"), QStringLiteral("--gelaende=PINZBERG"),
+                               QStringLiteral("--output"), Out("given.pdf")},
+                              Config());
+  ASSERT_EQ(Gegeben.Exit, 0) << Gegeben.Err.toStdString();
+  const QString Pinzberg = Seite(Out("given.pdf"), 2);
+  EXPECT_TRUE(Pinzberg.contains(QStringLiteral("FLUGTAGEBUCH PINZBERG"))) << Pinzberg.toStdString();
+  EXPECT_TRUE(Pinzberg.contains(QStringLiteral("07.08.26"))) << Pinzberg.toStdString();
+
+  // A full disk: exit 1, and the file that was there stays.
+  const QByteArray Vorher = "last season's diary\n";
+  QFile Old(Out("old.pdf"));
+  ASSERT_TRUE(Old.open(QIODevice::WriteOnly));
+  Old.write(Vorher);
+  Old.close();
+  const Lauf Voll = Starte({QStringLiteral("--flugtagebuch"), QStringLiteral("--output"), Out("old.pdf")}, Config(), 4096);
+  EXPECT_EQ(Voll.Exit, 1);
+  EXPECT_TRUE(Voll.Err.contains(QStringLiteral("could not write"))) << Voll.Err.toStdString();
+  EXPECT_EQ(ReadWholeFile(Out("old.pdf")), Vorher);
 }
 
 // Runs the tool with arguments and environment given as the system's own bytes (QProcess would
