@@ -22,6 +22,7 @@
 #include "platform/qt_canvas.h"
 #include "settings/einstell.h"
 #include "yearsheet/draw_image.h"
+#include "yearsheet/tages_daten.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ int main(int argc, char** argv) {
     return EXIT_WRITE_FAILED;
   }
   if (!LegeDateiAb(Optionen.Ausgabe, Inhalt)) return EXIT_WRITE_FAILED;
-  std::printf("Wrote %s: the year sheet %d, %d x %d pixels.\n", Optionen.Ausgabe.c_str(), EinstellDat.Jahr, Breite,
+  std::printf("Wrote %s: the year sheet %d, %d x %d pixels.\n", Optionen.Ausgabe.c_str(), BlattJahr(EinstellDat.Jahr), Breite,
               Hoehe);
   return EXIT_SUCCESS;
 }

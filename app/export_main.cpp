@@ -24,6 +24,7 @@
 #include "core/l_str.h"
 #include "platform/native_store.h"
 #include "settings/einstell.h"
+#include "yearsheet/tages_daten.h"
 
 #ifndef JW_EXPORT_BILD
 #error "JW_EXPORT_BILD: the picture part's path relative to this program's folder"
@@ -104,7 +105,7 @@ int main(int argc, char** argv) {
     case FormatTyp::Ics: {
       IcsAnzahlTyp Anzahl;
       Inhalt = SchreibeIcs(EinstellDat, Optionen.Sonne, Zeitstempel(), &Anzahl);
-      Bericht = "the year " + std::to_string(EinstellDat.Jahr) + " in " +
+      Bericht = "the year " + std::to_string(BlattJahr(EinstellDat.Jahr)) + " in " +
                 Utf8(Einstell::CnvRegionNummerToName(EinstellDat.RegionNr)) + ": " + std::to_string(Anzahl.Feiertage) +
                 " legal holidays, " + std::to_string(Anzahl.Sondertage) + " other named days, " +
                 std::to_string(Anzahl.Jahreszeiten) + " season begins, " + std::to_string(Anzahl.Mondphasen) +
@@ -114,7 +115,7 @@ int main(int argc, char** argv) {
     }
     case FormatTyp::Csv:
       Inhalt = SchreibeCsv(EinstellDat);
-      Bericht = "the year " + std::to_string(EinstellDat.Jahr) + ", one row a day";
+      Bericht = "the year " + std::to_string(BlattJahr(EinstellDat.Jahr)) + ", one row a day";
       break;
     case FormatTyp::Pdf:
       if (Optionen.Flugtagebuch) {
@@ -134,7 +135,7 @@ int main(int argc, char** argv) {
           ExportFehler("note: --width and --height apply to pictures; a PDF holds one A4 page");
         }
         Vollstaendig = SchreibeJahresblattPdf(&EinstellDat, Senke);
-        Bericht = "the year sheet " + std::to_string(EinstellDat.Jahr) + " on one A4 landscape page";
+        Bericht = "the year sheet " + std::to_string(BlattJahr(EinstellDat.Jahr)) + " on one A4 landscape page";
       }
       break;
     case FormatTyp::Png:

@@ -38,6 +38,12 @@ struct TagesDatenTyp {
 // sheet has no line for it: past the end of the month, or 5-14 October 1582.
 bool ZeilenDatum(int32_t Jahr, int32_t Monat, int32_t Tag, DateRec* DatumPtr);
 
+// The year the sheet of Jahr shows (a Jahr below 100 stands for 19xx or 20xx).
+inline int32_t BlattJahr(int32_t Jahr) {
+  DateRec Erster{};
+  return ZeilenDatum(Jahr, 1, 1, &Erster) ? Erster.Year : Jahr;
+}
+
 // Everything the sheet needs of the day DatumRec with the settings Einstell.
 void BerechneTagesDaten(const EinstellTyp& Einstell, const DateRec& DatumRec, TagesDatenTyp* Daten);
 

@@ -495,3 +495,12 @@ TEST_F(ExportToolTest, FileNamesAreTakenInTheSystemsOwnBytes) {
 }
 
 }  // namespace
+
+TEST_F(ExportToolTest, TheReportNamesTheYearTheSheetShows) {
+  // A year below 100 stands for 19xx or 20xx on the sheet, and so in what the tool says.
+  const Lauf L = Starte({QStringLiteral("--year"), QStringLiteral("25"), QStringLiteral("--output"), Out("y.csv")},
+                        Config());
+  ASSERT_EQ(L.Exit, 0) << L.Err.toStdString();
+  EXPECT_TRUE(L.Out.contains(QStringLiteral("the year 2025"))) << L.Out.toStdString();
+  EXPECT_TRUE(ReadWholeFile(Out("y.csv")).contains("2025-01-01,"));
+}
