@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "core/l_str.h"
+
 namespace {
 
 // Joins the pieces of a message.
@@ -72,43 +74,6 @@ std::string Klein(std::string_view Text) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
   return Ergebnis;
-}
-
-bool IstUtf8(std::string_view Text) {
-  size_t i = 0;
-  while (i < Text.size()) {
-    const unsigned char c = static_cast<unsigned char>(Text[i]);
-    size_t Laenge = 0;
-    uint32_t Wert = 0;
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    if (c >= 0xC2 && c <= 0xDF) {
-      Laenge = 2;
-      Wert = c & 0x1F;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      Laenge = 3;
-      Wert = c & 0x0F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      Laenge = 4;
-      Wert = c & 0x07;
-    } else {
-      return false;
-    }
-    if (i + Laenge > Text.size()) return false;
-    for (size_t k = 1; k < Laenge; ++k) {
-      const unsigned char f = static_cast<unsigned char>(Text[i + k]);
-      if ((f & 0xC0) != 0x80) return false;
-      Wert = Wert << 6 | (f & 0x3F);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are no UTF-8.
-    if ((Laenge == 3 && Wert < 0x800) || (Laenge == 4 && (Wert < 0x10000 || Wert > 0x10FFFF)) ||
-        (Wert >= 0xD800 && Wert <= 0xDFFF))
-      return false;
-    i += Laenge;
-  }
-  return true;
 }
 
 enum class ArtTyp { Wert, Schalter };
@@ -218,7 +183,7 @@ bool PasstZusammen(OptionenTyp* O, std::string* Meldung) {
     *Meldung = "no output file given (--output FILE)";
     return false;
   }
-  if (!IstUtf8(O->Ausgabe)) {
+  if (!IsValidUtf8(O->Ausgabe)) {
     *Meldung = Text({"the file name '", O->Ausgabe, "' is not valid UTF-8; choose a name in UTF-8"});
     return false;
   }

@@ -402,42 +402,51 @@ std::string Utf16ToUtf8(const std::u16string& Text) {
   return Out;
 }
 
+namespace {
+
+// The character that begins at Text[i]: true with its code in *c and its length in *Length, or
+// false with the number of bytes to step over in *Length (at least one), when they are no
+// UTF-8 (a stray or missing continuation byte, an overlong form, a surrogate, past U+10FFFF).
+bool NextUtf8(std::string_view Text, size_t i, uint32_t* c, size_t* Length) {
+  const auto b0 = static_cast<unsigned char>(Text[i]);
+  size_t Laenge = 0;
+  uint32_t Min = 0;
+  if (b0 < 0x80) {
+    Laenge = 1, *c = b0;
+  } else if (b0 >= 0xC2 && b0 <= 0xDF) {
+    Laenge = 2, *c = b0 & 0x1F, Min = 0x80;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    Laenge = 3, *c = b0 & 0x0F, Min = 0x800;
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    Laenge = 4, *c = b0 & 0x07, Min = 0x10000;
+  }
+  bool Valid = Laenge > 0 && i + Laenge <= Text.size();
+  for (size_t k = 1; Valid && k < Laenge; ++k) {
+    const auto b = static_cast<unsigned char>(Text[i + k]);
+    if ((b & 0xC0) != 0x80) {
+      Valid = false;
+      Laenge = k;  // resynchronise at the byte that broke the sequence
+    } else {
+      *c = (*c << 6) | (b & 0x3F);
+    }
+  }
+  if (Valid && (*c < Min || *c > 0x10FFFF || (*c >= 0xD800 && *c <= 0xDFFF))) Valid = false;
+  *Length = Valid ? Laenge : (Laenge == 0 || i + Laenge > Text.size() ? 1 : Laenge);
+  return Valid;
+}
+
+}  // namespace
+
 std::u16string Utf8ToUtf16(const std::string& Text) {
   std::u16string Out;
   Out.reserve(Text.size());
-  const size_t n = Text.size();
   size_t i = 0;
-  while (i < n) {
-    const auto b0 = static_cast<unsigned char>(Text[i]);
-    size_t Length = 0;
+  while (i < Text.size()) {
     uint32_t c = 0;
-    uint32_t Min = 0;
-    if (b0 < 0x80) {
-      Length = 1, c = b0;
-    } else if (b0 >= 0xC2 && b0 <= 0xDF) {
-      Length = 2, c = b0 & 0x1F, Min = 0x80;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-      Length = 3, c = b0 & 0x0F, Min = 0x800;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-      Length = 4, c = b0 & 0x07, Min = 0x10000;
-    }
-    bool Valid = Length > 0 && i + Length <= n;
-    for (size_t k = 1; Valid && k < Length; ++k) {
-      const auto b = static_cast<unsigned char>(Text[i + k]);
-      if ((b & 0xC0) != 0x80) {
-        Valid = false;
-        Length = k;  // resynchronise at the byte that broke the sequence
-      } else {
-        c = (c << 6) | (b & 0x3F);
-      }
-    }
-    if (Valid && (c < Min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))) Valid = false;
-    if (!Valid) {
+    size_t Length = 0;
+    if (!NextUtf8(Text, i, &c, &Length)) {
       Out.push_back(u'\uFFFD');
-      i += Length == 0 || i + Length > n ? 1 : Length;
-      continue;
-    }
-    if (c >= 0x10000) {
+    } else if (c >= 0x10000) {
       c -= 0x10000;
       Out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
       Out.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
@@ -447,4 +456,14 @@ std::u16string Utf8ToUtf16(const std::string& Text) {
     i += Length;
   }
   return Out;
+}
+
+bool IsValidUtf8(std::string_view Text) {
+  for (size_t i = 0; i < Text.size();) {
+    uint32_t c = 0;
+    size_t Length = 0;
+    if (!NextUtf8(Text, i, &c, &Length)) return false;
+    i += Length;
+  }
+  return true;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 constexpr int32_t MAX_STRING = 10000;  // most characters kept by the "rest of a text" operations
 constexpr char16_t TABCHAR = 9;        // treated like a blank by the unblank operations
@@ -57,4 +58,5 @@ std::u16string L_STR_DoubleToStr(long double Value, uint8_t MinWidth, uint8_t Ma
 
 // Conversions for the edges of the program (Qt, files, test output); not part of the text model.
 std::string Utf16ToUtf8(const std::u16string& Text);
-std::u16string Utf8ToUtf16(const std::string& Text);
+std::u16string Utf8ToUtf16(const std::string& Text);  // what is no UTF-8 becomes U+FFFD
+bool IsValidUtf8(std::string_view Text);

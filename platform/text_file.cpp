@@ -22,41 +22,9 @@ bool Fail(std::string* Error, const char* What, const std::filesystem::path& Pat
   return false;
 }
 
-bool IsUtf8(const std::string& Bytes) {
-  size_t i = 0;
-  while (i < Bytes.size()) {
-    const auto b0 = static_cast<unsigned char>(Bytes[i]);
-    size_t Length = 0;
-    uint32_t c = 0;
-    uint32_t Min = 0;
-    if (b0 < 0x80) {
-      ++i;
-      continue;
-    }
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-      Length = 2, c = b0 & 0x1F, Min = 0x80;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-      Length = 3, c = b0 & 0x0F, Min = 0x800;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-      Length = 4, c = b0 & 0x07, Min = 0x10000;
-    } else {
-      return false;
-    }
-    if (i + Length > Bytes.size()) return false;
-    for (size_t k = 1; k < Length; ++k) {
-      const auto b = static_cast<unsigned char>(Bytes[i + k]);
-      if ((b & 0xC0) != 0x80) return false;
-      c = (c << 6) | (b & 0x3F);
-    }
-    if (c < Min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
-    i += Length;
-  }
-  return true;
-}
-
 std::u16string Decode(std::string Bytes) {
-  if (Bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 && IsUtf8(Bytes)) Bytes.erase(0, 3);
-  if (IsUtf8(Bytes)) return Utf8ToUtf16(Bytes);
+  if (Bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 && IsValidUtf8(Bytes)) Bytes.erase(0, 3);
+  if (IsValidUtf8(Bytes)) return Utf8ToUtf16(Bytes);
   std::u16string Text(Bytes.size(), u'\0');
   for (size_t i = 0; i < Bytes.size(); ++i) Text[i] = static_cast<unsigned char>(Bytes[i]);
   return Text;

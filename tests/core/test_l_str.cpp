@@ -440,9 +440,12 @@ TEST(Utf8Test, RoundTripAndReplacement) {
       {"encoded surrogate", "\xED\xA0\x80", u"\uFFFD"},
       {"beyond U+10FFFF", "\xF5\x80\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
   };
+  EXPECT_TRUE(IsValidUtf8(Text));
+  EXPECT_TRUE(IsValidUtf8(""));
   for (const Case& c : Bad) {
     SCOPED_TRACE(c.Name);
     EXPECT_EQ(Utf16ToUtf8(Utf8ToUtf16(c.Bytes)), Utf16ToUtf8(c.Wide));
+    EXPECT_FALSE(IsValidUtf8(c.Bytes));
   }
   EXPECT_EQ(Utf16ToUtf8(std::u16string(1, char16_t(0xD800)) + u"a"), "\xEF\xBF\xBD" "a");
   EXPECT_EQ(Utf16ToUtf8(std::u16string(1, char16_t(0xDC00))), "\xEF\xBF\xBD");
