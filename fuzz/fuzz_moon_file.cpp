@@ -101,8 +101,8 @@ struct Erwartung {
 };
 
 // What ParseDateAndTime gives for a field whose day, hour and minute are plain numbers: month
-// by its first three letters, day from characters 4-7, "hour:minute" from character 8 on,
-// minute 60 carried into the next hour.
+// by its first three letters, day from characters 4-7 (a day of the calendar, so none of 5-14
+// October 1582), "hour:minute" from character 8 on, minute 60 carried into the next hour.
 Erwartung Referenz(const std::u16string& Text, int32_t Jahr) {
   if (Text.size() > 100) return {};
   if (Jahr < 1 || Jahr > 9999) return {Urteil::Abgelehnt};
@@ -124,14 +124,19 @@ Erwartung Referenz(const std::u16string& Text, int32_t Jahr) {
   int32_t Stunde = Schlicht(Uhr.substr(0, Doppelpunkt));
   const int32_t Minute = Doppelpunkt == std::u16string::npos ? 0 : Schlicht(Uhr.substr(Doppelpunkt + 1));
   if (Tag < 0 || Stunde < 0 || Minute < 0) return {};
-  if (Tag < 1 || Tag > Monatslaenge(Jahr, Monat) || Stunde > 23 || Minute > 60) return {Urteil::Abgelehnt};
+  const bool Reform = Jahr == 1582 && Monat == 10;  // 4 October is followed by the 15th
+  if (Tag < 1 || Tag > Monatslaenge(Jahr, Monat) || (Reform && Tag >= 5 && Tag <= 14) || Stunde > 23 || Minute > 60) {
+    return {Urteil::Abgelehnt};
+  }
   Erwartung E{Urteil::Angenommen};
   int32_t T = Tag;
   int32_t M = Monat;
   int32_t J = Jahr;
   if (Minute == 60 && ++Stunde == 24) {
     Stunde = 0;
-    if (++T > Monatslaenge(J, M)) {
+    if (Reform && T == 4) {
+      T = 15;
+    } else if (++T > Monatslaenge(J, M)) {
       T = 1;
       if (++M > 12) {
         M = 1;

@@ -28,12 +28,14 @@ inline std::string ReadBytes(const std::filesystem::path& Datei) {
   return {std::istreambuf_iterator<char>(Ein), std::istreambuf_iterator<char>()};
 }
 
-// A date that the program's calendar has (Julian leap years up to 1582), years 1 to LetztesJahr,
-// and a time of 00:00:00 to 23:59:59.
+// A date that the program's calendar has (Julian leap years up to 1582, none of the days 5-14
+// October 1582 that the reform dropped), years 1 to LetztesJahr, and a time of 00:00:00 to
+// 23:59:59.
 inline void CheckRealMoment(const DateRec& Datum, const TimeRec& Zeit, int32_t LetztesJahr, const char* Was) {
   Check(Datum.Year >= 1 && Datum.Year <= LetztesJahr, Was);
   Check(Datum.Month >= 1 && Datum.Month <= 12, Was);
   Check(Datum.Day >= 1 && Datum.Day <= L_CALEND_GetLengthOfMonth(&Datum), Was);
+  Check(!(Datum.Year == 1582 && Datum.Month == 10 && Datum.Day >= 5 && Datum.Day <= 14), Was);
   Check(Zeit.Hour <= 23 && Zeit.Min <= 59 && Zeit.Sec <= 59, Was);
 }
 
