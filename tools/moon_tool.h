@@ -105,9 +105,10 @@ constexpr int32_t KEINE_DIFFERENZ = 0x7FFFFFF;
 
 // One date and time field ("Jan 15  07:11", blanks around it allowed) with the year Jahr. On
 // success Date and Time hold it (seconds 0) and the result is true; otherwise both stay as they
-// were. Refused: a month other than JAN ... DEC in any case, a day that its month does not have,
-// an hour outside 0-23, a minute outside 0-60, a year outside 1-65535. Minute 60 is the next
-// full hour (12:60 is 13:00, 23:60 on 31 December is 00:00 of the next year).
+// were. Refused: a month other than JAN ... DEC in any case, a day that its month does not have
+// (nor 5-14 October 1582, which the calendar reform dropped), an hour outside 0-23, a minute
+// outside 0-60, a year outside 1-9999. Minute 60 is the next full hour (12:60 is 13:00, 23:60
+// on 31 December is 00:00 of the next year, on 4 October 1582 00:00 of 15 October).
 bool ParseDateAndTime(const std::u16string& DateTimeStr, int32_t Jahr, DatePtr Date, TimePtr Time);
 
 // The phase list from the lines of a moon-phase table (replacing the old list), with seconds

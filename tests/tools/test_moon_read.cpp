@@ -92,6 +92,32 @@ TEST_F(MoonReadTest, ParseDateAndTime) {
   }
 }
 
+// The calendar reform dropped 5-14 October 1582: no field falls on those days, and the minute
+// after 4 October 23:59 is 15 October 00:00, one minute later by the Julian dates too (a day of
+// the gap would be taken as Gregorian, ten days before the 4th).
+TEST_F(MoonReadTest, TheDaysDroppedIn1582) {
+  struct Row {
+    const char16_t* Feld;
+    bool Ok;
+    uint8_t Tag;
+  };
+  const Row Rows[] = {{u"Oct  4  23:59", true, 4},  {u"Oct  4  23:60", true, 15}, {u"Oct  5  00:00", false, 0},
+                      {u"Oct 10  12:00", false, 0}, {u"Oct 14  23:59", false, 0}, {u"Oct 15  00:00", true, 15}};
+  for (const Row& R : Rows) {
+    DateRec Datum = {9, 9, 1999};
+    TimeRec Zeit = {9, 9, 9};
+    EXPECT_EQ(MoonTool::ParseDateAndTime(R.Feld, 1582, &Datum, &Zeit), R.Ok) << Utf16ToUtf8(R.Feld);
+    EXPECT_EQ(Datum.Day, R.Ok ? R.Tag : 9) << Utf16ToUtf8(R.Feld);
+  }
+
+  MoonTool::ReadMoonDataLines({u" 1582   Oct  4  23:59", u"        Oct  4  23:60", u"        Oct 10  12:00"}, Fest(0));
+  const std::vector<const MoonEventType*> Liste = Phasen();
+  ASSERT_EQ(Liste.size(), 2u);
+  EXPECT_EQ(L_CALEND_GetDateString(&Liste[1]->Date), u"15.10.82");
+  EXPECT_EQ(static_cast<double>(Liste[1]->JulianDate), 2299160.5);  // 15 October 1582, 00:00
+  EXPECT_NEAR(static_cast<double>(Liste[0]->Lunation) * 1440, 1.0, 1e-6);
+}
+
 // A table in the layout of the published lists: header, a line before any year, a year line
 // without a new moon, blank year fields, months in any case, an eclipse mark, an hour 24 and a
 // line containing "Year".
