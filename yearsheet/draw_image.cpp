@@ -86,9 +86,7 @@ void TagesZeile(const ZeilenRahmenTyp& R, const DateRec& DatumRec, int32_t Tag) 
   xPos = R.Left + static_cast<int32_t>(int64_t{R.MonatWidth} * 9 / 100);
   if (D.WochenTag >= MONTAG && D.WochenTag <= SONNTAG) C->TextOut(xPos, yPos, L_CALEND_TagNamen[D.WochenTag].substr(0, 2));
 
-  std::u16string TempStr = u" ";  // (built in steps: GCC 12 at -O3 takes the one-line sum for an overlap)
-  TempStr += TagesText(E, D);
-  TempStr += u' ';
+  const std::u16string TempStr = u" " + TagesText(E, D) + u" ";
 
   // The background of the text: shading, else the season's tint.
   const TColor Hintergrund = Schattiert ? FARBE_SCHATTIERUNG : JahreszeitFarbe(D.Jahreszeit);
