@@ -48,9 +48,9 @@ GregorianischTyp Gregorianisch(int64_t Tage) {
 }
 
 // Seconds since 1 January 1970 UTC of a local clock time (whole minutes) UtcAbstand hours ahead of UTC.
-int64_t Sekunden(const DateRec& Datum, const TimeRec& Zeit, int32_t UtcAbstand) {
+int64_t Sekunden(const DateRec& Datum, const TimeRec& Zeit, int64_t UtcAbstand) {
   return (TagNummer(Datum) - JDN_1970) * SEKUNDEN_JE_TAG + int64_t{Zeit.Hour} * 3600 + int64_t{Zeit.Min} * 60 -
-         int64_t{UtcAbstand} * 3600;
+         UtcAbstand * 3600;
 }
 
 int64_t Abrunden(int64_t a, int64_t b) { return a / b - ((a % b != 0 && (a < 0) != (b < 0)) ? 1 : 0); }
@@ -253,7 +253,7 @@ std::string SchreibeIcs(const EinstellTyp& E, bool MitSonne, int64_t Zeitstempel
   struct JahreszeitTyp {
     DateRec Datum;
     TimeRec Zeit;
-    int32_t Abstand;
+    int64_t Abstand;
     bool Gueltig;
   };
   JahreszeitTyp Jahreszeiten[4]{};

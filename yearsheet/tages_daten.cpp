@@ -75,14 +75,15 @@ void BerechneTagesDaten(const EinstellTyp& E, const DateRec& DatumRec, TagesDate
     }
   }
   // The search decides summer time once, for its starting moment.
-  D.MondUtcAbstand = ZeitZone + SommerStunde(DatumRec, MITTERNACHT);
+  // (in 64 bits: a stored zone may be any 32-bit number)
+  D.MondUtcAbstand = int64_t{ZeitZone} + SommerStunde(DatumRec, MITTERNACHT);
 
   D.SonnAuf = D.SonnUnter = TimeRec{};
   D.SonnAufVorhanden = Sonne(E, DatumRec, -1, &D.SonnAuf);
   D.SonnUnterVorhanden = Sonne(E, DatumRec, +1, &D.SonnUnter);
   // Both sun computations decide summer time at noon.
   D.SonnenUtcAbstand =
-      (E.Berechnungsmode == MODE_AMTLICH ? ZEITZONE_AMTLICH : ZeitZone) + SommerStunde(DatumRec, MITTAG);
+      int64_t{E.Berechnungsmode == MODE_AMTLICH ? ZEITZONE_AMTLICH : ZeitZone} + SommerStunde(DatumRec, MITTAG);
 
   D.FeiertagNr = L_CALEND_GetFeiertag(&DatumRec, 0, ZeitZone);
   D.FeiertagNameStr = L_CALEND_GetFeiertagName(D.FeiertagNr);
@@ -129,14 +130,14 @@ std::u16string TagesText(const EinstellTyp& E, const TagesDatenTyp& D) {
 }
 
 bool JahreszeitBeginn(int32_t Jahr, int32_t Season, int32_t ZeitZone, DateRec* Datum, TimeRec* Zeit,
-                      int32_t* UtcAbstand) {
+                      int64_t* UtcAbstand) {
   if (!L_CALEND_CalcSeasonBegin(Jahr, Season, ZeitZone, Zeit, Datum)) return false;
   // The begin is made local by the zone and then, if that standard time falls in summer time,
   // one hour more: it is summer time exactly when the hour before it is.
   DateRec StandardDatum = *Datum;
   TimeRec StandardZeit = *Zeit;
   L_CALEND_HourOffset(&StandardDatum, &StandardZeit, -1);
-  *UtcAbstand = ZeitZone + SommerStunde(StandardDatum, StandardZeit);
+  *UtcAbstand = int64_t{ZeitZone} + SommerStunde(StandardDatum, StandardZeit);
   return true;
 }
 

@@ -22,13 +22,13 @@ struct TagesDatenTyp {
   std::u16string FeiertagNameStr;  // its name as the sheet writes it ("Frühlingsanfang 9:52"); empty when none
   int32_t DisplayMondPhase;        // phase 1-4 that falls on the day (a later one wins), 0 when none
   TimeRec MondPhaseZeit;           // local time of that phase
-  int32_t MondUtcAbstand;          // hours the moon time is ahead of UTC: the zone, plus the
+  int64_t MondUtcAbstand;          // hours the moon time is ahead of UTC: the zone, plus the
                                    // summer hour when summer time holds at 0:00 of the day
   bool SonnAufVorhanden;           // the sun passes the mode's altitude in the morning
   bool SonnUnterVorhanden;         // ... and in the evening
   TimeRec SonnAuf;                 // local times; without a crossing the true noon that the
   TimeRec SonnUnter;               // computation writes
-  int32_t SonnenUtcAbstand;        // hours the sun times are ahead of UTC: the zone (1 for the
+  int64_t SonnenUtcAbstand;        // hours the sun times are ahead of UTC: the zone (1 for the
                                    // official Nürnberg table), plus the summer hour at 12:00
   int32_t Jahreszeit;              // season at 23:59:59 (SPRING ... WINTER), -1 when none is found
 };
@@ -59,7 +59,7 @@ std::u16string SheetZeit(const TimeRec& Zeit);
 // time, as the season names of the sheet give it, and the hours that clock time is ahead of
 // UTC. False for a season outside 0-3 or a year no date can hold.
 bool JahreszeitBeginn(int32_t Jahr, int32_t Season, int32_t ZeitZone, DateRec* Datum, TimeRec* Zeit,
-                      int32_t* UtcAbstand);
+                      int64_t* UtcAbstand);
 
 // The names of the four moon phases (1 new moon ... 4 last quarter) as the flight diary prints
 // them; empty for any other number.
