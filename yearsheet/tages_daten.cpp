@@ -74,8 +74,8 @@ void BerechneTagesDaten(const EinstellTyp& E, const DateRec& DatumRec, TagesDate
       D.MondPhaseZeit = PhasenZeit;
     }
   }
-  // The search decides summer time once, for its starting moment.
-  // (in 64 bits: a stored zone may be any 32-bit number)
+  // The search decides summer time once, for its starting moment. The sum is taken in 64 bits,
+  // since a stored zone may be any 32-bit number.
   D.MondUtcAbstand = int64_t{ZeitZone} + SommerStunde(DatumRec, MITTERNACHT);
 
   D.SonnAuf = D.SonnUnter = TimeRec{};
