@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/page_output.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/page_output.h"
+#include "platform/qt/qt_canvas.h"
 #include "platform/text_file.h"
 #include "tools/data_folder.h"
 #include "tools/equinox_tool.h"

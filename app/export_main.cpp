@@ -22,7 +22,7 @@
 #include "app/export_hilfe.h"
 #include "app/export_kalender.h"
 #include "core/l_str.h"
-#include "platform/native_store.h"
+#include "settings/native_store.h"
 #include "settings/einstell.h"
 #include "yearsheet/tages_daten.h"
 

@@ -4,11 +4,13 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <memory>
 
 #include "flightdiary/flugbuch_setup_form.h"
-#include "platform/native_store.h"
+#include "platform/qt/qt_druck_dienst.h"
 #include "preview/preview_form.h"
 #include "settings/einstell_form.h"
+#include "settings/native_store.h"
 #include "tools/equinox_form.h"
 #include "tools/moon_form.h"
 #include "tools/season_form.h"
@@ -22,7 +24,34 @@ bool ApplyVisualStyle(QApplication* App, const QString& StyleName) {
   return true;
 }
 
+namespace {
+
+std::unique_ptr<TQtDruckDienst> druckDienst;
+
+// A modeless window in front, shown if hidden.
+void Zeige(QWidget* Fenster) {
+  Fenster->show();
+  Fenster->raise();
+  Fenster->activateWindow();
+}
+
+// Each window is handed what it needs of the others; none names another.
+void VerbindeFenster(TMainForm* Main, TEinstellForm* Einstell, TFlugbuchSetupForm* Flugbuch, TPreviewForm* Preview,
+                     TWallPaperConfigForm* Wand, DruckDienstTyp* Dienst) {
+  Main->SetDruckDienst(Dienst);
+  Main->SetDialoge({[Einstell] { Zeige(Einstell); }, [Flugbuch] { Zeige(Flugbuch); }, [Wand] { Zeige(Wand); }});
+  Einstell->SetUebernommen([Main] { Main->EinstellungenUebernommen(); });
+  Flugbuch->SetVorschau([Preview] { Preview->ShowForClient(TPreviewForm::CLIENT_FLUGBUCH); });
+  Wand->SetVorschau([Preview] { Preview->ShowForClient(TPreviewForm::CLIENT_WANDKALENDER); });
+  Preview->SetDruckDienst(Dienst);
+}
+
+}  // namespace
+
+TQtDruckDienst* ProgrammDruckDienst() { return druckDienst.get(); }
+
 void CreateForms() {
+  druckDienst = std::make_unique<TQtDruckDienst>();
   // The main window comes first: creating it hands the program identifiers to the settings
   // store before any other window reads a setting.
   MainForm = new TMainForm;
@@ -33,6 +62,7 @@ void CreateForms() {
   WallPaperConfigForm = new TWallPaperConfigForm(MainForm);
   MoonForm = new TMoonForm(MainForm);
   EquinoxForm = new TEquinoxForm(MainForm);
+  VerbindeFenster(MainForm, EinstellForm, FlugbuchSetupForm, PreviewForm, WallPaperConfigForm, druckDienst.get());
 }
 
 void DestroyForms() {
@@ -52,6 +82,7 @@ void DestroyForms() {
   EinstellForm = nullptr;
   delete MainForm;
   MainForm = nullptr;
+  druckDienst.reset();
 }
 
 // Qt's own dialogs and buttons (print dialog, OK and Cancel) speak German like the program.
