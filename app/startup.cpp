@@ -1,8 +1,10 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 #include <memory>
 
@@ -38,7 +40,6 @@ void Zeige(QWidget* Fenster) {
 // Each window is handed what it needs of the others; none names another.
 void VerbindeFenster(TMainForm* Main, TEinstellForm* Einstell, TFlugbuchSetupForm* Flugbuch, TPreviewForm* Preview,
                      TWallPaperConfigForm* Wand, DruckDienstTyp* Dienst) {
-  Main->SetDruckDienst(Dienst);
   Main->SetDialoge({[Einstell] { Zeige(Einstell); }, [Flugbuch] { Zeige(Flugbuch); }, [Wand] { Zeige(Wand); }});
   Einstell->SetUebernommen([Main] { Main->EinstellungenUebernommen(); });
   Flugbuch->SetVorschau([Preview] { Preview->ShowForClient(TPreviewForm::CLIENT_FLUGBUCH); });
@@ -46,15 +47,41 @@ void VerbindeFenster(TMainForm* Main, TEinstellForm* Einstell, TFlugbuchSetupFor
   Preview->SetDruckDienst(Dienst);
 }
 
+// Runs Weiter once, right after the first paint of Bild has reached the screen.
+class NachDemErstenBild : public QObject {
+ public:
+  NachDemErstenBild(QWidget* Bild, void (*Weiter)()) : QObject(Bild), weiter_(Weiter) {
+    Bild->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* Objekt, QEvent* Ereignis) override {
+    if (Ereignis->type() == QEvent::Paint) {
+      Objekt->removeEventFilter(this);
+      QTimer::singleShot(0, weiter_);
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  void (*weiter_)();
+};
+
 }  // namespace
 
 TQtDruckDienst* ProgrammDruckDienst() { return druckDienst.get(); }
 
-void CreateForms() {
+void CreateMainForm() {
   druckDienst = std::make_unique<TQtDruckDienst>();
   // The main window comes first: creating it hands the program identifiers to the settings
   // store before any other window reads a setting.
   MainForm = new TMainForm;
+  MainForm->SetDruckDienst(druckDienst.get());
+}
+
+void CreateHiddenForms() {
+  if (MainForm == nullptr || EinstellForm != nullptr) return;
   EinstellForm = new TEinstellForm(MainForm);
   FlugbuchSetupForm = new TFlugbuchSetupForm(MainForm);
   PreviewForm = new TPreviewForm(MainForm);
@@ -63,6 +90,16 @@ void CreateForms() {
   MoonForm = new TMoonForm(MainForm);
   EquinoxForm = new TEquinoxForm(MainForm);
   VerbindeFenster(MainForm, EinstellForm, FlugbuchSetupForm, PreviewForm, WallPaperConfigForm, druckDienst.get());
+}
+
+void CreateForms() {
+  CreateMainForm();
+  CreateHiddenForms();
+}
+
+void CreateFormsAsTheProgramStarts() {
+  CreateMainForm();
+  new NachDemErstenBild(MainForm->MainImage, CreateHiddenForms);
 }
 
 void DestroyForms() {
@@ -105,7 +142,7 @@ int RunJahrweiser(int argc, char** argv) {
   ApplyVisualStyle(&App, VISUAL_STYLE_NAME);
   // The settings live in the user's native store; the main window loads them when created.
   L_REGIST_UseNativeStore();
-  CreateForms();
+  CreateFormsAsTheProgramStarts();
   MainForm->show();
   const int Result = App.exec();
   DestroyForms();

@@ -25,6 +25,15 @@ bool ApplyVisualStyle(QApplication* App, const QString& StyleName);
 // service. All stay hidden until used (the season form and the two data tools are opened by no
 // command); the caller shows the main window.
 void CreateForms();
+// CreateForms in two steps, as the program starts: the print service and the main window, then
+// (once the sheet is on the screen) the seven hidden windows, which are wired then. Until then
+// the menu entries of the dialogs do nothing. The second step does nothing when done already.
+void CreateMainForm();
+void CreateHiddenForms();
+// How the program starts: CreateMainForm, and CreateHiddenForms right after the first paint of
+// the sheet, so that the sheet is on the screen sooner; none of the hidden windows can be
+// reached before. The caller shows the main window.
+void CreateFormsAsTheProgramStarts();
 // Destroys them in reverse order, the print service last; the main window saves view and
 // settings on the way.
 void DestroyForms();

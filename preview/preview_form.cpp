@@ -98,9 +98,10 @@ void TPreviewForm::CreateControls() {
   PreviewPanel->setLineWidth(1);
   Layout->addWidget(PreviewPanel, 1);
 
+  // Its 3000 x 1500 picture (18 MB) is made when the first page is drawn: most runs never show
+  // the preview, and making it at start-up took a fifth of the time to the drawn sheet.
   PreviewImage = new TImage(PreviewPanel);
   PreviewImage->setObjectName(QStringLiteral("PreviewImage"));
-  PreviewImage->SetPictureSize(IMAGE_WIDTH, IMAGE_HEIGHT);
   PreviewImage->setGeometry(IMAGE_LEFT, IMAGE_TOP, IMAGE_WIDTH, IMAGE_HEIGHT);
 
   ButtonPanel = new QFrame(this);
@@ -188,6 +189,8 @@ QString TPreviewForm::StatusPanelText(int Index) const {
 void TPreviewForm::DrawPreviewImage() {
   const PreviewClientTyp* Client = GetPreviewClient(AktClient);
   if (Client == nullptr) return;
+  PreviewImage->SetPictureSize(IMAGE_WIDTH, IMAGE_HEIGHT);
+  if (PreviewImage->Picture.isNull()) return;  // no memory for it: the panel stays white
   QPainter Painter(&PreviewImage->Picture);
   {
     QtCanvas Surface(&Painter);

@@ -54,7 +54,8 @@ class TPreviewForm : public QWidget, public TPreviewHost {
   int32_t GetHeight() const override;
 
   // The client's current page into PreviewImage, GetHeight pixels high, the image placed and
-  // the page text written. Draws nothing without a client.
+  // the page text written; the image's 3000 x 1500 picture is made at the first drawing. Draws
+  // nothing without a client.
   void DrawPreviewImage();
   // "Seite: n" in panel 0 of the status bar.
   void ShowPageNumber(int32_t SeiteNr);

@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 
 #include "app/startup.h"
@@ -140,6 +142,38 @@ TEST(Startup, EachWindowReachesTheOthersThroughStartUp) {
   EXPECT_EQ(PreviewForm->GetClient(), TPreviewForm::CLIENT_WANDKALENDER);
   EXPECT_EQ(PreviewForm->StatusPanelText(0), QStringLiteral("Seite: 0"));
 
+  DestroyForms();
+  L_REGIST_SetBackend(nullptr);
+}
+
+// As the program starts: the main window first and alone; the hidden windows follow, in their
+// order, once the sheet has been painted; until then the menu's dialogs are not there to open.
+TEST(Startup, TheHiddenWindowsFollowTheDrawnSheet) {
+  QTemporaryDir Dir;
+  ASSERT_TRUE(Dir.isValid());
+  IniStore Store(Dir.path().toStdString());
+  L_REGIST_SetBackend(&Store);
+  CreateFormsAsTheProgramStarts();
+  ASSERT_NE(MainForm, nullptr);
+  EXPECT_NE(ProgrammDruckDienst(), nullptr);
+  for (QWidget* Fenster : std::initializer_list<QWidget*>{EinstellForm, FlugbuchSetupForm, PreviewForm, SeasonForm,
+                                                          WallPaperConfigForm, MoonForm, EquinoxForm}) {
+    EXPECT_EQ(Fenster, nullptr);
+  }
+  MainForm->MainMenuEinstellungen->trigger();  // nothing to show yet
+  MainForm->show();
+  for (int i = 0; i < 200 && EquinoxForm == nullptr; ++i) QTest::qWait(10);
+  ASSERT_NE(EquinoxForm, nullptr);
+  const QObjectList Kinder = MainForm->children();
+  const QWidget* Reihe[] = {EinstellForm, FlugbuchSetupForm, PreviewForm, SeasonForm, WallPaperConfigForm, MoonForm,
+                            EquinoxForm};
+  for (size_t i = 1; i < std::size(Reihe); ++i) EXPECT_LT(Kinder.indexOf(Reihe[i - 1]), Kinder.indexOf(Reihe[i])) << i;
+  for (const QWidget* Fenster : Reihe) EXPECT_FALSE(Fenster->isVisible());
+  // Wired as at once: the menu opens the settings dialog.
+  MainForm->MainMenuEinstellungen->trigger();
+  EXPECT_TRUE(EinstellForm->isVisible());
+  CreateHiddenForms();  // a second time: nothing new
+  EXPECT_EQ(MainForm->children().size(), Kinder.size());
   DestroyForms();
   L_REGIST_SetBackend(nullptr);
 }

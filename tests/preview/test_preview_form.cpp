@@ -66,7 +66,8 @@ TEST_F(PreviewFormTest, ControlsAsLaidOut) {
 
   EXPECT_EQ(Form->PreviewImage->parentWidget(), Form->PreviewPanel);
   EXPECT_EQ(Form->PreviewImage->geometry(), QRect(2, 2, 3000, 1500));
-  EXPECT_EQ(Form->PreviewImage->Picture.size(), QSize(3000, 1500));
+  // The picture is made when the first page is drawn.
+  EXPECT_TRUE(Form->PreviewImage->Picture.isNull());
   EXPECT_EQ(Form->ButtonPanel->height(), 66);
 
   struct Knopf {
@@ -127,6 +128,7 @@ TEST_F(PreviewFormTest, DrawsTheDiaryPageIntoTheImage) {
   ASSERT_NO_FATAL_FAILURE(DiaryPages(2));
   Form->SetClient(TPreviewForm::CLIENT_FLUGBUCH);
   Form->DrawPreviewImage();
+  EXPECT_EQ(Form->PreviewImage->Picture.size(), QSize(3000, 1500));
   // 707 x 1000 at (900 - 707) div 2 = 96.
   EXPECT_EQ(Form->PreviewImage->geometry(), QRect(96, 4, 707, 1000));
   EXPECT_EQ(Form->StatusPanelText(0), QStringLiteral("Seite: 2"));
