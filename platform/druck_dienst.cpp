@@ -124,6 +124,12 @@ std::unique_ptr<DruckDokumentTyp> OeffnePdfDatei(DruckProduktTyp Produkt, const 
   return std::make_unique<PdfDateiTyp>(Produkt, Datei);
 }
 
+std::u16string DruckFehlerMeldung(const DruckWahlTyp& Wahl, const std::u16string& Grund) {
+  if (Wahl.Ausgabe == DruckAusgabeTyp::Drucker) return u"Drucken fehlgeschlagen: " + Grund + u".";
+  // The name as the system spells it; bytes that are no UTF-8 show as replacement characters.
+  return Utf8ToUtf16(Wahl.Datei.string()) + u" konnte nicht geschrieben werden: " + Grund + u".";
+}
+
 // ---- File names ----------------------------------------------------------------------------
 
 std::u16string JahresblattDateiName(int32_t Jahr) { return u"Jahrweiser-" + L_STR_CnvIntegerToStr(Jahr) + u".pdf"; }

@@ -114,6 +114,10 @@ bool PruefeDateiZiel(const std::filesystem::path& Datei, std::u16string* Grund);
 std::unique_ptr<DruckDokumentTyp> OeffnePdfDatei(DruckProduktTyp Produkt, const std::filesystem::path& Datei,
                                                  std::u16string* Grund);
 
+// What the user is told when a document did not reach its target: "Drucken fehlgeschlagen:
+// <Grund>." for a printer, "<file> konnte nicht geschrieben werden: <Grund>." for a file.
+std::u16string DruckFehlerMeldung(const DruckWahlTyp& Wahl, const std::u16string& Grund);
+
 // ---- File names proposed for the documents -------------------------------------------------
 
 // "Jahrweiser-2027.pdf".

@@ -1,7 +1,6 @@
 #include "preview/preview_form.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -318,12 +317,5 @@ DruckErgebnisTyp TPreviewForm::PrintPages(const DruckWahlTyp& Wahl) {
 }
 
 void TPreviewForm::ShowPrintFailure(const DruckWahlTyp& Wahl, const std::u16string& Grund) {
-  const QString Text = QString::fromStdU16String(Grund);
-  if (Wahl.Ausgabe == DruckAusgabeTyp::Drucker) {
-    QMessageBox::warning(this, windowTitle(), QStringLiteral("Drucken fehlgeschlagen: %1.").arg(Text));
-  } else {
-    const QString Datei = QFile::decodeName(Wahl.Datei.string().c_str());
-    QMessageBox::warning(this, windowTitle(),
-                         QStringLiteral("%1 konnte nicht geschrieben werden: %2.").arg(Datei, Text));
-  }
+  QMessageBox::warning(this, windowTitle(), QString::fromStdU16String(DruckFehlerMeldung(Wahl, Grund)));
 }

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QMenu>
@@ -287,14 +286,7 @@ bool TMainForm::PrintSheet(const DruckWahlTyp& Wahl) {
 }
 
 void TMainForm::ShowPrintFailure(const DruckWahlTyp& Wahl, const std::u16string& Grund) {
-  const QString Text = QString::fromStdU16String(Grund);
-  if (Wahl.Ausgabe == DruckAusgabeTyp::Drucker) {
-    QMessageBox::warning(this, windowTitle(), QStringLiteral("Drucken fehlgeschlagen: %1.").arg(Text));
-  } else {
-    const QString Datei = QFile::decodeName(Wahl.Datei.string().c_str());
-    QMessageBox::warning(this, windowTitle(),
-                         QStringLiteral("%1 konnte nicht geschrieben werden: %2.").arg(Datei, Text));
-  }
+  QMessageBox::warning(this, windowTitle(), QString::fromStdU16String(DruckFehlerMeldung(Wahl, Grund)));
 }
 
 void TMainForm::MainMenuDruckenClick() {

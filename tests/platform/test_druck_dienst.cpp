@@ -86,6 +86,20 @@ TEST(DruckDateiName, ByProductYearSiteAndRange) {
   }
 }
 
+TEST(DruckFehlerMeldung, NamesThePrinterOrTheFile) {
+  DruckWahlTyp Wahl;
+  EXPECT_EQ(DruckFehlerMeldung(Wahl, u"the printer could not be opened"),
+            u"Drucken fehlgeschlagen: the printer could not be opened.");
+  Wahl.Ausgabe = DruckAusgabeTyp::PdfDatei;
+  Wahl.Datei = "/tmp/Flugtagebuch-Pinzberg-2025-03-01-2025-10-31.pdf";
+  EXPECT_EQ(DruckFehlerMeldung(Wahl, u"its folder does not exist"),
+            u"/tmp/Flugtagebuch-Pinzberg-2025-03-01-2025-10-31.pdf konnte nicht geschrieben werden: its folder "
+            u"does not exist.");
+  Wahl.Ausgabe = DruckAusgabeTyp::Bild;
+  Wahl.Datei = "Jahrweiser.bmp";
+  EXPECT_EQ(DruckFehlerMeldung(Wahl, u"x"), u"Jahrweiser.bmp konnte nicht geschrieben werden: x.");
+}
+
 // The document of the print service is the one PdfCanvas draws for the product's setup, byte
 // for byte: the pages of jahrweiser-export.
 TEST(PdfDokument, IsThePdfCanvasDocumentOfTheProduct) {
