@@ -2,7 +2,7 @@
 
 #include "flightdiary/druck.h"
 #include "preview/preview_host.h"
-#include "settings/einstell.h"
+#include "settings/einstell_typ.h"
 #include "wallcalendar/wandjahrweiser_druck.h"
 
 namespace {
