@@ -4,13 +4,16 @@
 #include <cerrno>
 #include <cstring>
 #include <random>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #ifdef _WIN32
 #include <cstdio>
 #include <fstream>
 #include <io.h>
 #else
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -59,12 +62,14 @@ fs::path TemporaryName(const fs::path& Target) {
 }
 
 // Whether Name is one that TemporaryName gives for a file named ZielName, and nothing else.
-bool IsTemporaryName(const std::string& Name, const std::string& ZielName) {
-  const std::string Anfang = ZielName + TEMP_MARKE;
-  if (Name.size() != Anfang.size() + TEMP_STELLEN || Name.compare(0, Anfang.size(), Anfang) != 0) return false;
-  return std::all_of(Name.begin() + static_cast<std::ptrdiff_t>(Anfang.size()), Name.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-  });
+bool IsTemporaryName(std::string_view Name, std::string_view ZielName) {
+  const size_t Marke = std::char_traits<char>::length(TEMP_MARKE);
+  if (Name.size() != ZielName.size() + Marke + TEMP_STELLEN || !Name.starts_with(ZielName) ||
+      Name.substr(ZielName.size(), Marke) != TEMP_MARKE) {
+    return false;
+  }
+  return std::all_of(Name.begin() + static_cast<std::ptrdiff_t>(ZielName.size() + Marke), Name.end(),
+                     [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
 }
 
 }  // namespace
@@ -260,10 +265,15 @@ bool KeepAside(const fs::path& Old, fs::path& Kept, bool& Moved, std::string* Wh
 // now holds locked.
 void RemoveLeftovers(const fs::path& Ordner, const fs::path& Ziel) {
   const std::string ZielName = Ziel.filename().string();
-  std::error_code Ec;
-  for (const auto& Eintrag : fs::directory_iterator(Ordner, Ec)) {
-    const fs::path& Name = Eintrag.path();
-    if (!IsTemporaryName(Name.filename().string(), ZielName)) continue;
+  // Read with the system's own calls: a folder of thousands of files costs a save little then.
+  DIR* Liste = ::opendir(Ordner.c_str());
+  if (Liste == nullptr) return;
+  std::vector<fs::path> Reste;
+  while (const dirent* Eintrag = ::readdir(Liste)) {
+    if (IsTemporaryName(Eintrag->d_name, ZielName)) Reste.push_back(Ordner / Eintrag->d_name);
+  }
+  ::closedir(Liste);
+  for (const fs::path& Name : Reste) {
     struct stat Info;
     if (::lstat(Name.c_str(), &Info) != 0 || !S_ISREG(Info.st_mode) || Info.st_uid != ::geteuid()) continue;
     const int Fd = ::open(Name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
