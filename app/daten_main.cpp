@@ -2,7 +2,8 @@
 // built-in tables. Reads moon-phase tables and writes the lunation table text, checks the
 // built-in table, and draws the lunation and equinox charts as PNG. The text commands need no
 // display and no Qt at all; the charts are drawn offscreen.
-#include <QFile>
+#include <QBuffer>
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -16,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/page_output.h"
 #include "platform/qt_canvas.h"
+#include "platform/safe_file.h"
 #include "platform/text_file.h"
 #include "tools/data_folder.h"
 #include "tools/equinox_tool.h"
@@ -69,7 +70,10 @@ const char* const HILFE =
     "each as \"Jan 15  07:11\" with an optional eclipse mark behind it. Equinox file: year in\n"
     "columns 1-6, day of March in 9-10, hour in 12-13, minute in 15-16 (\"  2002  20 19:16\").\n"
     "\n"
-    "Exit status: 0 done, 1 a file could not be read or written, 2 bad arguments.\n";
+    "A file of which no line holds what the command reads is refused, and nothing is written;\n"
+    "otherwise the lines skipped are counted in what the command says.\n"
+    "\n"
+    "Exit status: 0 done, 1 a file could not be read or written or held no data, 2 bad arguments.\n";
 
 enum class BefehlTyp { Tabelle, AlteTabelle, Pruefung, LunationsBild, FruehlingsBild };
 
@@ -220,68 +224,103 @@ bool LiesArgumente(int argc, char** argv, OptionenTyp* Optionen, std::string* Me
   return true;
 }
 
-// A file of the data folder, created when missing, unless the command line names another.
-bool Ziel(const std::optional<std::filesystem::path>& Angabe, const char8_t* Vorgabe, std::filesystem::path* Datei,
+// A file named on the command line, else the file of that name in the data folder; false with
+// the reason when there is no data folder.
+bool Datei(const std::optional<std::filesystem::path>& Angabe, const char8_t* Vorgabe, std::filesystem::path* Pfad,
+           std::string* Meldung) {
+  *Pfad = Angabe ? *Angabe : DatenDatei(Vorgabe);
+  if (!Pfad->empty()) return true;
+  *Meldung = std::string(KEIN_DATEN_ORDNER) + "; name the files with --input and --output";
+  return false;
+}
+
+// The output: a file of the data folder, created when missing, unless the command line names
+// another.
+bool Ziel(const std::optional<std::filesystem::path>& Angabe, const char8_t* Vorgabe, std::filesystem::path* Pfad,
           std::string* Meldung) {
-  if (Angabe) {
-    *Datei = *Angabe;
-    return true;
-  }
-  *Datei = DatenDatei(Vorgabe);
-  return LegeDatenOrdnerAn(Meldung);
+  if (!Datei(Angabe, Vorgabe, Pfad, Meldung)) return false;
+  return Angabe || LegeDatenOrdnerAn(Meldung);
 }
 
 bool Lies(const std::filesystem::path& Datei, std::vector<std::u16string>* Zeilen, std::string* Meldung) {
   return LoadLines(Datei, *Zeilen, Meldung);
 }
 
-// The only way a chart reaches the disk: a temporary file in the target's folder, renamed over
-// the target once it is complete.
+// Refuses an input of which no line gave data: whatever would be made of it would replace a
+// good file by an empty one.
+bool HatDaten(const std::filesystem::path& Datei, const LeseBerichtTyp& Bericht, const char* Was,
+              std::string* Meldung) {
+  if (Bericht.Gelesen > 0) return true;
+  *Meldung = KeineGueltigeZeile(Datei, Bericht, Was) + "; nothing is written";
+  return false;
+}
+
+// The only way a chart reaches the disk: encoded whole, then put in place by the one writer of
+// files (platform/safe_file.h), which replaces only a regular file and only by the complete one.
 bool SchreibePng(const QImage& Bild, const std::filesystem::path& Datei, std::string* Meldung) {
-  QString Grund;
-  if (WritePictureFile(Bild, QFile::decodeName(Datei.c_str()), &Grund)) return true;
-  *Meldung = "cannot write '" + Name(Datei) + "': " + Grund.toStdString();
+  QByteArray Bytes;
+  QBuffer Puffer(&Bytes);
+  if (!Puffer.open(QIODevice::WriteOnly) || !Bild.save(&Puffer, "PNG")) {
+    *Meldung = "cannot write '" + Name(Datei) + "': the picture could not be encoded";
+    return false;
+  }
+  std::string Grund;
+  const std::string_view Inhalt(Bytes.constData(), static_cast<size_t>(Bytes.size()));
+  if (ReplaceFile(Datei, Inhalt, FilePlace::Named, false, nullptr, &Grund)) return true;
+  *Meldung = "cannot write '" + Name(Datei) + "': " + Grund;
   return false;
 }
 
 int Tabelle(const OptionenTyp& Optionen) {
-  const std::filesystem::path Eingabe = Optionen.Eingabe.value_or(DatenDatei(NEUMOND_DATEI));
   std::string Meldung;
+  std::filesystem::path Eingabe;
+  if (!Datei(Optionen.Eingabe, NEUMOND_DATEI, &Eingabe, &Meldung)) return DateiFehler(Meldung);
   std::vector<std::u16string> Zeilen;
   if (!Lies(Eingabe, &Zeilen, &Meldung)) return DateiFehler(Meldung);
-  std::filesystem::path Ausgabe;
-  if (!Ziel(Optionen.Ausgabe, LUNATION_LIST_DATEI, &Ausgabe, &Meldung)) return DateiFehler(Meldung);
   std::vector<std::u16string> Text;
+  LeseBerichtTyp Bericht;
   if (Optionen.Befehl == BefehlTyp::Tabelle) {
     ZufallsGenerator Zufall = Optionen.Seed ? ZufallsGenerator(*Optionen.Seed) : ZufallsGenerator::AusUhr();
-    Text = MoonTool::ReadMoonDataLines(Zeilen, std::ref(Zufall));
+    Text = MoonTool::ReadMoonDataLines(Zeilen, std::ref(Zufall), &Bericht);
   } else {
-    Text = MoonTool::ReadNewMoonLines(Zeilen);
+    Text = MoonTool::ReadNewMoonLines(Zeilen, &Bericht);
   }
+  if (!HatDaten(Eingabe, Bericht, "a moon phase", &Meldung)) return DateiFehler(Meldung);
+  const size_t Zeilenzahl = MoonTool::TabellenZeilen(Text);
+  if (Zeilenzahl == 0) {
+    return DateiFehler("'" + Name(Eingabe) + "' has no new moon from 2010 on: the table would be empty; nothing is written");
+  }
+  std::filesystem::path Ausgabe;
+  if (!Ziel(Optionen.Ausgabe, LUNATION_LIST_DATEI, &Ausgabe, &Meldung)) return DateiFehler(Meldung);
   if (!SaveLines(Ausgabe, Text, &Meldung)) return DateiFehler(Meldung);
-  std::printf("Wrote %s: %zu rows of the lunation table from %s.\n", Name(Ausgabe).c_str(), Text.size() - 3,
-              Name(Eingabe).c_str());
+  std::printf("Wrote %s: %zu rows of the lunation table from %s (%d lines read, %s).\n", Name(Ausgabe).c_str(),
+              Zeilenzahl, Name(Eingabe).c_str(), Bericht.Gelesen, UebersprungeneZeilen(Bericht).c_str());
   return EXIT_SUCCESS;
 }
 
 int Pruefung(const OptionenTyp& Optionen) {
-  const std::filesystem::path Eingabe = Optionen.Eingabe.value_or(DatenDatei(NEUMOND_DATEI));
   std::string Meldung;
+  std::filesystem::path Eingabe;
+  if (!Datei(Optionen.Eingabe, NEUMOND_DATEI, &Eingabe, &Meldung)) return DateiFehler(Meldung);
   std::vector<std::u16string> Zeilen;
   if (!Lies(Eingabe, &Zeilen, &Meldung)) return DateiFehler(Meldung);
-  std::filesystem::path Ausgabe;
-  if (!Ziel(Optionen.Ausgabe, MOON_DATEI, &Ausgabe, &Meldung)) return DateiFehler(Meldung);
   // The check compares with the phase list; the seconds it draws do not enter whole minutes.
   ZufallsGenerator Zufall(0);
-  MoonTool::ReadMoonDataLines(Zeilen, std::ref(Zufall));
+  LeseBerichtTyp Gelesen;
+  MoonTool::ReadMoonDataLines(Zeilen, std::ref(Zufall), &Gelesen);
+  if (!HatDaten(Eingabe, Gelesen, "a moon phase", &Meldung)) return DateiFehler(Meldung);
+  std::filesystem::path Ausgabe;
+  if (!Ziel(Optionen.Ausgabe, MOON_DATEI, &Ausgabe, &Meldung)) return DateiFehler(Meldung);
   const std::vector<std::u16string> Bericht = MoonTool::CheckMoonLines();
   if (!SaveLines(Ausgabe, Bericht, &Meldung)) return DateiFehler(Meldung);
   size_t Fehlerzeilen = 0;
   for (const std::u16string& Zeile : Bericht) {
     if (Zeile.find(u"ACHTUNG FEHLER") != std::u16string::npos) ++Fehlerzeilen;
   }
-  std::printf("Wrote %s: %zu new moons from 2007 to 2099, %zu of them more than a minute from the nearest phase of %s.\n",
-              Name(Ausgabe).c_str(), Bericht.size(), Fehlerzeilen, Name(Eingabe).c_str());
+  std::printf("Wrote %s: %zu new moons from 2007 to 2099, %zu of them more than a minute from the nearest phase of %s "
+              "(%d lines read, %s).\n",
+              Name(Ausgabe).c_str(), Bericht.size(), Fehlerzeilen, Name(Eingabe).c_str(), Gelesen.Gelesen,
+              UebersprungeneZeilen(Gelesen).c_str());
   return EXIT_SUCCESS;
 }
 
@@ -289,22 +328,30 @@ int Diagramm(const OptionenTyp& Optionen) {
   std::string Meldung;
   std::vector<std::u16string> Zeilen;
   const bool Fruehling = Optionen.Befehl == BefehlTyp::FruehlingsBild;
-  const std::filesystem::path Eingabe =
-      Optionen.Eingabe.value_or(DatenDatei(Fruehling ? FRUEHLINGSPUNKT_DATEI : NEUMOND_DATEI));
+  std::filesystem::path Eingabe;
+  if (!Datei(Optionen.Eingabe, Fruehling ? FRUEHLINGSPUNKT_DATEI : NEUMOND_DATEI, &Eingabe, &Meldung)) {
+    return DateiFehler(Meldung);
+  }
   if (!Lies(Eingabe, &Zeilen, &Meldung)) return DateiFehler(Meldung);
+  LeseBerichtTyp Bericht;
   if (Fruehling) {
-    EquinoxTool::ReadEquinoxLines(Zeilen);
+    EquinoxTool::ReadEquinoxLines(Zeilen, &Bericht);
+    if (!HatDaten(Eingabe, Bericht, "a vernal equinox", &Meldung)) return DateiFehler(Meldung);
     const std::filesystem::path Mond = Optionen.Mond.value_or(DatenDatei(NEUMOND_DATEI));
     std::vector<std::u16string> MondZeilen;
     std::error_code Ec;
-    if (Optionen.Mond || std::filesystem::exists(Mond, Ec)) {
+    if (Optionen.Mond || (!Mond.empty() && std::filesystem::exists(Mond, Ec))) {
       if (!Lies(Mond, &MondZeilen, &Meldung)) return DateiFehler(Meldung);
-      MoonTool::ReadNewMoonLines(MondZeilen);
+      LeseBerichtTyp MondBericht;
+      MoonTool::ReadNewMoonLines(MondZeilen, &MondBericht);
+      if (!HatDaten(Mond, MondBericht, "a new moon", &Meldung)) return DateiFehler(Meldung);
     } else {
-      Fehler("note: no moon-phase table '" + Name(Mond) + "': the moon curves stay flat");
+      Fehler(Mond.empty() ? std::string("note: no moon-phase table (no data folder): the moon curves stay flat")
+                          : "note: no moon-phase table '" + Name(Mond) + "': the moon curves stay flat");
     }
   } else {
-    MoonTool::ReadNewMoonLines(Zeilen);
+    MoonTool::ReadNewMoonLines(Zeilen, &Bericht);
+    if (!HatDaten(Eingabe, Bericht, "a new moon", &Meldung)) return DateiFehler(Meldung);
   }
 
   const int32_t Breite = Optionen.Breite.value_or(1164);
@@ -329,8 +376,9 @@ int Diagramm(const OptionenTyp& Optionen) {
   }
   Painter.end();
   if (!SchreibePng(Bild, *Optionen.Ausgabe, &Meldung)) return DateiFehler(Meldung);
-  std::printf("Wrote %s: the %s chart of %s, %d x %d pixels.\n", Name(*Optionen.Ausgabe).c_str(),
-              Fruehling ? "equinox" : "lunation", Name(Eingabe).c_str(), Breite, Hoehe);
+  std::printf("Wrote %s: the %s chart of %s (%d lines read, %s), %d x %d pixels.\n", Name(*Optionen.Ausgabe).c_str(),
+              Fruehling ? "equinox" : "lunation", Name(Eingabe).c_str(), Bericht.Gelesen,
+              UebersprungeneZeilen(Bericht).c_str(), Breite, Hoehe);
   return EXIT_SUCCESS;
 }
 
@@ -341,7 +389,8 @@ int main(int argc, char** argv) {
   std::string Meldung;
   if (!LiesArgumente(argc, argv, &Optionen, &Meldung)) return Falsch(Meldung);
   if (Optionen.Hilfe) {
-    std::printf(HILFE, Name(DatenOrdner()).c_str());
+    const std::filesystem::path Ordner = DatenOrdner();
+    std::printf(HILFE, Ordner.empty() ? "(none: there is no home folder)" : Name(Ordner).c_str());
     return EXIT_SUCCESS;
   }
   int Ergebnis = EXIT_SUCCESS;

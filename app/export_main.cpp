@@ -5,7 +5,8 @@
 // This program does not link Qt, so that the data and PDF files are written at once, without
 // loading Qt's libraries. Only pictures (PNG, BMP) need Qt's painter for their text: for them
 // it hands its arguments on to jahrweiser-export-bild, which it runs in its own place
-// (libexec/jahrweiser beside bin/, or the same layout in the build folder).
+// (libexec/jahrweiser beside bin/, or the same layout in the build folder), or, where this
+// program cannot tell where it is, at its installed place; never relative to the current folder.
 #include <unistd.h>
 
 #include <cerrno>
@@ -26,8 +27,8 @@
 #include "settings/einstell.h"
 #include "yearsheet/tages_daten.h"
 
-#ifndef JW_EXPORT_BILD
-#error "JW_EXPORT_BILD: the picture part's path relative to this program's folder"
+#if !defined(JW_EXPORT_BILD) || !defined(JW_EXPORT_BILD_INSTALLIERT)
+#error "JW_EXPORT_BILD: the picture part's path relative to this program's folder; JW_EXPORT_BILD_INSTALLIERT: its installed path"
 #endif
 
 namespace {
@@ -41,16 +42,18 @@ int Falsch(const std::string& Text) {
   return EXIT_BAD_ARGUMENTS;
 }
 
-// The folder this program was started from, links followed.
-std::filesystem::path EigenerOrdner() {
+// The picture part beside this program (its path resolved by the system), else the installed
+// one. A path relative to the current folder would run whatever program stands there.
+std::filesystem::path BildTeil() {
   std::error_code Ec;
   const std::filesystem::path Selbst = std::filesystem::read_symlink("/proc/self/exe", Ec);
-  return Ec ? std::filesystem::path() : Selbst.parent_path();
+  if (!Ec && Selbst.is_absolute()) return Selbst.parent_path() / JW_EXPORT_BILD;
+  return JW_EXPORT_BILD_INSTALLIERT;
 }
 
 // Pictures are drawn by the Qt part: it takes over this process with the same arguments.
 int ZeichneBild(int argc, char** argv) {
-  const std::filesystem::path Teil = EigenerOrdner() / JW_EXPORT_BILD;
+  const std::filesystem::path Teil = BildTeil();
   std::vector<char*> Argumente(argv, argv + argc);
   std::string Name = Teil.string();
   Argumente[0] = Name.data();

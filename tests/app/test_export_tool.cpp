@@ -371,7 +371,11 @@ TEST_F(ExportToolTest, FlightDiaryTakesTheStoredChoicesAndTheGivenOnes) {
 
 // Runs the tool with arguments and environment given as the system's own bytes (QProcess would
 // pass them through QString and change what is no UTF-8).
-Lauf StarteRoh(const std::vector<std::string>& Args, const std::vector<std::pair<std::string, std::string>>& Env) {
+// With Wurzel, the tool (Programm, a path inside it) runs with that folder as the root of its
+// file system and Arbeitsordner as its current folder.
+Lauf StarteRoh(const std::vector<std::string>& Args, const std::vector<std::pair<std::string, std::string>>& Env,
+               const char* Programm = JW_EXPORT_TOOL, const char* Wurzel = nullptr,
+               const char* Arbeitsordner = nullptr) {
   int Aus[2];
   int Err[2];
   Lauf L;
@@ -383,10 +387,11 @@ Lauf StarteRoh(const std::vector<std::string>& Args, const std::vector<std::pair
     for (const auto& [Name, Wert] : Env) setenv(Name.c_str(), Wert.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     std::vector<std::string> Kopie = Args;
-    std::vector<char*> Argv{const_cast<char*>(JW_EXPORT_TOOL)};
+    std::vector<char*> Argv{const_cast<char*>(Programm)};
     for (std::string& Arg : Kopie) Argv.push_back(Arg.data());
     Argv.push_back(nullptr);
-    execv(JW_EXPORT_TOOL, Argv.data());
+    if (Wurzel != nullptr && (chroot(Wurzel) != 0 || chdir(Arbeitsordner) != 0)) _exit(126);
+    execv(Programm, Argv.data());
     _exit(127);
   }
   close(Aus[1]);
@@ -492,6 +497,65 @@ TEST_F(ExportToolTest, FileNamesAreTakenInTheSystemsOwnBytes) {
   EXPECT_TRUE(Gelesen.Out.contains(QStringLiteral("1987"))) << Gelesen.Out.toStdString();
   std::error_code Ec;
   std::filesystem::remove_all(Ordner, Ec);  // a name QTemporaryDir cannot spell
+}
+
+TEST_F(ExportToolTest, ThePicturePartIsNeverLookedForInTheCurrentFolder) {
+  // Where the tool cannot find itself (no /proc, as inside this root folder), a program planted
+  // at ../libexec/jahrweiser/jahrweiser-export-bild below the current folder must not run.
+  if (geteuid() != 0) GTEST_SKIP() << "a root folder of its own needs root";
+  if (!JW_EXPORT_STATISCH) GTEST_SKIP() << "the tool is not linked statically here";
+  namespace fs = std::filesystem;
+  const fs::path Wurzel = Dir.filePath(QStringLiteral("wurzel")).toStdString();
+  fs::create_directories(Wurzel / "bin");
+  fs::create_directories(Wurzel / "arbeit" / "unten");
+  fs::create_directories(Wurzel / "arbeit" / "libexec" / "jahrweiser");
+  fs::copy_file(JW_EXPORT_TOOL, Wurzel / "bin" / "jahrweiser-export");
+  fs::copy_file(JW_FREMDES_PROGRAMM, Wurzel / "arbeit" / "libexec" / "jahrweiser" / "jahrweiser-export-bild");
+  ASSERT_FALSE(fs::exists(Wurzel / "proc"));
+
+  const Lauf Gepflanzt =
+      StarteRoh({"--output", "jahr.png"}, {}, "/bin/jahrweiser-export", Wurzel.c_str(), "/arbeit/unten");
+  EXPECT_FALSE(Gepflanzt.Out.contains(QStringLiteral("planted program ran"))) << Gepflanzt.Out.toStdString();
+  EXPECT_EQ(Gepflanzt.Exit, 1) << Gepflanzt.Err.toStdString();
+  EXPECT_TRUE(Gepflanzt.Err.contains(QStringLiteral("cannot draw pictures: its part " JW_EXPORT_BILD_INSTALLIERT)))
+      << Gepflanzt.Err.toStdString();
+
+  // The part at its installed place is the one that runs.
+  const fs::path Installiert = Wurzel / fs::path(JW_EXPORT_BILD_INSTALLIERT).relative_path();
+  fs::create_directories(Installiert.parent_path());
+  fs::copy_file(JW_FREMDES_PROGRAMM, Installiert);
+  const Lauf Richtig =
+      StarteRoh({"--output", "jahr.png"}, {}, "/bin/jahrweiser-export", Wurzel.c_str(), "/arbeit/unten");
+  EXPECT_EQ(Richtig.Exit, 42) << Richtig.Err.toStdString();
+  EXPECT_TRUE(Richtig.Out.contains(QStringLiteral("ran as " JW_EXPORT_BILD_INSTALLIERT))) << Richtig.Out.toStdString();
+}
+
+TEST_F(ExportToolTest, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
+  // As with "echo x > shared/kalender.pdf" where the system guards links: another user's link
+  // in a folder like /tmp does not lead the tool to one of this user's files.
+  if (geteuid() != 0) GTEST_SKIP() << "making another user's link needs root";
+  const QString Geteilt = Dir.filePath(QStringLiteral("geteilt"));
+  ASSERT_TRUE(QDir().mkpath(Geteilt));
+  ASSERT_EQ(chmod(QFile::encodeName(Geteilt).constData(), 01777), 0);
+  const QString Opfer = Out("meins.pdf");
+  QFile Datei(Opfer);
+  ASSERT_TRUE(Datei.open(QIODevice::WriteOnly));
+  Datei.write("mein Kalender");
+  Datei.close();
+  for (const char* Name : {"kalender.pdf", "kalender.csv", "kalender.png", "neu.ics"}) {
+    const QString Link = Geteilt + QLatin1Char('/') + QString::fromUtf8(Name);
+    const QString Ziel = QString::fromUtf8(Name) == QLatin1String("neu.ics") ? Out("neu.ics") : Opfer;
+    ASSERT_TRUE(QFile::link(Ziel, Link));
+    ASSERT_EQ(lchown(QFile::encodeName(Link).constData(), 12345, 12345), 0);
+    QStringList Args = {QStringLiteral("--output"), Link};
+    if (Link.endsWith(QLatin1String(".png"))) Args << QStringLiteral("--width=300") << QStringLiteral("--height=200");
+    const Lauf L = Starte(Args, Config());
+    EXPECT_EQ(L.Exit, 1) << Name << ": " << L.Err.toStdString();
+    EXPECT_TRUE(L.Err.contains(QStringLiteral("the link ") + Link)) << Name << ": " << L.Err.toStdString();
+    EXPECT_EQ(QFileInfo(Link).symLinkTarget(), Ziel) << Name;
+  }
+  EXPECT_EQ(ReadWholeFile(Opfer), QByteArray("mein Kalender"));
+  EXPECT_FALSE(QFileInfo::exists(Out("neu.ics")));
 }
 
 }  // namespace
