@@ -104,7 +104,7 @@ struct PreciseMoonPhaseTyp {
 };
 
 // Every moon phase whose local date lies in Year (1 ... 65535) in zone ZeitZone, in time order
-// (48 to 51 of them); empty for another Year.
+// (48 to 51 of them, 47 in 1582, which lost ten days); empty for another Year.
 std::vector<PreciseMoonPhaseTyp> L_PRECISE_MoonPhasesOfYear(int32_t Year, int32_t ZeitZone);
 
 // The local-time operations keep the UT minutes of the events last computed (the moon phases by
