@@ -232,10 +232,18 @@ void L_ASTROMOON_GetNextMoonPhase(const DateRec* ActualDatePtr, const TimeRec* A
       L_CALEND_CnvJulianDateToDate(Local, MoonPhaseDatePtr, MoonPhaseTimePtr);
     }
   };
-  Write(Event + static_cast<long double>(Zone) / 24);
-  if (L_CALEND_IsMEST(MoonPhaseDatePtr, MoonPhaseTimePtr)) {
-    // Through the Julian date, so that an hour after 4 October 1582, 23:00 is 15 October.
-    Write(Event + static_cast<long double>(Zone + 1) / 24);
+  // First with the moment's hour (no switch in between: the common case, one conversion); where
+  // the event's standard time says otherwise, once more through the Julian date, so that an hour
+  // after 4 October 1582, 23:00 is 15 October.
+  Write(Event + static_cast<long double>(StartZone) / 24);
+  DateRec StandardDatum = *MoonPhaseDatePtr;
+  TimeRec StandardZeit = *MoonPhaseTimePtr;
+  if (StartZone != Zone) {
+    L_CALEND_HourOffset(&StandardDatum, &StandardZeit, -1);
+  }
+  const int32_t EventZone = L_CALEND_IsMEST(&StandardDatum, &StandardZeit) ? Zone + 1 : Zone;
+  if (EventZone != StartZone) {
+    Write(Event + static_cast<long double>(EventZone) / 24);
   }
 }
 

@@ -93,6 +93,7 @@ TEST(MoonPhaseOnOneDay, EveryYearFrom1583To2600) {
 
 TEST(MoonPhaseOnOneDay, OtherZonesAndJulianYears) {
   SweepYears(500, 500, 1);  // the full moon of 26/27 March 500
+  SweepYears(1500, 1582, 1);  // Julian years, and the reform
   SweepYears(1900, 2100, 0);
   SweepYears(2000, 2100, -11);
   SweepYears(2000, 2100, 12);
