@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/befehlszeile.h"
+#include "app/offscreen_qt.h"
 #include "platform/bild_datei.h"
 #include "platform/qt_canvas.h"
 #include "platform/text_file.h"
@@ -294,7 +295,7 @@ int Diagramm(const OptionenTyp& Optionen) {
 
   const int32_t Breite = Optionen.Breite.value_or(STANDARD_BREITE);
   const int32_t Hoehe = Optionen.Hoehe.value_or(STANDARD_HOEHE);
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  BereiteQtOhneBildschirmVor();
   int QtArgc = 1;
   char Programm[] = "jahrweiser-daten";
   char* QtArgv[] = {Programm, nullptr};

@@ -17,6 +17,7 @@
 
 #include "app/befehlszeile.h"
 #include "app/export_args.h"
+#include "app/offscreen_qt.h"
 #include "platform/bild_datei.h"
 #include "platform/native_store.h"
 #include "platform/qt_canvas.h"
@@ -25,16 +26,6 @@
 #include "yearsheet/tages_daten.h"
 
 namespace {
-
-// Qt notes on standard error that XDG_RUNTIME_DIR is not set (in a container, a service, after
-// su) and goes on with a folder of its own; that note alone is held back, every other message
-// goes its usual way.
-QtMessageHandler QtMeldungen = nullptr;
-
-void MeldungOhneLaufzeitordner(QtMsgType Typ, const QMessageLogContext& Kontext, const QString& Text) {
-  if (Typ == QtWarningMsg && Text.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
-  QtMeldungen(Typ, Kontext, Text);
-}
 
 // The picture's pixels. A large block asks for huge pages where the system has them: the
 // sheet is drawn into every one of its pages, and far fewer of them make it much faster.
@@ -72,8 +63,7 @@ int main(int argc, char** argv) {
   const int32_t Hoehe = Optionen.Hoehe.value_or(STANDARD_HOEHE);
 
   // No window is ever shown: draw without a display unless told otherwise.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QtMeldungen = qInstallMessageHandler(MeldungOhneLaufzeitordner);
+  BereiteQtOhneBildschirmVor();
   int QtArgc = 1;
   QGuiApplication App(QtArgc, argv);
 

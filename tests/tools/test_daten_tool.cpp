@@ -46,6 +46,8 @@ class DatenToolTest : public ::testing::Test {
     Env.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString((Dir.Pfad / "daten").string()));
     Env.insert(QStringLiteral("HOME"), QString::fromStdString(Dir.Pfad.string()));
     Env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    // As in a container or a service: Qt would add a note of its own to the tool's messages.
+    Env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     P.setProcessEnvironment(Env);
     P.start(QStringLiteral(JW_DATEN_TOOL), Args);
     Lauf L;
@@ -351,7 +353,7 @@ TEST_F(DatenToolTest, ChartsAsPng) {
                          QStringLiteral("--height=300"), QStringLiteral("--output"), Pfad(Equinox)});
   ASSERT_EQ(B.Exit, 0) << B.Err;
   EXPECT_EQ(QImage(Pfad(Equinox), "PNG").size(), QSize(600, 300));
-  EXPECT_EQ(B.Err.find("Hinweis"), std::string::npos) << B.Err;
+  EXPECT_EQ(B.Err, "");
 
   // Without a moon-phase table the moon curves stay flat, and the program says so.
   fs::remove(Ordner / "Neumond_UTC.txt");
