@@ -46,6 +46,8 @@ class DatenToolTest : public ::testing::Test {
     Env.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString((Dir.Pfad / "daten").string()));
     Env.insert(QStringLiteral("HOME"), QString::fromStdString(Dir.Pfad.string()));
     Env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    // As in a container or a service: Qt would add a note of its own to the tool's messages.
+    Env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     P.setProcessEnvironment(Env);
     P.start(QStringLiteral(JW_DATEN_TOOL), Args);
     Lauf L;
@@ -86,6 +88,10 @@ TEST_F(DatenToolTest, HelpNamesCommandsOptionsAndTheDataFolder) {
     EXPECT_NE(L.Out.find(Text), std::string::npos) << Text;
   }
   EXPECT_NE(L.Out.find((Ordner / "").string()), std::string::npos) << L.Out;
+  EXPECT_EQ(L.Out.rfind("Aufruf: jahrweiser-daten BEFEHL [OPTIONEN]\n", 0), 0u) << L.Out;
+  EXPECT_NE(L.Out.find("Rückgabewert: 0 fertig, 1 eine Datei konnte nicht gelesen oder geschrieben werden"),
+            std::string::npos)
+      << L.Out;
   EXPECT_EQ(Starte({QStringLiteral("check"), QStringLiteral("-h")}).Exit, 0);
 }
 
@@ -97,22 +103,22 @@ TEST_F(DatenToolTest, BadArgumentsAreRefused) {
   };
   const QString Png = Pfad(Dir.Pfad / "x.png");
   const Row Rows[] = {
-      {"nothing", {}, "no command given"},
-      {"unknown command", {"tabelle"}, "unknown command 'tabelle'"},
-      {"two commands", {"check", "check"}, "unexpected argument 'check'"},
-      {"unknown option", {"check", "--colour", "red"}, "unknown argument '--colour'"},
-      {"option without value", {"check", "--input"}, "'--input' needs a value"},
-      {"empty file name", {"check", "--output="}, "'--output' needs a file name"},
-      {"seed for check", {"check", "--seed", "3"}, "'--seed' does not apply to 'check'"},
-      {"moon for a table", {"lunation-table", "--moon", "m.txt"}, "'--moon' does not apply"},
-      {"width for a table", {"lunation-table-old", "--width", "10"}, "'--width' does not apply"},
-      {"seed not a number", {"lunation-table", "--seed=x"}, "'--seed' must be"},
-      {"seed negative", {"lunation-table", "--seed", "-1"}, "'--seed' must be"},
-      {"width 0", {"lunation-chart", "--width", "0", "--output", Png}, "'--width' must be"},
-      {"height too large", {"equinox-chart", "--height=10001", "--output", Png}, "'--height' must be"},
-      {"too many pixels", {"lunation-chart", "--width=10000", "--height=10000", "--output", Png}, "40 million"},
-      {"chart without output", {"lunation-chart"}, "no output file given"},
-      {"chart not PNG", {"equinox-chart", "--output", Pfad(Dir.Pfad / "x.bmp")}, "must end in .png"},
+      {"nothing", {}, "kein Befehl angegeben"},
+      {"unknown command", {"tabelle"}, "unbekannter Befehl 'tabelle'"},
+      {"two commands", {"check", "check"}, "überzähliges Argument 'check'"},
+      {"unknown option", {"check", "--colour", "red"}, "unbekanntes Argument '--colour'"},
+      {"option without value", {"check", "--input"}, "'--input' braucht einen Wert"},
+      {"empty file name", {"check", "--output="}, "'--output' braucht einen Dateinamen"},
+      {"seed for check", {"check", "--seed", "3"}, "'--seed' gilt nicht für den Befehl 'check'"},
+      {"moon for a table", {"lunation-table", "--moon", "m.txt"}, "'--moon' gilt nicht für den Befehl 'lunation-table'"},
+      {"width for a table", {"lunation-table-old", "--width", "10"}, "'--width' gilt nicht für den Befehl 'lunation-table-old'"},
+      {"seed not a number", {"lunation-table", "--seed=x"}, "'--seed' muss eine ganze Zahl von 0 bis 4294967295 sein"},
+      {"seed negative", {"lunation-table", "--seed", "-1"}, "'--seed' muss eine ganze Zahl"},
+      {"width 0", {"lunation-chart", "--width", "0", "--output", Png}, "'--width' muss eine ganze Zahl von 1 bis 10000 sein"},
+      {"height too large", {"equinox-chart", "--height=10001", "--output", Png}, "'--height' muss eine ganze Zahl von 1 bis 10000 sein"},
+      {"too many pixels", {"lunation-chart", "--width=10000", "--height=10000", "--output", Png}, "höchstens 40 Millionen Pixel"},
+      {"chart without output", {"lunation-chart"}, "keine Ausgabedatei angegeben"},
+      {"chart not PNG", {"equinox-chart", "--output", Pfad(Dir.Pfad / "x.bmp")}, "muss auf .png enden"},
   };
   for (const Row& R : Rows) {
     const Lauf L = Starte(R.Args);
@@ -128,7 +134,7 @@ TEST_F(DatenToolTest, LunationTablesFromTheDataFolder) {
   LegeAn(Ordner / "Neumond_UTC.txt", Moon);
   const Lauf A = Starte({QStringLiteral("lunation-table"), QStringLiteral("--seed"), QStringLiteral("5")});
   ASSERT_EQ(A.Exit, 0) << A.Err;
-  EXPECT_NE(A.Out.find("500 rows"), std::string::npos) << A.Out;
+  EXPECT_NE(A.Out.find("500 Zeilen der Lunationstabelle"), std::string::npos) << A.Out;
   const std::vector<std::u16string> Tabelle = Lies(Ordner / "LunationList.txt");
   ZufallsGenerator Zufall(5);
   EXPECT_EQ(Tabelle, MoonTool::ReadMoonDataLines(Moon, std::ref(Zufall)));
@@ -140,7 +146,7 @@ TEST_F(DatenToolTest, LunationTablesFromTheDataFolder) {
   const Lauf B = Starte({QStringLiteral("lunation-table-old"), QStringLiteral("--input"),
                          Pfad(Ordner / "Neumond_UTC.txt"), QStringLiteral("--output=") + Pfad(Alt)});
   ASSERT_EQ(B.Exit, 0) << B.Err;
-  EXPECT_NE(B.Out.find("501 rows"), std::string::npos) << B.Out;
+  EXPECT_NE(B.Out.find("501 Zeilen der Lunationstabelle"), std::string::npos) << B.Out;
   EXPECT_EQ(Lies(Alt), MoonTool::ReadNewMoonLines(Moon));
   EXPECT_TRUE(store_test::ReadFile(Alt).starts_with(
       "const LunationTable : array [0 .. (LUNATION_COUNT-1)] of LunationTableType =\r\n    (\r\n        (LunationNr: 1031;"));
@@ -152,7 +158,7 @@ TEST_F(DatenToolTest, CheckWritesTheReportIntoANewDataFolder) {
   ASSERT_FALSE(fs::exists(Ordner));
   const Lauf L = Starte({QStringLiteral("check"), QStringLiteral("--input"), Pfad(Eingabe)});
   ASSERT_EQ(L.Exit, 0) << L.Err;
-  EXPECT_NE(L.Out.find("1172 new moons"), std::string::npos) << L.Out;
+  EXPECT_NE(L.Out.find("1172 Neumonde"), std::string::npos) << L.Out;
   const std::vector<std::u16string> Bericht = Lies(Ordner / "Moon.txt");
   ASSERT_EQ(Bericht.size(), 1172u);
   EXPECT_EQ(Bericht[0].substr(0, 3), u"19.");
@@ -183,7 +189,7 @@ TEST_F(DatenToolTest, FilesThatCannotBeReadOrWritten) {
        "cannot read"},
       {"chart into a missing folder",
        {"lunation-chart", "--input", Phasen, "--output", Pfad(Dir.Pfad / "fehlt" / "a.png")},
-       "cannot write"},
+       "konnte nicht geschrieben werden"},
   };
   for (const Row& R : Rows) {
     const Lauf L = Starte(R.Args);
@@ -231,23 +237,23 @@ TEST_F(DatenToolTest, AnInputWithoutDataIsRefusedAndTheOldOutputStays) {
     const char* Message;
   };
   const Row Rows[] = {
-      {"table of noise", {"lunation-table", "--input", Pfad(Muell), "--output", Pfad(Tabelle)}, "holds a moon phase"},
-      {"old table of noise", {"lunation-table-old", "--input", Pfad(Muell), "--output", Pfad(Tabelle)}, "holds a moon phase"},
-      {"table of headers", {"lunation-table", "--input", Pfad(Kopf), "--output", Pfad(Tabelle)}, "(1 line skipped)"},
-      {"check of noise", {"check", "--input", Pfad(Muell), "--output", Pfad(Bericht)}, "holds a moon phase"},
-      {"lunation chart of noise", {"lunation-chart", "--input", Pfad(Muell), "--output", Pfad(Bild)}, "holds a new moon"},
+      {"table of noise", {"lunation-table", "--input", Pfad(Muell), "--output", Pfad(Tabelle)}, "enthält eine Mondphase"},
+      {"old table of noise", {"lunation-table-old", "--input", Pfad(Muell), "--output", Pfad(Tabelle)}, "enthält eine Mondphase"},
+      {"table of headers", {"lunation-table", "--input", Pfad(Kopf), "--output", Pfad(Tabelle)}, "(1 Zeile übersprungen)"},
+      {"check of noise", {"check", "--input", Pfad(Muell), "--output", Pfad(Bericht)}, "enthält eine Mondphase"},
+      {"lunation chart of noise", {"lunation-chart", "--input", Pfad(Muell), "--output", Pfad(Bild)}, "enthält einen Neumond"},
       {"equinox chart of a moon table",
        {"equinox-chart", "--input", Pfad(MondDatei), "--moon", Pfad(MondDatei), "--output", Pfad(Bild)},
-       "(601 lines skipped)"},
+       "(601 Zeilen übersprungen)"},
       {"equinox chart with a moon table of noise",
        {"equinox-chart", "--input", Pfad(FruehlingsDatei), "--moon", Pfad(Muell), "--output", Pfad(Bild)},
-       "holds a new moon"},
+       "enthält einen Neumond"},
   };
   for (const Row& R : Rows) {
     const Lauf L = Starte(R.Args);
     EXPECT_EQ(L.Exit, 1) << R.Name << ": " << L.Err;
     EXPECT_NE(L.Err.find(R.Message), std::string::npos) << R.Name << ": " << L.Err;
-    EXPECT_NE(L.Err.find("nothing is written"), std::string::npos) << R.Name << ": " << L.Err;
+    EXPECT_NE(L.Err.find("es wird nichts geschrieben"), std::string::npos) << R.Name << ": " << L.Err;
     EXPECT_EQ(L.Out, "") << R.Name;
   }
   EXPECT_EQ(store_test::ReadFile(Tabelle), AlteTabelle);
@@ -259,7 +265,7 @@ TEST_F(DatenToolTest, AnInputWithoutDataIsRefusedAndTheOldOutputStays) {
   LegeAn(Frueh, MondTabelle(2451550.1L, 100, 29.530589L));  // from January 2000
   const Lauf L = Starte({"lunation-table-old", "--input", Pfad(Frueh), "--output", Pfad(Tabelle)});
   EXPECT_EQ(L.Exit, 1) << L.Err;
-  EXPECT_NE(L.Err.find("no new moon from 2010 on"), std::string::npos) << L.Err;
+  EXPECT_NE(L.Err.find("hat keinen Neumond ab 2010"), std::string::npos) << L.Err;
   EXPECT_EQ(store_test::ReadFile(Tabelle), AlteTabelle);
 }
 
@@ -271,11 +277,11 @@ TEST_F(DatenToolTest, SkippedLinesAreCounted) {
   LegeAn(Ordner / "Neumond_UTC.txt", Zeilen);
   const Lauf A = Starte({QStringLiteral("lunation-table"), QStringLiteral("--seed=1")});
   ASSERT_EQ(A.Exit, 0) << A.Err;
-  EXPECT_NE(A.Out.find("500 rows"), std::string::npos) << A.Out;
-  EXPECT_NE(A.Out.find("(600 lines read, 3 lines skipped)"), std::string::npos) << A.Out;
+  EXPECT_NE(A.Out.find("500 Zeilen der Lunationstabelle"), std::string::npos) << A.Out;
+  EXPECT_NE(A.Out.find("(600 Zeilen gelesen, 3 Zeilen übersprungen)"), std::string::npos) << A.Out;
   const Lauf B = Starte({QStringLiteral("lunation-chart"), QStringLiteral("--output"), Pfad(Dir.Pfad / "l.png")});
   ASSERT_EQ(B.Exit, 0) << B.Err;
-  EXPECT_NE(B.Out.find("(600 lines read, 3 lines skipped)"), std::string::npos) << B.Out;
+  EXPECT_NE(B.Out.find("(600 Zeilen gelesen, 3 Zeilen übersprungen)"), std::string::npos) << B.Out;
 }
 
 TEST_F(DatenToolTest, AChartIsNeverWrittenIntoAPipe) {
@@ -324,7 +330,7 @@ TEST_F(DatenToolTest, WithoutAHomeFolderNoFilesOfTheCurrentFolderAreUsed) {
   const ssize_t n = ::read(Rohr[0], Puffer, sizeof Puffer);
   ::close(Rohr[0]);
   const std::string Fehler(Puffer, n > 0 ? static_cast<size_t>(n) : 0);
-  EXPECT_NE(Fehler.find("there is no data folder"), std::string::npos) << Fehler;
+  EXPECT_NE(Fehler.find("es gibt keinen Datenordner"), std::string::npos) << Fehler;
   EXPECT_FALSE(fs::exists(Fremd / "LunationList.txt"));
 }
 
@@ -347,13 +353,13 @@ TEST_F(DatenToolTest, ChartsAsPng) {
                          QStringLiteral("--height=300"), QStringLiteral("--output"), Pfad(Equinox)});
   ASSERT_EQ(B.Exit, 0) << B.Err;
   EXPECT_EQ(QImage(Pfad(Equinox), "PNG").size(), QSize(600, 300));
-  EXPECT_EQ(B.Err.find("note"), std::string::npos) << B.Err;
+  EXPECT_EQ(B.Err, "");
 
   // Without a moon-phase table the moon curves stay flat, and the program says so.
   fs::remove(Ordner / "Neumond_UTC.txt");
   const Lauf C = Starte({QStringLiteral("equinox-chart"), QStringLiteral("--output"), Pfad(Equinox)});
   ASSERT_EQ(C.Exit, 0) << C.Err;
-  EXPECT_NE(C.Err.find("note: no moon-phase table"), std::string::npos) << C.Err;
+  EXPECT_NE(C.Err.find("Hinweis: keine Mondphasentabelle"), std::string::npos) << C.Err;
   EXPECT_EQ(QImage(Pfad(Equinox), "PNG").size(), QSize(1164, 887));
   for (const auto& Eintrag : fs::directory_iterator(Dir.Pfad)) {
     EXPECT_EQ(Eintrag.path().filename().string().find(".png."), std::string::npos) << Eintrag.path();
