@@ -1,7 +1,9 @@
 #include "wallcalendar/wandjahrweiser_druck.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "core/l_calend.h"
 
@@ -35,13 +37,8 @@ std::u16string KopfText() {
 JahrweiserDataPtrTyp GetJahrweiserDataPtr() { return &JahrweiserData; }
 
 void ClearJahrweiserDruckSeiten(JahrweiserDataPtrTyp JahrweiserDataPtr) {
-  MonatPtrTyp Seite = JahrweiserDataPtr->MonatRootPtr;
-  while (Seite != nullptr) {
-    const MonatPtrTyp Naechste = Seite->next;
-    delete Seite;
-    Seite = Naechste;
-  }
   JahrweiserDataPtr->MonatRootPtr = nullptr;
+  JahrweiserDataPtr->Seiten.clear();
 }
 
 MonatPtrTyp GetNewDruckMonatPtr(JahrweiserDataPtrTyp JahrweiserDataPtr, int32_t SeiteNr) {
@@ -52,7 +49,10 @@ MonatPtrTyp GetNewDruckMonatPtr(JahrweiserDataPtrTyp JahrweiserDataPtr, int32_t 
 void MakeJahrweiserDruckSeiten(JahrweiserDataPtrTyp JahrweiserDataPtr) {
   ClearJahrweiserDruckSeiten(JahrweiserDataPtr);
   for (int32_t SeiteNr = 1; SeiteNr <= ANZAHL_WANDKALENDER_SEITEN; ++SeiteNr) {
-    const MonatPtrTyp Seite = GetNewDruckMonatPtr(JahrweiserDataPtr, SeiteNr);
+    // The record takes the new node over at once; the list only links it.
+    std::unique_ptr<MonatTyp> Neu(GetNewDruckMonatPtr(JahrweiserDataPtr, SeiteNr));
+    const MonatPtrTyp Seite = Neu.get();
+    JahrweiserDataPtr->Seiten.push_back(std::move(Neu));
     Seite->next = JahrweiserDataPtr->MonatRootPtr;
     JahrweiserDataPtr->MonatRootPtr = Seite;
   }
