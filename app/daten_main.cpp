@@ -16,7 +16,7 @@
 #include "app/befehlszeile.h"
 #include "app/offscreen_qt.h"
 #include "platform/bild_datei.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/qt_canvas.h"
 #include "platform/text_file.h"
 #include "tools/data_folder.h"
 #include "tools/equinox_tool.h"

@@ -23,7 +23,7 @@
 #include "app/export_druck.h"
 #include "app/export_kalender.h"
 #include "core/l_str.h"
-#include "platform/native_store.h"
+#include "settings/native_store.h"
 #include "settings/einstell.h"
 #include "yearsheet/tages_daten.h"
 

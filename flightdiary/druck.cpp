@@ -196,10 +196,7 @@ void SetGelaendeKoordinaten(FlugbuchDataPtrTyp FlugbuchDataPtr) {
   }
 }
 
-FlugbuchDataPtrTyp GetFlugbuchDataPtr() {
-  SetGelaendeKoordinaten(&FlugbuchData);
-  return &FlugbuchData;
-}
+FlugbuchDataPtrTyp GetFlugbuchDataPtr() { return &FlugbuchData; }
 
 void InitFlugbuch(FlugbuchDataPtrTyp FlugbuchDataPtr) {
   FlugbuchDataTyp& FD = *FlugbuchDataPtr;

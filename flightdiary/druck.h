@@ -107,10 +107,11 @@ constexpr int32_t MAX_DRUCKSEITEN = 10000;
 
 // Every operation takes the record by address; the program passes GetFlugbuchDataPtr().
 
-// Sets the coordinates of FlugbuchData from its GelaendeStr, then returns its address.
+// The address of FlugbuchData; the record is left as it is.
 FlugbuchDataPtrTyp GetFlugbuchDataPtr();
 // LaengenGrad and BreitenGrad from GelaendeStr: "PINZBERG" (upper-cased) gives Pinzberg, any
-// other text Marloffstein.
+// other text Marloffstein. Whoever sets the site sets them (the setup dialog, the export tool,
+// and the preview before it builds the pages).
 void SetGelaendeKoordinaten(FlugbuchDataPtrTyp FlugbuchDataPtr);
 // Initial values: site "pinzberg", 1.1.2010 to 31.3.2010, date mode, data and form printed,
 // margins 0.5 cm, current page 1. Frees a list the record still holds. Leaves Vorderseite,
@@ -192,13 +193,15 @@ constexpr int32_t MAX_DRUCK_HOEHE = 1 << 24;
 // Grey 128, 128, 128: every thin rule of the form, in both contrast settings.
 constexpr TColor ThinLineColor() { return 0x808080; }
 
-// Draws the current page (the one whose SeitenNr is FlugbuchData.SeiteNr) on Canvas, Hoehe
+// Draws the record's current page (the one whose SeitenNr is its SeiteNr) on Canvas, Hoehe
 // pixels high and Hoehe x sqrt(2) / 2 wide, from the surface's top-left corner: the form
 // ("Vorlage erstellen"), the day's data ("Vorlage ausfüllen") or both, as DatenDrucken and
-// TabelleDrucken say, and in date mode the twilight line below the form. Whatever surface it
-// draws on, it first places the preview window's page image and writes "Seite: n" into its
-// status bar (platform/preview_host.h). With no page of that number it draws a white page.
-// Leaves a white brush and, when it drew the form, a black pen of the form's line width.
+// TabelleDrucken say, and in date mode the twilight line below the form. It draws on the surface
+// alone; placing the preview's page image and its page text is the preview's part. With no page
+// of that number it draws a white page. Leaves a white brush and, when it drew the form, a black
+// pen of the form's line width.
+void DrawPrintImage(Canvas* Canvas, int32_t Hoehe, FlugbuchDataPtrTyp FlugbuchDataPtr);
+// The current page of FlugbuchData.
 void DrawPrintImage(Canvas* Canvas, int32_t Hoehe);
 
 // Thin rules as filled bars in ThinLineColor, as thick as the current pen, centred on yPix

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "core/l_calend.h"
-#include "platform/preview_host.h"
 
 JahrweiserDataTyp JahrweiserData{};
 
@@ -96,19 +95,15 @@ JahrweiserSeitenMasseTyp GetJahrweiserSeitenMasse(int32_t Hoehe) {
   return M;
 }
 
-void DrawJahrweiserPrintImage(Canvas* Canvas, int32_t Hoehe) {
-  PreviewPlaceImage();
-  if (Hoehe < 1) {
-    PreviewShowPage(JahrweiserData.SeiteNr);
-    return;
-  }
+void DrawJahrweiserPrintImage(Canvas* Canvas, int32_t Hoehe, JahrweiserDataPtrTyp JahrweiserDataPtr) {
+  // The page is the same for every page number: the record chooses nothing yet.
+  (void)JahrweiserDataPtr;
+  if (Hoehe < 1) return;
 
   const JahrweiserSeitenMasseTyp M = GetJahrweiserSeitenMasse(Hoehe);
   Canvas->SetBrushStyle(TBrushStyle::Solid);
   Canvas->SetBrushColor(clWhite);
   Canvas->FillRect(0, 0, M.Breite, Hoehe);
-
-  PreviewShowPage(JahrweiserData.SeiteNr);
 
   Canvas->SetFontHeight(-2 * M.ZeilenHoehe);
   Canvas->SetFontName(SCHRIFT);
@@ -117,4 +112,8 @@ void DrawJahrweiserPrintImage(Canvas* Canvas, int32_t Hoehe) {
 
   const std::u16string TempStr = KopfText();
   Canvas->TextOut(M.Rechts - Canvas->TextWidth(TempStr), M.Oben + KOPF_ZEILE * M.ZeilenHoehe, TempStr);
+}
+
+void DrawJahrweiserPrintImage(Canvas* Canvas, int32_t Hoehe) {
+  DrawJahrweiserPrintImage(Canvas, Hoehe, &JahrweiserData);
 }

@@ -71,10 +71,11 @@ struct JahrweiserSeitenMasseTyp {
 };
 JahrweiserSeitenMasseTyp GetJahrweiserSeitenMasse(int32_t Hoehe);
 
-// Draws the current page of JahrweiserData on Canvas, Hoehe pixels high and Hoehe x sqrt(2) / 2
-// wide, from the surface's top-left corner: the white sheet and the label "  Nr.: uar" in bold
+// Draws the record's current page on Canvas, Hoehe pixels high and Hoehe x sqrt(2) / 2 wide,
+// from the surface's top-left corner: the white sheet and the label "  Nr.: uar" in bold
 // "Courier New" of two rows' height, right-aligned in the first row of the area within the
-// margins. Whatever surface
-// it draws on, it first places the preview window's page image and writes "Seite: n" into its
-// status bar (platform/preview_host.h). A Hoehe below 1 draws nothing.
+// margins. It draws on the surface alone; placing the preview's page image and its page text is
+// the preview's part. A Hoehe below 1 draws nothing.
+void DrawJahrweiserPrintImage(Canvas* Canvas, int32_t Hoehe, JahrweiserDataPtrTyp JahrweiserDataPtr);
+// The current page of JahrweiserData.
 void DrawJahrweiserPrintImage(Canvas* Canvas, int32_t Hoehe);
