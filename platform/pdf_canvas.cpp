@@ -12,9 +12,11 @@ namespace {
 
 #include "platform/pdf_font_widths.inc"
 
-// A4 in points.
+// A4 and A3 in points.
 constexpr double A4_KURZ = 595.276;
 constexpr double A4_LANG = 841.89;
+constexpr double A3_KURZ = A4_LANG;
+constexpr double A3_LANG = 1190.55;
 constexpr double PT_JE_PIXEL = 72.0 / PdfCanvas::AUFLOESUNG;
 
 // Coordinates are kept inside this range; the reader needs no more.
@@ -90,10 +92,14 @@ std::string PdfCanvas::Windows1252(const std::u16string& Text) {
   return Ergebnis;
 }
 
-PdfCanvas::PdfCanvas(SenkeTyp Senke, const std::u16string& Titel, bool Querformat)
-    : senke_(std::move(Senke)), titel_(Titel), querformat_(Querformat) {
-  const double KurzPx = (A4_KURZ - 2 * RAND_PT) / PT_JE_PIXEL;
-  const double LangPx = (A4_LANG - 2 * RAND_PT) / PT_JE_PIXEL;
+PdfCanvas::PdfCanvas(SenkeTyp Senke, const std::u16string& Titel, bool Querformat, PapierTyp Papier)
+    : senke_(std::move(Senke)),
+      titel_(Titel),
+      querformat_(Querformat),
+      kurz_(Papier == PapierTyp::A3 ? A3_KURZ : A4_KURZ),
+      lang_(Papier == PapierTyp::A3 ? A3_LANG : A4_LANG) {
+  const double KurzPx = (kurz_ - 2 * RAND_PT) / PT_JE_PIXEL;
+  const double LangPx = (lang_ - 2 * RAND_PT) / PT_JE_PIXEL;
   breite_ = static_cast<int32_t>(Querformat ? LangPx : KurzPx);
   hoehe_ = static_cast<int32_t>(Querformat ? KurzPx : LangPx);
   objekte_.assign(OBJ_ERSTE_SEITE, -1);
@@ -139,7 +145,7 @@ void PdfCanvas::NeueSeite() {
   fuellfarbeBekannt_ = false;
   // Device pixels from the top-left corner of the drawing area, y downwards.
   char Matrix[96];
-  const double Hoehe = querformat_ ? A4_KURZ : A4_LANG;
+  const double Hoehe = querformat_ ? kurz_ : lang_;
   std::snprintf(Matrix, sizeof Matrix, "%.4f 0 0 %.4f %.3f %.3f cm\n", PT_JE_PIXEL, -PT_JE_PIXEL, RAND_PT,
                 Hoehe - RAND_PT);
   inhalt_ += Matrix;
@@ -151,9 +157,10 @@ void PdfCanvas::BeendeSeite() {
   offen_ = false;
   const int32_t Seite = OBJ_ERSTE_SEITE + 2 * static_cast<int32_t>(seiten_.size());
   seiten_.push_back(Seite);
-  const std::string Box = querformat_ ? "[0 0 841.89 595.276]" : "[0 0 595.276 841.89]";
+  char Box[64];
+  std::snprintf(Box, sizeof Box, "[0 0 %.6g %.6g]", querformat_ ? lang_ : kurz_, querformat_ ? kurz_ : lang_);
   BeginneObjekt(Seite);
-  Schreibe("<< /Type /Page /Parent 2 0 R /MediaBox " + Box + " /Resources 3 0 R /Contents " + Zahl(Seite + 1) +
+  Schreibe(std::string("<< /Type /Page /Parent 2 0 R /MediaBox ") + Box + " /Resources 3 0 R /Contents " + Zahl(Seite + 1) +
            " 0 R >>\nendobj\n");
   BeginneObjekt(Seite + 1);
   SchreibeStrom(inhalt_);

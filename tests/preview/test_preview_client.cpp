@@ -49,7 +49,7 @@ class PreviewClientTest : public ::testing::Test {
     ResetFlugbuchData();
   }
 
-  // The wall calendar's eleven pages, page Aktuell current (0: none made current yet).
+  // The wall calendar's pages, page Aktuell current (0: the page the list opens at).
   static const PreviewClientTyp& Wandkalender(int32_t Aktuell) {
     const PreviewClientTyp* Client = GetPreviewClient(2);
     Client->MakeSeiten();
@@ -185,13 +185,15 @@ TEST_F(PreviewClientTest, EachClientStepsThroughItsOwnList) {
   EXPECT_FALSE(Flugbuch.Weiter());
   EXPECT_EQ(FD->SeiteNr, 3);
 
+  // The wall calendar's list opens at its first page.
   const PreviewClientTyp& Wand = Wandkalender(0);
   EXPECT_EQ(Wand.AnzahlSeiten(), 11);
-  EXPECT_EQ(Wand.GetSeite(), 0);
-  EXPECT_FALSE(Wand.Zurueck());  // no page 0 - 1
-  EXPECT_EQ(Wand.GetSeite(), 0);
-  EXPECT_TRUE(Wand.Weiter());  // page 0 is on no list, page 1 is
   EXPECT_EQ(Wand.GetSeite(), 1);
+  EXPECT_FALSE(Wand.Zurueck());  // no page 0
+  EXPECT_EQ(Wand.GetSeite(), 1);
+  EXPECT_TRUE(Wand.Weiter());
+  EXPECT_EQ(Wand.GetSeite(), 2);
+  EXPECT_TRUE(Wand.Zurueck());
   EXPECT_FALSE(Wand.Zurueck());
   ASSERT_TRUE(Wand.SetSeite(11));
   EXPECT_FALSE(Wand.Weiter());
@@ -214,7 +216,7 @@ TEST_F(PreviewClientTest, PrintsTheRangeOnePagePerNumber) {
       {"ToPage below FromPage prints FromPage alone", 0, 5, 3, Seiten({5}), 5},
       {"numbers beyond the list print the last page again", 0, 10, 13, Seiten({10, 11, 11, 11}), 11},
       {"a number before the list prints the page current before it", 7, 0, 2, Seiten({7, 1, 2}), 2},
-      {"nothing current yet: page 0 is printed as such", 0, -1, 1, Seiten({0, 0, 1}), 1},
+      {"a list opens at page 1, which numbers before the list print", 0, -1, 1, Seiten({1, 1, 1}), 1},
       {"the largest number ends the loop", 4, INT_MAX, INT_MAX, Seiten({4}), 4},
       {"the smallest number prints once", 4, INT_MIN, INT_MIN, Seiten({4}), 4},
   };
