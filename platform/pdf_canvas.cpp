@@ -3,7 +3,9 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -53,13 +55,50 @@ unsigned char Windows1252Zeichen(char16_t c) {
 
 long long Begrenzt(long long v) { return std::clamp(v, -COORD_LIMIT, COORD_LIMIT); }
 
+// One compressor of the fastest level for every stream of the thread, reset for each: the same
+// bytes as a new one (compress2), without making and freeing its half megabyte for every page.
+class Packer {
+ public:
+  Packer() { bereit_ = deflateInit(&strom_, 1) == Z_OK; }
+  ~Packer() {
+    if (bereit_) deflateEnd(&strom_);
+  }
+  Packer(const Packer&) = delete;
+  Packer& operator=(const Packer&) = delete;
+
+  // False when Inhalt could not be packed (or is too long for one run).
+  bool Packe(const std::string& Inhalt, std::string* Gepackt) {
+    if (!bereit_ || Inhalt.size() > UINT32_MAX / 2 || deflateReset(&strom_) != Z_OK) return false;
+    Gepackt->resize(deflateBound(&strom_, static_cast<uLong>(Inhalt.size())));
+    strom_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(Inhalt.data()));
+    strom_.avail_in = static_cast<uInt>(Inhalt.size());
+    strom_.next_out = reinterpret_cast<Bytef*>(Gepackt->data());
+    strom_.avail_out = static_cast<uInt>(Gepackt->size());
+    if (deflate(&strom_, Z_FINISH) != Z_STREAM_END) return false;
+    Gepackt->resize(strom_.total_out);
+    return true;
+  }
+
+ private:
+  z_stream strom_{};
+  bool bereit_ = false;
+};
+
 std::string Zahl(long long v) { return std::to_string(v); }
 
-// A colour channel as a fraction of 255, three decimals.
-std::string Anteil(uint8_t Wert) {
-  char Puffer[16];
-  std::snprintf(Puffer, sizeof Puffer, "%.3g", Wert / 255.0);
-  return Puffer;
+// A colour channel as a fraction of 255, three decimals; the 256 texts are made once, as a page
+// of pictures changes its colour thousands of times.
+const std::string& Anteil(uint8_t Wert) {
+  static const std::array<std::string, 256> Texte = [] {
+    std::array<std::string, 256> T;
+    for (int i = 0; i < 256; ++i) {
+      char Puffer[16];
+      std::snprintf(Puffer, sizeof Puffer, "%.3g", i / 255.0);
+      T[static_cast<size_t>(i)] = Puffer;
+    }
+    return T;
+  }();
+  return Texte[Wert];
 }
 
 std::string Farbe(TColor c) { return Anteil(ColorRed(c)) + ' ' + Anteil(ColorGreen(c)) + ' ' + Anteil(ColorBlue(c)); }
@@ -124,14 +163,12 @@ void PdfCanvas::BeginneObjekt(int32_t Nummer) {
 void PdfCanvas::SchreibeStrom(const std::string& Inhalt) {
   // Compressed quickly: the pages are mostly rectangles and short texts, which the fastest
   // level already packs to a fraction.
-  uLongf Laenge = compressBound(static_cast<uLong>(Inhalt.size()));
-  std::string Gepackt(Laenge, '\0');
-  if (compress2(reinterpret_cast<Bytef*>(Gepackt.data()), &Laenge, reinterpret_cast<const Bytef*>(Inhalt.data()),
-                static_cast<uLong>(Inhalt.size()), 1) != Z_OK) {
+  thread_local Packer Packen;
+  std::string Gepackt;
+  if (!Packen.Packe(Inhalt, &Gepackt)) {
     ok_ = false;
     return;
   }
-  Gepackt.resize(Laenge);
   Schreibe("<< /Length " + Zahl(static_cast<long long>(Gepackt.size())) + " /Filter /FlateDecode >>\nstream\n");
   Schreibe(Gepackt);
   Schreibe("\nendstream\nendobj\n");
