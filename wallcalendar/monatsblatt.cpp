@@ -78,17 +78,19 @@ int32_t WochenImJahr(int32_t Jahr) {
 
 bool GleicherTag(const DateRec& a, const DateRec& b) { return a.Day == b.Day && a.Month == b.Month && a.Year == b.Year; }
 
-// The name of the first table row found in that way, for days the sheet's one name leaves out.
-std::u16string RowName(int32_t Modus) {
+// The name of the first row of the holiday table whose date is found in that way, for days the
+// sheet's one name leaves out.
+std::u16string ZeilenName(int32_t Modus) {
   for (int32_t Nr = 1; Nr <= ANZ_FEIERTAGE; ++Nr) {
     if (Holiday[Nr].HolidayRelationMode == Modus) return Holiday[Nr].Name;
   }
   return {};
 }
 
-int32_t RowModus(int32_t Nr) { return Nr >= 1 && Nr <= ANZ_FEIERTAGE ? Holiday[Nr].HolidayRelationMode : -1; }
+// How the date of row Nr of the holiday table is found; -1 for no row.
+int32_t ZeilenModus(int32_t Nr) { return Nr >= 1 && Nr <= ANZ_FEIERTAGE ? Holiday[Nr].HolidayRelationMode : -1; }
 
-// A season begin that falls in the month, as the sheet names it.
+// A season begin of the year, as the sheet names it.
 struct JahreszeitTyp {
   DateRec Datum;
   int32_t Season;
@@ -98,7 +100,7 @@ struct JahreszeitTyp {
 std::u16string Zone(int32_t ZeitZone) {
   if (ZeitZone == 0) return u"UTC";
   const std::u16string Zahl = L_STR_CnvIntegerToStr(ZeitZone < 0 ? -ZeitZone : ZeitZone);
-  return std::u16string(u"UTC") + (ZeitZone < 0 ? u"\u2212" : u"+") + Zahl;
+  return std::u16string(u"UTC") + (ZeitZone < 0 ? u"-" : u"+") + Zahl;
 }
 
 // Degrees with two decimals and a decimal comma, from 1/100000 degree.
@@ -323,7 +325,7 @@ std::vector<TagesZelleTyp> TagesZellen(const EinstellTyp& E, const WandkalenderW
     int64_t Abstand = 0;
     if (!JahreszeitBeginn(Jahr, Season, E.ZeitZone, &J.Datum, &Zeit, &Abstand)) continue;
     J.Season = Season;
-    J.Text = RowName(HOLIDAY_RELATION_SPRING + Season) + u" " + SheetZeit(Zeit);
+    J.Text = ZeilenName(HOLIDAY_RELATION_SPRING + Season) + u" " + SheetZeit(Zeit);
     Jahreszeiten.push_back(J);
   }
 
@@ -340,7 +342,7 @@ std::vector<TagesZelleTyp> TagesZellen(const EinstellTyp& E, const WandkalenderW
 
     if (Gesetzlich) Z.Namen.push_back({L_CALEND_GetFeiertagName(D.GesetzlichNr), true});
     if (D.FeiertagNr != 0 && D.FeiertagNr != D.GesetzlichNr) Z.Namen.push_back({D.FeiertagNameStr, false});
-    const int32_t Modus = RowModus(D.FeiertagNr);
+    const int32_t Modus = ZeilenModus(D.FeiertagNr);
     for (const JahreszeitTyp& J : Jahreszeiten) {
       if (GleicherTag(J.Datum, Datum) && Modus != HOLIDAY_RELATION_SPRING + J.Season) Z.Namen.push_back({J.Text, false});
     }
@@ -348,7 +350,7 @@ std::vector<TagesZelleTyp> TagesZellen(const EinstellTyp& E, const WandkalenderW
     const bool SommerzeitMitternacht = L_CALEND_IsMEST(&Datum, &MITTERNACHT);
     if (SommerzeitMitternacht != L_CALEND_IsMEST(&Datum, &MITTAG)) {
       const int32_t Wechsel = SommerzeitMitternacht ? HOLIDAY_RELATION_DS_OFF : HOLIDAY_RELATION_DS_ON;
-      if (Modus != Wechsel) Z.Namen.push_back({RowName(Wechsel), false});
+      if (Modus != Wechsel) Z.Namen.push_back({ZeilenName(Wechsel), false});
     }
 
     if (Wahl.Mondphasen && D.DisplayMondPhase != 0) {

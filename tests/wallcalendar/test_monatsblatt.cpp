@@ -16,6 +16,7 @@
 #include "core/regions.h"
 #include "settings/einstell.h"
 #include "core/l_str.h"
+#include "platform/pdf_canvas.h"
 #include "tests/recording_canvas.h"
 
 namespace {
@@ -310,7 +311,7 @@ TEST(FussText, PlaceRegionModeAndZone) {
   E.ZeitZone = -5;
   E.Berechnungsmode = MODE_BUERGDAEMM;
   EXPECT_EQ(FussText(E, Mit),
-            u"33,87° S, 151,21° O · Sonnenzeiten: Beginn-Ende bürgerliche Dämmerung · Zeitzone UTC−5");
+            u"33,87° S, 151,21° O · Sonnenzeiten: Beginn-Ende bürgerliche Dämmerung · Zeitzone UTC-5");
   E.LaengenGrad = -7400600;
   E.BreitenGrad = 4071280;
   E.ZeitZone = 0;
@@ -376,6 +377,29 @@ TEST(DrawMonatsblatt, EveryDayOnceAndTheWeeks) {
   const std::vector<std::u16string> Ohne = Texte(Wahl);
   EXPECT_EQ(Zaehle(Ohne, u"KW"), 0);
   for (int Woche = 9; Woche <= 14; ++Woche) EXPECT_EQ(Zaehle(Ohne, L_STR_CnvIntegerToStr(Woche)), 1) << Woche;
+}
+
+// Every text of the pages can be set in the PDF's fonts (Windows-1252): no character turns into
+// "?" there, in any month, place or zone.
+TEST(DrawMonatsblatt, EveryTextHasItsCharactersInThePdfFonts) {
+  EinstellTyp Weit = Nuernberg(1582);
+  Weit.OrtNr = ORT_INDIVIDUELL;
+  Weit.BreitenGrad = -3386880;
+  Weit.LaengenGrad = -7400600;
+  Weit.ZeitZone = -5;
+  Weit.Berechnungsmode = MODE_BUERGDAEMM;
+  for (const EinstellTyp& E : {Nuernberg(2026), Weit}) {
+    for (const int32_t Jahr : {1582, 2024, 2026}) {
+      for (int32_t Monat = 1; Monat <= 12; ++Monat) {
+        RecordingCanvas C;
+        DrawMonatsblatt(&C, 2397, 3424, Jahr, Monat, WandkalenderVorgabe(Jahr), E);
+        for (const RecordedOp& Op : C.Ops) {
+          if (Op.Kind != RecordedOp::TextOut) continue;
+          EXPECT_EQ(PdfCanvas::Windows1252(Op.Text).find('?'), std::string::npos) << Utf16ToUtf8(Op.Text);
+        }
+      }
+    }
+  }
 }
 
 TEST(DrawMonatsblatt, NoMonthLeavesTheAreaWhite) {

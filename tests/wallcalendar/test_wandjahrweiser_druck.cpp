@@ -1,5 +1,6 @@
-// The wall calendar's page list and page renderer, without Qt: the eleven pages and the current
-// page number, and the page drawn on a recording canvas. Expected coordinates are worked out by hand from the margins of a 20 x 29 sheet.
+// The wall calendar's page list and page renderer, without Qt: the blank template's eleven
+// pages and the twelve month pages, the current page number, and the pages drawn on a recording
+// canvas. Expected coordinates are worked out by hand from the margins of a 20 x 29 sheet.
 #include "wallcalendar/wandjahrweiser_druck.h"
 
 #include <gtest/gtest.h>
