@@ -41,6 +41,9 @@ constexpr double KLEINSTE_SCHRIFT = 0.6;   // a word too wide for its cell shrin
 
 // Below this short side a month does not fit: the page stays white.
 constexpr int32_t KLEINSTE_SEITE = 100;
+// The page is laid out within this many pixels a side (a printed page has some thousands), so
+// that no position leaves the range of int; a larger area is white beyond it.
+constexpr int32_t GROESSTE_SEITE = 100000;
 
 // Beyond this side the pixel-by-pixel moon picture would take too long (as on the sheet).
 constexpr int32_t MAX_MOND_PIXEL = 1024;
@@ -380,10 +383,12 @@ std::u16string FussText(const EinstellTyp& E, const WandkalenderWahlTyp& Wahl) {
   return Text + MITTELPUNKT + u"Zeitzone " + Zone(E.ZeitZone);
 }
 
-void DrawMonatsblatt(Canvas* C, int32_t Breite, int32_t Hoehe, int32_t Jahr, int32_t Monat,
+void DrawMonatsblatt(Canvas* C, int32_t FlaechenBreite, int32_t FlaechenHoehe, int32_t Jahr, int32_t Monat,
                      const WandkalenderWahlTyp& Wahl, const EinstellTyp& E) {
-  if (C == nullptr || Breite < 1 || Hoehe < 1) return;
-  Flaeche(C, 0, 0, Breite, Hoehe, clWhite);
+  if (C == nullptr || FlaechenBreite < 1 || FlaechenHoehe < 1) return;
+  Flaeche(C, 0, 0, FlaechenBreite, FlaechenHoehe, clWhite);
+  const int32_t Breite = std::min(FlaechenBreite, GROESSTE_SEITE);
+  const int32_t Hoehe = std::min(FlaechenHoehe, GROESSTE_SEITE);
   const MonatsRasterTyp Raster = MonatsRaster(Jahr, Monat);
   if (Raster.Zeilen == 0 || std::min(Breite, Hoehe) < KLEINSTE_SEITE) return;
   const MasseTyp M{double(std::min(Breite, Hoehe))};

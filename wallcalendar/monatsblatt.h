@@ -82,6 +82,7 @@ std::u16string FussText(const EinstellTyp& Einstell, const WandkalenderWahlTyp& 
 // Draws the page of Monat in Jahr into (0, 0, Breite, Hoehe): a white page with the month's
 // grid as laid out above, every measure a fraction of the area's short side. A month or year the
 // calendar has no page for, or an area whose short side is below 100 pixels, leaves the page
-// white; a size below 1 draws nothing.
+// white; a size below 1 draws nothing. The page is laid out within 100000 pixels a side; what
+// lies beyond stays white.
 void DrawMonatsblatt(Canvas* Canvas, int32_t Breite, int32_t Hoehe, int32_t Jahr, int32_t Monat,
                      const WandkalenderWahlTyp& Wahl, const EinstellTyp& Einstell);

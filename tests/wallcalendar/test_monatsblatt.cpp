@@ -402,6 +402,22 @@ TEST(DrawMonatsblatt, EveryTextHasItsCharactersInThePdfFonts) {
   }
 }
 
+// The largest area a surface can name: white all over, the page within its first 100000 pixels.
+TEST(DrawMonatsblatt, TheLargestAreaKeepsThePageWithinIt) {
+  RecordingCanvas C;
+  DrawMonatsblatt(&C, INT_MAX, INT_MAX, 2026, 3, WandkalenderVorgabe(2026), Nuernberg(2026));
+  ASSERT_FALSE(C.Ops.empty());
+  bool Titel = false;
+  for (const RecordedOp& Op : C.Ops) {
+    if (Op.Kind == RecordedOp::Font) continue;
+    if (Op.Kind == RecordedOp::TextOut && Op.Text == u"März") Titel = true;
+    if (&Op == &C.Ops.front() || (Op.Kind == RecordedOp::FillRect && Op.x2 == INT_MAX)) continue;
+    EXPECT_LE(Op.x1, 100000);
+    EXPECT_LE(Op.y1, 100000);
+  }
+  EXPECT_TRUE(Titel);
+}
+
 TEST(DrawMonatsblatt, NoMonthLeavesTheAreaWhite) {
   for (const auto& [Jahr, Monat] : {std::pair{2026, 0}, std::pair{2026, 13}, std::pair{50, 3}, std::pair{70000, 3}}) {
     RecordingCanvas C;
