@@ -1,6 +1,7 @@
 // jahrweiser-export: the year sheet of the stored settings as a picture or a PDF page, the
 // year's data as a calendar file or a table, the flight diary as a PDF file, or the wall
-// calendar as a PDF file or a month page as a picture, without opening a window. The settings are only read, never written.
+// calendar as a PDF file or a month page as a picture, without opening a window. The settings
+// are only read, never written.
 //
 // This program does not link Qt, so that the data and PDF files are written at once, without
 // loading Qt's libraries. Only pictures (PNG, BMP) need Qt's painter for their text: for them

@@ -46,10 +46,13 @@ void BM_WandkalenderPdf(benchmark::State& State) {
     LeereCaches();
     std::string Pdf;
     int32_t Seiten = 0;
-    const bool Ok = SchreibeWandkalenderPdf(std::nullopt, [&Pdf](std::string_view B) {
-      Pdf.append(B);
-      return true;
-    }, &Seiten);
+    const bool Ok = SchreibeWandkalenderPdf(
+        std::nullopt,
+        [&Pdf](std::string_view B) {
+          Pdf.append(B);
+          return true;
+        },
+        &Seiten);
     if (!Ok || Seiten != 12) State.SkipWithError("not twelve pages");
     Bytes = Pdf.size();
     benchmark::DoNotOptimize(Pdf.data());

@@ -88,8 +88,8 @@ class DruckDienstTyp {
  public:
   virtual ~DruckDienstTyp() = default;
   // The print dialog for the job, set up for it: its orientation (and its paper when the job
-  // sets one), its page range 1 to Seiten, the choices last made for this product, and a PDF file named
-  // Auftrag.DateiName. False when the user cancels.
+  // sets one), its page range 1 to Seiten, the choices last made for this product, and a PDF
+  // file named Auftrag.DateiName. False when the user cancels.
   virtual bool Waehle(const DruckAuftragTyp& Auftrag, DruckWahlTyp* Wahl) = 0;
   // Opens the document the choice names, in the job's page setup. nullptr, with the reason
   // in *Grund, when it cannot be opened; nothing is written then.

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -197,8 +197,8 @@ void PdfCanvas::BeendeSeite() {
   char Box[64];
   std::snprintf(Box, sizeof Box, "[0 0 %.6g %.6g]", querformat_ ? lang_ : kurz_, querformat_ ? kurz_ : lang_);
   BeginneObjekt(Seite);
-  Schreibe(std::string("<< /Type /Page /Parent 2 0 R /MediaBox ") + Box + " /Resources 3 0 R /Contents " + Zahl(Seite + 1) +
-           " 0 R >>\nendobj\n");
+  Schreibe(std::string("<< /Type /Page /Parent 2 0 R /MediaBox ") + Box + " /Resources 3 0 R /Contents " +
+           Zahl(Seite + 1) + " 0 R >>\nendobj\n");
   BeginneObjekt(Seite + 1);
   SchreibeStrom(inhalt_);
   inhalt_.clear();

@@ -19,25 +19,25 @@ const std::u16string SCHRIFT = u"Arial";
 
 // Measures as fractions of the page's short side (on A4 about 203 mm of printable area, so
 // 0.01 is about 2 mm; A3 makes everything larger by the square root of two).
-constexpr double RAND_SEITE = 0.045;       // left, right and top margin
+constexpr double RAND_SEITE = 0.045;  // left, right and top margin
 constexpr double RAND_UNTEN = 0.032;
-constexpr double TITEL_SCHRIFT = 0.062;    // month name and year
-constexpr double TITEL_HOEHE = 0.084;      // from the top margin to the rule below the title
-constexpr double TITEL_ABSTAND = 0.012;    // from the rule to the weekdays
-constexpr double KOPF_HOEHE = 0.034;       // the row of weekday names
+constexpr double TITEL_SCHRIFT = 0.062;  // month name and year
+constexpr double TITEL_HOEHE = 0.084;    // from the top margin to the rule below the title
+constexpr double TITEL_ABSTAND = 0.012;  // from the rule to the weekdays
+constexpr double KOPF_HOEHE = 0.034;     // the row of weekday names
 constexpr double KOPF_SCHRIFT = 0.018;
-constexpr double KW_BREITE = 0.058;        // the column of week numbers
+constexpr double KW_BREITE = 0.058;  // the column of week numbers
 constexpr double KW_SCHRIFT = 0.016;
-constexpr double FUSS_HOEHE = 0.030;       // below the grid
+constexpr double FUSS_HOEHE = 0.030;  // below the grid
 constexpr double FUSS_SCHRIFT = 0.0135;
-constexpr double POLSTER = 0.010;          // inside a cell
-constexpr double TAG_SCHRIFT = 0.046;      // the day's number
-constexpr double NAME_SCHRIFT = 0.0145;    // names of the day
-constexpr double KLEIN_SCHRIFT = 0.0125;   // moon time and sun times
-constexpr double MOND_GROESSE = 0.027;     // the moon picture's side
-constexpr double LINIE_DICKE = 0.0012;     // the grid's lines
+constexpr double POLSTER = 0.010;         // inside a cell
+constexpr double TAG_SCHRIFT = 0.046;     // the day's number
+constexpr double NAME_SCHRIFT = 0.0145;   // names of the day
+constexpr double KLEIN_SCHRIFT = 0.0125;  // moon time and sun times
+constexpr double MOND_GROESSE = 0.027;    // the moon picture's side
+constexpr double LINIE_DICKE = 0.0012;    // the grid's lines
 constexpr double TITEL_LINIE_DICKE = 0.0025;
-constexpr double KLEINSTE_SCHRIFT = 0.6;   // a word too wide for its cell shrinks to this at most
+constexpr double KLEINSTE_SCHRIFT = 0.6;  // a word too wide for its cell shrinks to this at most
 
 // Below this short side a month does not fit: the page stays white.
 constexpr int32_t KLEINSTE_SEITE = 100;
@@ -51,9 +51,9 @@ constexpr int32_t MAX_MOND_PIXEL = 1024;
 constexpr TimeRec MITTERNACHT{0, 0, 0};
 constexpr TimeRec MITTAG{0, 0, 12};
 
-const std::u16string MITTELPUNKT = u" \u00B7 ";  // " · "
+const std::u16string MITTELPUNKT = u" \u00B7 ";        // " · "
 const std::u16string HALBGEVIERTSTRICH = u" \u2013 ";  // " – "
-const std::u16string AUSLASSUNG = u"\u2026";  // "…"
+const std::u16string AUSLASSUNG = u"\u2026";           // "…"
 
 int32_t Ganz(double Wert) {
   if (!(Wert > INT_MIN)) return INT_MIN;
@@ -79,7 +79,9 @@ int32_t WochenImJahr(int32_t Jahr) {
   return RoheWoche(Tag28);
 }
 
-bool GleicherTag(const DateRec& a, const DateRec& b) { return a.Day == b.Day && a.Month == b.Month && a.Year == b.Year; }
+bool GleicherTag(const DateRec& a, const DateRec& b) {
+  return a.Day == b.Day && a.Month == b.Month && a.Year == b.Year;
+}
 
 // The name of the first row of the holiday table whose date is found in that way, for days the
 // sheet's one name leaves out.
@@ -276,7 +278,8 @@ void ZeichneTag(Canvas* C, const MasseTyp& M, const ZellRahmenTyp& R, const Tage
       Hoehe = std::max(Ganz(Hoehe * KLEINSTE_SCHRIFT), Ganz(double(Hoehe) * Breite / Wort));
       Schrift(C, Hoehe, Stil, WAND_TINTE);
     }
-    for (const std::u16string& Zeile : Umbrechen(C, Name.Text, Breite)) Zeilen.push_back({Zeile, Hoehe, Name.Gesetzlich});
+    for (const std::u16string& Zeile : Umbrechen(C, Name.Text, Breite))
+      Zeilen.push_back({Zeile, Hoehe, Name.Gesetzlich});
   }
   int64_t y = NamenOben;
   for (size_t z = 0; z < Zeilen.size(); ++z) {
@@ -347,7 +350,8 @@ std::vector<TagesZelleTyp> TagesZellen(const EinstellTyp& E, const WandkalenderW
     if (D.FeiertagNr != 0 && D.FeiertagNr != D.GesetzlichNr) Z.Namen.push_back({D.FeiertagNameStr, false});
     const int32_t Modus = ZeilenModus(D.FeiertagNr);
     for (const JahreszeitTyp& J : Jahreszeiten) {
-      if (GleicherTag(J.Datum, Datum) && Modus != HOLIDAY_RELATION_SPRING + J.Season) Z.Namen.push_back({J.Text, false});
+      if (GleicherTag(J.Datum, Datum) && Modus != HOLIDAY_RELATION_SPRING + J.Season)
+        Z.Namen.push_back({J.Text, false});
     }
     // The clocks go forward or back on the day whose midnight and noon differ in summer time.
     const bool SommerzeitMitternacht = L_CALEND_IsMEST(&Datum, &MITTERNACHT);
@@ -455,7 +459,8 @@ void DrawMonatsblatt(Canvas* C, int32_t FlaechenBreite, int32_t FlaechenHoehe, i
   for (int32_t Zeile = 0; Zeile <= Raster.Zeilen; ++Zeile) {
     Linie(C, Wahl.Wochennummern ? Links : GitterLinks, ZeilenRand(Zeile), Rechts, ZeilenRand(Zeile));
   }
-  for (int32_t Spalte = 0; Spalte <= 7; ++Spalte) Linie(C, SpaltenRand(Spalte), GitterOben, SpaltenRand(Spalte), GitterUnten);
+  for (int32_t Spalte = 0; Spalte <= 7; ++Spalte)
+    Linie(C, SpaltenRand(Spalte), GitterOben, SpaltenRand(Spalte), GitterUnten);
 
   // Week numbers in their column, at the height of the day numbers.
   if (Wahl.Wochennummern) {
@@ -475,7 +480,8 @@ void DrawMonatsblatt(Canvas* C, int32_t FlaechenBreite, int32_t FlaechenHoehe, i
   // too long for the page is set smaller.
   std::vector<std::u16string> Fuss;
   if (Reform) {
-    Fuss.push_back(u"Auf Donnerstag, 4. Oktober, folgt Freitag, 15. Oktober 1582: der gregorianische Kalender beginnt.");
+    Fuss.push_back(
+        u"Auf Donnerstag, 4. Oktober, folgt Freitag, 15. Oktober 1582: der gregorianische Kalender beginnt.");
   }
   Fuss.push_back(FussText(E, Wahl));
   int32_t FussZeile = Hoehe - M.Px(RAND_UNTEN) - M.Px(FUSS_HOEHE * 0.75);

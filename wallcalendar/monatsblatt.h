@@ -21,12 +21,12 @@
 #include "wallcalendar/wandjahrweiser_druck.h"
 
 // Colours of the month page (blue-green-red values; in the comments red, green, blue).
-constexpr TColor WAND_TINTE = RGBToColor(34, 34, 34);         // day numbers, titles, names
-constexpr TColor WAND_GRAU = RGBToColor(105, 105, 105);       // week numbers, times, the footer
-constexpr TColor WAND_LINIE = RGBToColor(160, 160, 160);      // the grid
-constexpr TColor WAND_ROT = RGBToColor(178, 34, 52);          // Sundays and legal holidays
-constexpr TColor WAND_SCHATTEN = RGBToColor(222, 222, 222);   // shaded days
-constexpr TColor WAND_AUSSERHALB = RGBToColor(246, 246, 246); // cells of no day of the month
+constexpr TColor WAND_TINTE = RGBToColor(34, 34, 34);          // day numbers, titles, names
+constexpr TColor WAND_GRAU = RGBToColor(105, 105, 105);        // week numbers, times, the footer
+constexpr TColor WAND_LINIE = RGBToColor(160, 160, 160);       // the grid
+constexpr TColor WAND_ROT = RGBToColor(178, 34, 52);           // Sundays and legal holidays
+constexpr TColor WAND_SCHATTEN = RGBToColor(222, 222, 222);    // shaded days
+constexpr TColor WAND_AUSSERHALB = RGBToColor(246, 246, 246);  // cells of no day of the month
 
 // The ISO 8601 week of a day: weeks run from Monday to Sunday, and week 1 of a year is the one
 // that holds its first Thursday; a day of the first days of January may belong to the last week
@@ -37,9 +37,9 @@ int32_t KalenderWoche(const DateRec& Datum);
 
 // Where the days of a month stand: one row per week, Monday to Sunday.
 struct MonatsRasterTyp {
-  int32_t Zeilen = 0;          // week rows, 4 to 6 (3 in October 1582)
-  int32_t ErsteSpalte = 0;     // column of the first day, 0 Monday ... 6 Sunday
-  std::vector<DateRec> Tage;   // the days shown, in order; October 1582 without 5 to 14
+  int32_t Zeilen = 0;         // week rows, 4 to 6 (3 in October 1582)
+  int32_t ErsteSpalte = 0;    // column of the first day, 0 Monday ... 6 Sunday
+  std::vector<DateRec> Tage;  // the days shown, in order; October 1582 without 5 to 14
   // Row and column of the i-th day shown.
   int32_t Zeile(size_t i) const { return static_cast<int32_t>((ErsteSpalte + i) / 7); }
   int32_t Spalte(size_t i) const { return static_cast<int32_t>((ErsteSpalte + i) % 7); }
@@ -58,15 +58,15 @@ struct TagesNameTyp {
 // What a day's cell shows.
 struct TagesZelleTyp {
   DateRec Datum;
-  uint8_t WochenTag;                  // 1 Monday ... 7 Sunday
-  bool Schattiert;                    // shaded as on the sheet: by MarkSonntage, MarkSamstage, MarkFeiertage
-  bool Rot;                           // its number in red: a Sunday or a legal holiday of the region
-  std::vector<TagesNameTyp> Namen;    // the legal holiday first, then the day's name on the sheet,
-                                      // then season begins and summer-time changes it does not name
-  int32_t MondPhase;                  // 1-4 when shown and one falls on the day, else 0
-  std::u16string MondZeit;            // its local time ("21:14")
-  std::u16string Sonnenzeiten;        // "7:58 – 16:21", "--.--.--" without sunrise or sunset,
-                                      // empty when not shown
+  uint8_t WochenTag;                // 1 Monday ... 7 Sunday
+  bool Schattiert;                  // shaded as on the sheet: by MarkSonntage, MarkSamstage, MarkFeiertage
+  bool Rot;                         // its number in red: a Sunday or a legal holiday of the region
+  std::vector<TagesNameTyp> Namen;  // the legal holiday first, then the day's name on the sheet,
+                                    // then season begins and summer-time changes it does not name
+  int32_t MondPhase;                // 1-4 when shown and one falls on the day, else 0
+  std::u16string MondZeit;          // its local time ("21:14")
+  std::u16string Sonnenzeiten;      // "7:58 – 16:21", "--.--.--" without sunrise or sunset,
+                                    // empty when not shown
 };
 
 // The cells of the days of the grid, in its order. The season begins of the year and the

@@ -66,9 +66,7 @@ QPushButton* CreateButton(const char* Name, const char* Caption, int Left, QWidg
 }
 
 // The year the sheet shows, as the dialog offers it.
-int32_t BlattJahrDerEinstellungen() {
-  return std::clamp(BlattJahr(EinstellDat.Jahr), WAND_MIN_JAHR, WAND_MAX_JAHR);
-}
+int32_t BlattJahrDerEinstellungen() { return std::clamp(BlattJahr(EinstellDat.Jahr), WAND_MIN_JAHR, WAND_MAX_JAHR); }
 
 // The page of January (or the blank template) as a picture of at most Breite x Hoehe pixels, in
 // the page's shape, with a thin frame.
@@ -143,7 +141,8 @@ void TWallPaperConfigForm::CreateControls() {
 }
 
 void TWallPaperConfigForm::CreateChoices() {
-  JahrGroupBox = Place(new QGroupBox(QStringLiteral("Jahr und Gestaltung"), MainPanel), "JahrGroupBox", 12, 10, 330, 106);
+  JahrGroupBox =
+      Place(new QGroupBox(QStringLiteral("Jahr und Gestaltung"), MainPanel), "JahrGroupBox", 12, 10, 330, 106);
   JahrLabel = Place(new QLabel(QStringLiteral("Jahr:"), JahrGroupBox), "JahrLabel", 12, 26, 44, 22);
   JahrSpinBox = Place(new QSpinBox(JahrGroupBox), "JahrSpinBox", 60, 24, 90, 24);
   JahrSpinBox->setRange(WAND_MIN_JAHR, WAND_MAX_JAHR);
@@ -175,8 +174,8 @@ void TWallPaperConfigForm::CreateChoices() {
   HinweisLabel->setWordWrap(true);
   HinweisLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  VorschauLabel = Place(new QLabel(MainPanel), "VorschauLabel", VORSCHAU_LEFT, VORSCHAU_TOP, VORSCHAU_WIDTH,
-                        VORSCHAU_HEIGHT);
+  VorschauLabel =
+      Place(new QLabel(MainPanel), "VorschauLabel", VORSCHAU_LEFT, VORSCHAU_TOP, VORSCHAU_WIDTH, VORSCHAU_HEIGHT);
   VorschauLabel->setAlignment(Qt::AlignCenter);
 }
 
@@ -229,9 +228,9 @@ void TWallPaperConfigForm::ChoicesChanged() {
   const WandkalenderWahlTyp Wahl = ReadAllEdit();
   // The blank template has no year, paper or content to choose: it is printed on A4 landscape.
   const bool Monate = Wahl.Layout == LAYOUT_MONATSBLAETTER;
-  for (QWidget* Feld : {static_cast<QWidget*>(JahrSpinBox), static_cast<QWidget*>(JahrLabel),
-                        static_cast<QWidget*>(PapierGroupBox), static_cast<QWidget*>(AusrichtungGroupBox),
-                        static_cast<QWidget*>(InhaltGroupBox)}) {
+  for (QWidget* Feld :
+       {static_cast<QWidget*>(JahrSpinBox), static_cast<QWidget*>(JahrLabel), static_cast<QWidget*>(PapierGroupBox),
+        static_cast<QWidget*>(AusrichtungGroupBox), static_cast<QWidget*>(InhaltGroupBox)}) {
     Feld->setEnabled(Monate);
   }
   const std::u16string Text =

@@ -55,8 +55,8 @@ MonatPtrTyp GetNewDruckMonatPtr(JahrweiserDataPtrTyp JahrweiserDataPtr, int32_t 
 
 void MakeJahrweiserDruckSeiten(JahrweiserDataPtrTyp JahrweiserDataPtr) {
   ClearJahrweiserDruckSeiten(JahrweiserDataPtr);
-  const int32_t Anzahl = JahrweiserDataPtr->Wahl.Layout == LAYOUT_MONATSBLAETTER ? ANZAHL_MONATSBLAETTER
-                                                                                 : ANZAHL_WANDKALENDER_SEITEN;
+  const int32_t Anzahl =
+      JahrweiserDataPtr->Wahl.Layout == LAYOUT_MONATSBLAETTER ? ANZAHL_MONATSBLAETTER : ANZAHL_WANDKALENDER_SEITEN;
   for (int32_t SeiteNr = 1; SeiteNr <= Anzahl; ++SeiteNr) {
     // The record takes the new node over at once; the list only links it.
     std::unique_ptr<MonatTyp> Neu(GetNewDruckMonatPtr(JahrweiserDataPtr, SeiteNr));

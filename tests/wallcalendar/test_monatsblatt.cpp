@@ -2,8 +2,6 @@
 // standard library's calendar, the grid of a month, what each day's cell shows (names, shading,
 // moon, sun times) against the holiday table and known days, the footer, and the page's frame
 // on a recording canvas.
-#include "wallcalendar/monatsblatt.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,11 +11,12 @@
 #include <vector>
 
 #include "core/l_calend_holiday.h"
-#include "core/regions.h"
-#include "settings/einstell.h"
 #include "core/l_str.h"
+#include "core/regions.h"
 #include "platform/pdf_canvas.h"
+#include "settings/einstell.h"
 #include "tests/recording_canvas.h"
+#include "wallcalendar/monatsblatt.h"
 
 namespace {
 
@@ -51,7 +50,8 @@ TEST(KalenderWoche, EveryDayOfFourGregorianCenturiesAsDefined) {
   for (chr::sys_days d = chr::sys_days{chr::year{1600} / 1 / 1}; d < chr::sys_days{chr::year{2400} / 1 / 1};
        d += chr::days{1}) {
     const chr::year_month_day t{d};
-    const DateRec D = Datum(static_cast<unsigned>(t.day()), static_cast<unsigned>(t.month()), static_cast<int>(t.year()));
+    const DateRec D =
+        Datum(static_cast<unsigned>(t.day()), static_cast<unsigned>(t.month()), static_cast<int>(t.year()));
     const int32_t Woche = KalenderWoche(D);
     if (Woche != IsoWoche(t)) {
       ADD_FAILURE() << static_cast<int>(t.year()) << "-" << static_cast<unsigned>(t.month()) << "-"
@@ -82,7 +82,8 @@ TEST(KalenderWoche, TheLastYearsAsTheirTwins) {
   for (chr::sys_days d = chr::sys_days{chr::year{2235} / 1 / 1}; d <= chr::sys_days{chr::year{2335} / 12 / 31};
        d += chr::days{1}) {
     const chr::year_month_day t{d};
-    const DateRec D = Datum(static_cast<unsigned>(t.day()), static_cast<unsigned>(t.month()), static_cast<int>(t.year()) + 63200);
+    const DateRec D =
+        Datum(static_cast<unsigned>(t.day()), static_cast<unsigned>(t.month()), static_cast<int>(t.year()) + 63200);
     ASSERT_EQ(KalenderWoche(D), IsoWoche(t)) << int{D.Day} << "." << int{D.Month} << "." << D.Year;
   }
   EXPECT_EQ(KalenderWoche(Datum(31, 12, 65535)), 1);
@@ -426,7 +427,8 @@ TEST(DrawMonatsblatt, NoMonthLeavesTheAreaWhite) {
     for (const RecordedOp& Op : C.Ops) Gezeichnet += Op.Kind != RecordedOp::Font;
     EXPECT_EQ(Gezeichnet, 1u) << Jahr << "/" << Monat;
   }
-  for (const auto& [Breite, Hoehe] : {std::pair{0, 1000}, std::pair{707, 0}, std::pair{-1, -1}, std::pair{INT_MIN, 5}}) {
+  for (const auto& [Breite, Hoehe] :
+       {std::pair{0, 1000}, std::pair{707, 0}, std::pair{-1, -1}, std::pair{INT_MIN, 5}}) {
     RecordingCanvas C;
     DrawMonatsblatt(&C, Breite, Hoehe, 2026, 3, WandkalenderVorgabe(2026), Nuernberg(2026));
     EXPECT_TRUE(C.Ops.empty());

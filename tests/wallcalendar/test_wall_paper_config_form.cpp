@@ -88,9 +88,9 @@ TEST_F(WallPaperConfigFormTest, ControlsAsLaidOut) {
   const QRect Panel = Dialog->MainPanel->rect();
   const QRect Bild = Dialog->VorschauLabel->geometry();
   EXPECT_TRUE(Panel.contains(Bild));
-  for (QWidget* Gruppe : std::initializer_list<QWidget*>{Dialog->JahrGroupBox, Dialog->PapierGroupBox,
-                                                          Dialog->AusrichtungGroupBox, Dialog->InhaltGroupBox,
-                                                          Dialog->HinweisLabel}) {
+  for (QWidget* Gruppe :
+       std::initializer_list<QWidget*>{Dialog->JahrGroupBox, Dialog->PapierGroupBox, Dialog->AusrichtungGroupBox,
+                                       Dialog->InhaltGroupBox, Dialog->HinweisLabel}) {
     SCOPED_TRACE(Gruppe->objectName().toStdString());
     EXPECT_EQ(Gruppe->parentWidget(), Dialog->MainPanel);
     EXPECT_TRUE(Panel.contains(Gruppe->geometry()));
@@ -136,7 +136,7 @@ TEST_F(WallPaperConfigFormTest, TheBlankTemplateDisablesTheOtherChoices) {
   Dialog->show();
   Dialog->VorlageRadioButton->setChecked(true);
   for (QWidget* Feld : std::initializer_list<QWidget*>{Dialog->JahrSpinBox, Dialog->PapierGroupBox,
-                                                        Dialog->AusrichtungGroupBox, Dialog->InhaltGroupBox}) {
+                                                       Dialog->AusrichtungGroupBox, Dialog->InhaltGroupBox}) {
     EXPECT_FALSE(Feld->isEnabled()) << Feld->objectName().toStdString();
   }
   Dialog->MonatsblaetterRadioButton->setChecked(true);
@@ -152,10 +152,10 @@ TEST_F(WallPaperConfigFormTest, ChoicesAreStoredAndRestored) {
     WandkalenderWahlTyp Wahl;
   };
   const Fall FAELLE[] = {
-      {"A3 landscape, 2030, nothing but the days",
-       {LAYOUT_MONATSBLAETTER, 2030, PAPIER_A3, true, false, false, false}},
+      {"A3 landscape, 2030, nothing but the days", {LAYOUT_MONATSBLAETTER, 2030, PAPIER_A3, true, false, false, false}},
       {"A4 portrait, 1582, sun only", {LAYOUT_MONATSBLAETTER, 1582, PAPIER_A4, false, true, false, false}},
-      {"the blank template, the rest as chosen before", {LAYOUT_LEERE_VORLAGE, 65535, PAPIER_A3, false, false, true, true}},
+      {"the blank template, the rest as chosen before",
+       {LAYOUT_LEERE_VORLAGE, 65535, PAPIER_A3, false, false, true, true}},
   };
   for (const Fall& F : FAELLE) {
     SCOPED_TRACE(F.Name);

@@ -1,8 +1,6 @@
 // The wall calendar's choices in the settings store, without Qt: all seven values in one save,
 // read back as written, nothing read while nothing is stored, and values the dialog could not
 // have written passed over one by one.
-#include "wallcalendar/wand_store.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -11,6 +9,7 @@
 #include "settings/ini_store.h"
 #include "settings/l_regist.h"
 #include "tests/settings/store_test_util.h"
+#include "wallcalendar/wand_store.h"
 
 namespace {
 
@@ -67,10 +66,10 @@ TEST_F(WandStoreTest, ValuesTheDialogCannotWriteArePassedOver) {
     const char16_t* Name;
     int32_t Wert;
   };
-  for (const Fall& F : {Fall{u"Wand_Layout", 2}, Fall{u"Wand_Layout", -1}, Fall{u"Wand_Jahr", 99},
-                        Fall{u"Wand_Jahr", 65536}, Fall{u"Wand_Jahr", INT_MIN}, Fall{u"Wand_Papier", 2},
-                        Fall{u"Wand_Querformat", 2}, Fall{u"Wand_Sonnenzeiten", -1},
-                        Fall{u"Wand_Mondphasen", INT_MAX - 1}, Fall{u"Wand_Kalenderwochen", 7}}) {
+  for (const Fall& F :
+       {Fall{u"Wand_Layout", 2}, Fall{u"Wand_Layout", -1}, Fall{u"Wand_Jahr", 99}, Fall{u"Wand_Jahr", 65536},
+        Fall{u"Wand_Jahr", INT_MIN}, Fall{u"Wand_Papier", 2}, Fall{u"Wand_Querformat", 2},
+        Fall{u"Wand_Sonnenzeiten", -1}, Fall{u"Wand_Mondphasen", INT_MAX - 1}, Fall{u"Wand_Kalenderwochen", 7}}) {
     SCOPED_TRACE(std::string(F.Name, F.Name + std::char_traits<char16_t>::length(F.Name)));
     const WandkalenderWahlTyp Gespeichert{LAYOUT_MONATSBLAETTER, 2030, PAPIER_A3, true, false, false, false};
     ASSERT_TRUE(WandWriteRegistry(Gespeichert));
