@@ -339,6 +339,32 @@ TEST_F(ExportToolTest, FlightDiaryPagesComeInPrintOrder) {
   for (int Nr = 1; Nr <= 3; ++Nr) {
     EXPECT_TRUE(Seite(Out("back.pdf"), Nr).contains(QString::fromUtf8(Tage[Nr - 1]))) << Nr;
   }
+  // Without --gelaende the site is the record's first one, headed in capitals as on the screen.
+  EXPECT_TRUE(Seite(Out("back.pdf"), 1).contains(QStringLiteral("FLUGTAGEBUCH PINZBERG")));
+}
+
+// The last day of the calendar, backs only: the check says no day follows 31.12.9999 and names
+// the pages the file then holds (none: a white page), instead of one page and a year of them.
+TEST_F(ExportToolTest, FlightDiaryEndsWithTheLastDayOfTheCalendar) {
+  struct Fall {
+    const char* Seiten;
+    bool Doppelt;
+    int Anzahl;
+  };
+  for (const Fall& F : {Fall{"hinten", false, 0}, Fall{"hinten", true, 0}, Fall{"vorne", false, 1}}) {
+    SCOPED_TRACE(std::string(F.Seiten) + (F.Doppelt ? " doppelt" : ""));
+    QStringList Args{QStringLiteral("--flugtagebuch"), QStringLiteral("--von"), QStringLiteral("31.12.9999"),
+                     QStringLiteral("--bis"), QStringLiteral("31.12.9999"), QStringLiteral("--seiten"),
+                     QString::fromUtf8(F.Seiten), QStringLiteral("--output"), Out("ende.pdf")};
+    if (F.Doppelt) Args << QStringLiteral("--doppelt");
+    const Lauf L = Starte(Args, Config());
+    ASSERT_EQ(L.Exit, 0) << L.Err.toStdString();
+    EXPECT_TRUE(L.Err.contains(QStringLiteral("Nach dem 31.12.9999 gibt es keinen Tag mehr"))) << L.Err.toStdString();
+    EXPECT_EQ(SeitenDerPruefung(L.Err), F.Anzahl) << L.Err.toStdString();
+    EXPECT_EQ(ReadPdfInfo(Out("ende.pdf")).Pages, 1);
+    EXPECT_EQ(Seite(Out("ende.pdf"), 1).contains(QStringLiteral("31.12.99")), F.Anzahl == 1);
+    EXPECT_FALSE(Seite(Out("ende.pdf"), 1).contains(QStringLiteral("02.01.99")));
+  }
 }
 
 TEST_F(ExportToolTest, FlightDiaryTakesTheStoredChoicesAndTheGivenOnes) {
