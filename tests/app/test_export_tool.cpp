@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <functional>
@@ -226,6 +227,38 @@ TEST_F(ExportToolTest, WritesPicturesAndAPdfPage) {
   EXPECT_EQ(Info.Pages, 1);
   EXPECT_TRUE(Info.Landscape());
   EXPECT_LT(QFileInfo(Out("c.pdf")).size(), 20 * 1024 * 1024);
+}
+
+// Every word of the PDF sheet ends in its month's column, as on the picture: the season begins
+// with a two-digit hour ("Frühlingsanfang 15:41" in 2026, "21:30" in 2027) had run up to the next
+// column's day numbers, their last digit cut. The columns follow from the page: A4 landscape at
+// 300 pixels to the inch inside margins of 10 points, the sheet 40 pixels narrower, six months
+// wide. pdftotext gives each word's box by the font's own widths, also where a word is clipped.
+TEST_F(ExportToolTest, EveryWordOfThePdfSheetStaysInItsColumn) {
+  constexpr double RAND = 10, PT_JE_PIXEL = 72.0 / 300;
+  const int Breite = static_cast<int>((297 / 25.4 * 72 - 2 * RAND) / PT_JE_PIXEL) - 40;
+  const double Spalte = (Breite / 6) * PT_JE_PIXEL;
+  const QRegularExpression Wort(QStringLiteral(
+      R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
+  for (const char* Jahr : {"2026", "2027", "2030"}) {
+    SCOPED_TRACE(Jahr);
+    const QString Datei = Out((std::string("sheet-") + Jahr + ".pdf").c_str());
+    const Lauf L = Starte({QStringLiteral("--year"), QString::fromUtf8(Jahr), QStringLiteral("--output"), Datei},
+                          Config());
+    ASSERT_EQ(L.Exit, 0) << L.Err.toStdString();
+    const QString Html = Poppler("pdftotext", {QStringLiteral("-bbox"), Datei, QStringLiteral("-")});
+    int Woerter = 0, Jahreszeiten = 0;
+    for (const QRegularExpressionMatch& M : Wort.globalMatch(Html)) {
+      const double xMin = M.captured(1).toDouble(), xMax = M.captured(2).toDouble();
+      const int Nr = static_cast<int>((xMin - RAND) / Spalte + 1e-6);
+      const double Ende = RAND + (Nr + 1) * Spalte;
+      EXPECT_LT(xMax, Ende) << M.captured(3).toStdString() << " in column " << Nr;
+      ++Woerter;
+      if (M.captured(3).endsWith(QStringLiteral("anfang"))) ++Jahreszeiten;
+    }
+    EXPECT_GT(Woerter, 800);
+    EXPECT_EQ(Jahreszeiten, 4);
+  }
 }
 
 TEST_F(ExportToolTest, SuccessIsQuietOnStandardError) {
