@@ -47,6 +47,16 @@ inline std::u16string OhneEndLeerzeichen(const std::u16string& Text) {
   return Text.substr(0, Ende);
 }
 
+// TextRectStauchung for Text at x before the right edge x2, measured by Breite (a surface's
+// TextWidth); a text that fits whole is measured once.
+template <typename BreiteFn>
+double TextRectStauchungFuer(const std::u16string& Text, long long x, long long x2, BreiteFn&& Breite) {
+  const long long Raum = x2 - x;
+  if (Breite(Text) <= Raum) return 1.0;
+  const std::u16string Zeichen = OhneEndLeerzeichen(Text);
+  return TextRectStauchung(Raum, Breite(Zeichen), Zeichen.size() < Text.size() ? Breite(std::u16string(u" ")) : 0);
+}
+
 class Canvas {
  public:
   virtual ~Canvas() = default;

@@ -341,9 +341,8 @@ void PdfCanvas::TextRect(int x1, int y1, int x2, int y2, int x, int y, const std
   if (brushStyle_ == TBrushStyle::Solid) Fill(x1, y1, x2, y2, brush_);
   const long long cx1 = Begrenzt(x1), cy1 = Begrenzt(y1), cx2 = Begrenzt(x2), cy2 = Begrenzt(y2);
   inhalt_ += "q " + Zahl(cx1) + ' ' + Zahl(cy1) + ' ' + Zahl(cx2 - cx1) + ' ' + Zahl(cy2 - cy1) + " re W n\n";
-  const std::u16string Zeichen = OhneEndLeerzeichen(Zeile);
-  const double Stauchung = TextRectStauchung(static_cast<long long>(x2) - x, TextWidth(Zeichen),
-                                             Zeichen.size() < Zeile.size() ? TextWidth(u" ") : 0);
+  const double Stauchung =
+      TextRectStauchungFuer(Zeile, x, x2, [this](const std::u16string& t) { return TextWidth(t); });
   Text(x, y, Zeile, Stauchung);
   inhalt_ += "Q\n";
   fuellfarbeBekannt_ = false;  // Q restored the colour of before

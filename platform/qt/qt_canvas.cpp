@@ -189,9 +189,8 @@ void QtCanvas::TextRect(int x1, int y1, int x2, int y2, int x, int y, const std:
   if (brushStyle_ == TBrushStyle::Solid) Fill(x1, y1, x2, y2, brushColor_);
   const long long cx1 = ClampCoord(x1), cy1 = ClampCoord(y1), cx2 = ClampCoord(x2), cy2 = ClampCoord(y2);
   if (cx2 <= cx1 || cy2 <= cy1) return;
-  const std::u16string Zeichen = OhneEndLeerzeichen(Text);
-  const double Stauchung = TextRectStauchung(static_cast<long long>(x2) - x, TextWidth(Zeichen),
-                                             Zeichen.size() < Text.size() ? TextWidth(u" ") : 0);
+  const double Stauchung =
+      TextRectStauchungFuer(Text, x, x2, [this](const std::u16string& t) { return TextWidth(t); });
   painter_->save();
   painter_->setClipRect(QRect(QPoint(int(cx1), int(cy1)), QPoint(int(cx2 - 1), int(cy2 - 1))), Qt::IntersectClip);
   DrawText(x, y, Text, Stauchung);
