@@ -193,7 +193,9 @@ void TMainForm::RestoreScrollPositions() {
 void TMainForm::resizeEvent(QResizeEvent* Event) {
   QMainWindow::resizeEvent(Event);
   FormResize();
-  if (!startEinpassen_ || !isVisible() || !isMaximized()) return;
+  // Until the window manager has told its frame, the outer size is not known yet; the check
+  // after showing takes it then.
+  if (!startEinpassen_ || !isVisible() || !isMaximized() || frameGeometry() == geometry()) return;
   const QScreen* Screen = screen();
   if (Screen == nullptr) return;
   const QRect Available = Screen->availableGeometry();
