@@ -1,6 +1,7 @@
 // Holiday table, Easter Sunday and the search of a date in the table.
 #include "core/l_calend_holiday.h"
 
+#include "core/day_number.h"
 #include "core/l_calend_season.h"
 #include "core/l_str.h"
 
@@ -180,14 +181,13 @@ OsterTagTyp OsterFormel3(int32_t Jahr) {
 
 // --- one year's reference days and legal regions ---
 
-// Days of a year counted as they passed: the day of the year, less the ten days dropped in
-// October 1582 for a Gregorian date of that year. As everywhere in the date core, a date is
-// Gregorian when Year * 10000 + Month * 100 + Day exceeds 15821004; so a date of 5-14 October
-// 1582 counts as one of 25 September - 4 October.
+// Days of a year counted as they passed: the day of the year from 1 January in the calendar of
+// the date, so that a Gregorian date of 1582 lies the ten dropped days nearer to Julian
+// 1 January 1582. As everywhere in the date core, a date of 5-14 October 1582 counts as
+// Gregorian, one of 25 September - 4 October.
 int32_t VergangeneTage(const DateRec* Datum) {
-  const int32_t TagImJahr = L_CALEND_GetDayOfYear(Datum);
-  const bool NachDerReform = Datum->Year == 1582 && Datum->Month * 100 + Datum->Day > 1004;
-  return NachDerReform ? TagImJahr - 10 : TagImJahr;
+  const int32_t Jahr = Datum->Year;
+  return L_CALEND_GetDayOfYear(Datum) + NewYearInCalendarOf(Jahr, Datum->Month, Datum->Day) - DayNumber(Jahr, JAN, 1);
 }
 
 // The Sunday at or before the date, and the one at or after it, in days as they passed: in
