@@ -4,26 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "astro/sun_position.h"
+
 namespace {
-
-constexpr long double ZWEI_PI = 6.28318530717958647703L;
-constexpr long double PI_L = 3.14159265358979323846264338327950288L;
-constexpr long double GRAD_ZU_RAD = 0.0174532925199432957691L;
-
-// Angle reduced to [0, 2 pi).
-long double InPi(long double x) {
-  x = x - ZWEI_PI * std::trunc(x / ZWEI_PI);
-  if (x < 0.0L) {
-    x = x + ZWEI_PI;
-  }
-  return x;
-}
-
-// Obliquity of the ecliptic in degrees, T in Julian centuries since J2000.
-long double Erdachse(long double EphemeridenZeit) {
-  const long double T = EphemeridenZeit;
-  return 23.43929111L + (0.001813L * T * T * T - 0.00059L * T * T - 46.815L * T) / 3600.0L;
-}
 
 // Equation of time in hours (positive when the true sun culminates before 12:00 mean local
 // time); passes back the sun's ecliptic longitude and declination, both in radians.
@@ -32,22 +15,14 @@ long double BerechneZeitgleichung(long double& WinkelSonneSeitFruehlingspunktRad
   const long double T = EphemeridenZeit;
   long double RektaszensionMittel =
       2400.0513369L * T + 18.71506921L + 2.5862e-5L * T * T - 1.72e-9L * T * T * T;  // hours
-  const long double M = InPi(ZWEI_PI * (99.997361L * T + 0.993133L));
-  const long double SinM = std::sin(M);
-  const long double CosM = std::cos(M);
-  const long double Sin2M = 2.0L * SinM * CosM;
-  const long double L =
-      InPi(ZWEI_PI * ((6893.0L * SinM + 72.0L * Sin2M + 6191.2L * T) / 1296000.0L + M / ZWEI_PI +
-                      0.7859453L));
-  WinkelSonneSeitFruehlingspunktRad = L;
-  const long double SinL = std::sin(L);
-  const long double CosL = std::cos(L);
   const long double NeigungErdachse = Erdachse(T) * GRAD_ZU_RAD;
-  const long double SinE = std::sin(NeigungErdachse);
-  const long double CosE = std::cos(NeigungErdachse);
+  const SonnenOrtTyp Sonne = SonnenOrt(T, NeigungErdachse);
+  const long double L = Sonne.Laenge;
+  WinkelSonneSeitFruehlingspunktRad = L;
+  Deklination = Sonne.Deklination;
 
   // The arctangent gives the right ascension only up to a half turn; L picks the half.
-  long double Rektaszension = std::atan(SinL / CosL * CosE);
+  long double Rektaszension = std::atan(Sonne.SinLaenge / std::cos(L) * std::cos(NeigungErdachse));
   if (Rektaszension < 0.0L) {
     Rektaszension = Rektaszension + PI_L;
   }
@@ -55,8 +30,6 @@ long double BerechneZeitgleichung(long double& WinkelSonneSeitFruehlingspunktRad
     Rektaszension = Rektaszension + PI_L;
   }
   Rektaszension = Rektaszension * 24.0L / ZWEI_PI;  // hours
-
-  Deklination = std::asin(SinE * SinL);
 
   RektaszensionMittel = InPi(ZWEI_PI * RektaszensionMittel / 24.0L) * 24.0L / ZWEI_PI;
   long double RektaszensionDiff = RektaszensionMittel - Rektaszension;
