@@ -4,15 +4,15 @@
 #include <array>
 #include <vector>
 
+#include "core/day_number.h"
+
 namespace {
 
 constexpr int32_t ZONE_LIMIT = 1000000;  // hours; keeps the searched moment near the date range
 
-// Julian dates of 01.01.0001 00:00 and 01.01.65536 00:00: the results that the calendar can
-// write into a DateRec lie in between.
-constexpr long double JD_CALENDAR_FIRST = 1721423.5L;
-constexpr long double JD_CALENDAR_END = 25657591.5L;
-// Searched moments stay this many days around that span: more than any zone or any malformed
+// The results that the calendar can write into a DateRec lie between JD_CALENDAR_FIRST and
+// JD_CALENDAR_END (core/day_number.h). Searched moments stay this many days around that span:
+// more than any zone or any malformed
 // date can move them, and it bounds the walk (about 813000 steps) and its checkpoints.
 constexpr long double SEARCH_MARGIN = 60000.0L;
 
@@ -35,31 +35,8 @@ int32_t Slot(int32_t MoonPhaseType) {
 }
 
 long double ReferenceJulianDay(int32_t MoonPhaseType) {
-  DateRec Date{1, 1, 2000};
-  TimeRec Time{0, 0, 0};
-  auto Set = [&](int32_t Year, int32_t Month, int32_t Day, int32_t Hour, int32_t Min) {
-    Date = DateRec{static_cast<uint8_t>(Day), static_cast<uint8_t>(Month), static_cast<uint16_t>(Year)};
-    Time = TimeRec{0, static_cast<uint8_t>(Min), static_cast<uint8_t>(Hour)};
-  };
-  switch (MoonPhaseType) {
-    case NEW_MOON:
-      Set(NEWMOON_REF_YEAR, NEWMOON_REF_MONTH, NEWMOON_REF_DAY, NEWMOON_REF_HOUR, NEWMOON_REF_MIN);
-      break;
-    case FIRST_QUARTER_MOON:
-      Set(FIRSTQUARTERMOON_REF_YEAR, FIRSTQUARTERMOON_REF_MONTH, FIRSTQUARTERMOON_REF_DAY,
-          FIRSTQUARTERMOON_REF_HOUR, FIRSTQUARTERMOON_REF_MIN);
-      break;
-    case FULL_MOON:
-      Set(FULLMOON_REF_YEAR, FULLMOON_REF_MONTH, FULLMOON_REF_DAY, FULLMOON_REF_HOUR, FULLMOON_REF_MIN);
-      break;
-    case LAST_QUARTER_MOON:
-      Set(LASTQUARTERMOON_REF_YEAR, LASTQUARTERMOON_REF_MONTH, LASTQUARTERMOON_REF_DAY,
-          LASTQUARTERMOON_REF_HOUR, LASTQUARTERMOON_REF_MIN);
-      break;
-    default:
-      break;
-  }
-  return L_CALEND_CnvDateToJulianDate(&Date, &Time);
+  const MoonReferenceEventType& Event = MoonReferenceEvents[Slot(MoonPhaseType)];
+  return L_CALEND_CnvDateToJulianDate(&Event.Date, &Event.Time);
 }
 
 // Step n of the forward walk (n = 0 leaves the reference event): row n mod 446, plain values in
@@ -170,6 +147,12 @@ long double L_ASTROMOON_GetLunation(int32_t LunationSubIndex, int32_t LunationMa
       LunationSubIndex < LUNATION_COUNT ? LunationSubIndex + LUNATION_COUNT : LunationSubIndex - LUNATION_COUNT;
   const long double b = Column(LunationTable[Partner], MoonPhaseType);
   return (a + b) / 2;
+}
+
+std::u16string_view MoonPhaseName(int32_t MoonPhaseType) {
+  static constexpr std::u16string_view Names[LAST_QUARTER_MOON + 1] = {u"", u"Neumond", u"zunehmender Mond", u"Vollmond",
+                                                                        u"abnehmender Mond"};
+  return Names[Slot(MoonPhaseType)];
 }
 
 long double GetLunationNewMoon(int32_t Index) {
