@@ -3,7 +3,6 @@
 
 #include "core/day_number.h"
 #include "core/l_calend_season.h"
-#include "core/l_str.h"
 
 // German legal holidays by federal state and the customary church feasts, observances and
 // calendar events. The regions in gesetzlich are those of the state holiday laws as they stood
@@ -250,6 +249,15 @@ struct JahresDatenTyp {
 };
 JahresDatenTyp JahresDaten;
 
+// The begin behind each season row as the search last found it, one per season: the row's name
+// shows the time of the begin on the day it was found for (in that day's year and zone), whatever
+// was computed since. Module state; L_CALEND_ResetHolidayCache empties it.
+struct GefundenerBeginnTyp {
+  bool Gueltig = false;
+  TimeRec Zeit = {};
+};
+GefundenerBeginnTyp GefundenerBeginn[WINTER + 1];
+
 bool GiltImJahr(const HolidayGesetzTyp& Aenderung, int32_t Nr, int32_t Jahr) {
   return Aenderung.Nr == Nr && Jahr >= Aenderung.VonJahr && Jahr <= Aenderung.BisJahr;
 }
@@ -372,14 +380,15 @@ int32_t L_CALEND_GetFeiertag(const DateRec* DatumPtr, int32_t Bundesland, int32_
         // Asked row by row: the season cache (and the time behind the name) changes exactly as
         // the search reaches these rows.
         const HolidayTyp& Row = Holiday[Nr];
+        const int32_t Season = Row.HolidayRelationMode - HOLIDAY_RELATION_SPRING;
         DateRec Beginn;
         TimeRec Zeit;
-        if (L_CALEND_CalcSeasonBegin(DatumPtr->Year, Row.HolidayRelationMode - HOLIDAY_RELATION_SPRING, ZeitZone,
-                                     &Zeit, &Beginn)) {
+        if (L_CALEND_CalcSeasonBegin(DatumPtr->Year, Season, ZeitZone, &Zeit, &Beginn)) {
           // Within one year the day difference is that of the days of the year.
           const int32_t Differenz = Beginn.Year == DatumPtr->Year ? TagImJahr - L_CALEND_GetDayOfYear(&Beginn)
                                                                   : L_CALEND_GetDayDifference(&Beginn, DatumPtr);
           if (Differenz == Row.Tag) {
+            GefundenerBeginn[Season] = {true, Zeit};
             return Nr;
           }
         }
@@ -400,10 +409,17 @@ std::u16string L_CALEND_GetFeiertagName(int32_t FeiertagNr) {
   std::u16string Name = Row.Name;
   const int32_t Mode = Row.HolidayRelationMode;
   if (Mode >= HOLIDAY_RELATION_SPRING && Mode <= HOLIDAY_RELATION_WINTER) {
+    // Before any search found the row: the last begin computed for the season.
+    const int32_t Season = Mode - HOLIDAY_RELATION_SPRING;
+    const GefundenerBeginnTyp& Gefunden = GefundenerBeginn[Season];
+    const TimeRec& Zeit = Gefunden.Gueltig ? Gefunden.Zeit : L_CALEND_SeasonTime[Season];
     Name += u' ';
-    Name += L_STR_Unblank(L_CALEND_GetTimeString(&L_CALEND_SeasonTime[Mode - HOLIDAY_RELATION_SPRING]));
+    Name += L_CALEND_GetShortTimeString(&Zeit);
   }
   return Name;
 }
 
-void L_CALEND_ResetHolidayCache() { JahresDaten = JahresDatenTyp{}; }
+void L_CALEND_ResetHolidayCache() {
+  JahresDaten = JahresDatenTyp{};
+  for (GefundenerBeginnTyp& Gefunden : GefundenerBeginn) Gefunden = {};
+}
