@@ -11,6 +11,7 @@
 #include "core/l_calend_holiday.h"
 #include "core/l_calend_season.h"
 #include "core/l_str.h"
+#include "core/version.h"
 #include "settings/einstell.h"
 #include "yearsheet/tages_daten.h"
 
@@ -223,7 +224,7 @@ std::string SchreibeIcs(const EinstellTyp& E, bool MitSonne, int64_t Zeitstempel
 
   Ics.Zeile("BEGIN", "VCALENDAR");
   Ics.Zeile("VERSION", "2.0");
-  Ics.Zeile("PRODID", "-//Fendrach//Jahrweiser 1.9//DE");
+  Ics.Zeile("PRODID", "-//Fendrach//Jahrweiser " JAHRWEISER_VERSION "//DE");
   Ics.Zeile("CALSCALE", "GREGORIAN");
   Ics.Zeile("METHOD", "PUBLISH");
   Ics.Zeile("X-WR-CALNAME", IcsText("Jahrweiser " + Ziffern(Jahr) + " – " + Region + (MitSonne ? ", " + Ort : "")));

@@ -18,6 +18,7 @@
 #include <QStyle>
 #include <QTimer>
 
+#include "core/version.h"
 #include "flightdiary/flugbuch_setup_form.h"
 #include "platform/page_output.h"
 #include "platform/printer.h"
@@ -81,7 +82,7 @@ TMainForm::~TMainForm() { FormDestroy(); }
 
 void TMainForm::CreateControls() {
   setObjectName(QStringLiteral("MainForm"));
-  setWindowTitle(QStringLiteral("Jahrweiser 1.9  (Autor: Fendrach)"));
+  setWindowTitle(QStringLiteral("Jahrweiser " JAHRWEISER_VERSION "  (Autor: Fendrach)"));
 
   MainScrollBox = new QScrollArea(this);
   MainScrollBox->setObjectName(QStringLiteral("MainScrollBox"));
