@@ -1,8 +1,9 @@
 // Serial day numbers: whole days since 1 January 1970 (Gregorian), the count of H. Hinnant's
-// "chrono-Compatible Low-Level Date Algorithms" (days_from_civil, civil_from_days, and the
-// Julian pair of his julian.h). Each conversion counts the year from 1 March, so that the leap
-// day comes last, and splits the days into eras: 400 Gregorian years of 146097 days, or 4 Julian
-// years of 1461 days. The intermediates' ranges are noted beside them.
+// "chrono-Compatible Low-Level Date Algorithms" (days_from_civil, and the Julian one of his
+// julian.h). Each conversion counts the year from 1 March, so that the leap day comes last, and
+// splits the days into eras: 400 Gregorian years of 146097 days, or 4 Julian years of 1461 days.
+// The way back from a day number is the same count in C. Neri's and L. Schneider's faster form.
+// The intermediates' ranges are noted beside them.
 //
 // The calendar of this system is Julian up to 4 October 1582 and Gregorian from 15 October 1582
 // (DayNumber). Operations that count deliberately otherwise around 1582 (the weekday, the day
@@ -45,17 +46,25 @@ constexpr int32_t DaysFromGregorian(int32_t y, int32_t m, int32_t d) {
   return era * 146097 + doe - 719468;
 }
 
-// The proleptic Gregorian date of a day number.
+// The proleptic Gregorian date of a day number. The way back takes C. Neri's and L. Schneider's
+// form of the same count ("Euclidean affine functions and their application to calendar
+// algorithms", 2022; libstdc++'s chrono has it): the days are shifted by whole eras so that
+// unsigned 32-bit arithmetic holds, and every division is a multiplication and a shift.
 constexpr YearMonthDay GregorianFromDays(int32_t z) {
-  z += 719468;
-  const int32_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const int32_t doe = z - era * 146097;                                       // [0, 146096]
-  const int32_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
-  const int32_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);                // [0, 365]
-  const int32_t mp = (5 * doy + 2) / 153;                                     // [0, 11]
-  const int32_t d = doy - (153 * mp + 2) / 5 + 1;                             // [1, 31]
-  const int32_t m = mp < 10 ? mp + 3 : mp - 9;                                // [1, 12]
-  return {yoe + era * 400 + (m <= 2), m, d};
+  constexpr uint32_t ERAS = 82;  // days from the year -32800 on: day numbers down to -12.7 million
+  const uint32_t n = static_cast<uint32_t>(int64_t{z} + 719468 + 146097 * ERAS);  // from 1 March
+  const uint32_t n1 = 4 * n + 3;
+  const uint32_t c = n1 / 146097;                              // centuries
+  const uint32_t nc = n1 % 146097 / 4;                         // [0, 36524]
+  const uint64_t p2 = uint64_t{2939745} * (4 * nc + 3);
+  const uint32_t yoc = static_cast<uint32_t>(p2 >> 32);        // [0, 99]
+  const uint32_t doy = static_cast<uint32_t>(p2) / 2939745 / 4;  // [0, 365], from 1 March
+  const uint32_t n3 = 2141 * doy + 197913;
+  const uint32_t mp = n3 >> 16;                                // [3, 14], from March
+  const uint32_t d = (n3 & 0xFFFF) / 2141;                     // [0, 30]
+  const uint32_t jf = doy >= 306;                              // January or February
+  return {static_cast<int32_t>(100 * c + yoc + jf) - static_cast<int32_t>(400 * ERAS),
+          static_cast<int32_t>(jf ? mp - 12 : mp), static_cast<int32_t>(d + 1)};
 }
 
 // Days since 1 January 1970 (Gregorian) of a date of the proleptic Julian calendar.
@@ -68,17 +77,19 @@ constexpr int32_t DaysFromJulian(int32_t y, int32_t m, int32_t d) {
   return era * 1461 + doe - 719470;
 }
 
-// The proleptic Julian date of a day number.
+// The proleptic Julian date of a day number, in the same form.
 constexpr YearMonthDay JulianFromDays(int32_t z) {
-  z += 719470;
-  const int32_t era = (z >= 0 ? z : z - 1460) / 1461;
-  const int32_t doe = z - era * 1461;              // [0, 1460]
-  const int32_t yoe = (doe - doe / 1460) / 365;    // [0, 3]
-  const int32_t doy = doe - 365 * yoe;             // [0, 365]
-  const int32_t mp = (5 * doy + 2) / 153;          // [0, 11]
-  const int32_t d = doy - (153 * mp + 2) / 5 + 1;  // [1, 31]
-  const int32_t m = mp < 10 ? mp + 3 : mp - 9;     // [1, 12]
-  return {yoe + era * 4 + (m <= 2), m, d};
+  constexpr uint32_t CYCLES = 8192;  // days from the year -32768 on: day numbers down to -12.7 million
+  const uint32_t n = static_cast<uint32_t>(int64_t{z} + 719470 + 1461 * CYCLES);  // from 1 March
+  const uint32_t n1 = 4 * n + 3;
+  const uint32_t y = n1 / 1461;                 // years
+  const uint32_t doy = n1 % 1461 / 4;           // [0, 365], from 1 March
+  const uint32_t n3 = 2141 * doy + 197913;
+  const uint32_t mp = n3 >> 16;                 // [3, 14], from March
+  const uint32_t d = (n3 & 0xFFFF) / 2141;      // [0, 30]
+  const uint32_t jf = doy >= 306;               // January or February
+  return {static_cast<int32_t>(y + jf) - static_cast<int32_t>(4 * CYCLES), static_cast<int32_t>(jf ? mp - 12 : mp),
+          static_cast<int32_t>(d + 1)};
 }
 
 static_assert(DaysFromGregorian(1970, 1, 1) == 0 && DaysFromJulian(1969, 12, 19) == 0);
@@ -120,14 +131,33 @@ constexpr bool IsCalendarDate(const DateRec& Date) {
   return Date.Month >= 1 && Date.Month <= 12 && Date.Day >= 1 && DateOfDayNumber(DayNumber(Date)) == Date;
 }
 
+// Day number of 1 January of a year y >= 0: 365 days a year and the leap days of the years before
+// it. Counted from the year -1 (Julian) or -400 (Gregorian), so that every division works on a
+// non-negative number; the same as DaysFromJulian(y, 1, 1) and DaysFromGregorian(y, 1, 1) in fewer
+// steps.
+constexpr int32_t JulianNewYear(int32_t y) { return 365 * y + (y + 3) / 4 - 719530; }
+constexpr int32_t GregorianNewYear(int32_t y) {
+  const int32_t p = y + 399;
+  return 365 * y + p / 4 - p / 100 + p / 400 - 96 - 719528;
+}
+static_assert(JulianNewYear(0) == DaysFromJulian(0, 1, 1) && JulianNewYear(1582) == DaysFromJulian(1582, 1, 1) &&
+              JulianNewYear(65535) == DaysFromJulian(65535, 1, 1));
+static_assert(GregorianNewYear(0) == DaysFromGregorian(0, 1, 1) && GregorianNewYear(1) == DaysFromGregorian(1, 1, 1) &&
+              GregorianNewYear(1900) == DaysFromGregorian(1900, 1, 1) &&
+              GregorianNewYear(2000) == DaysFromGregorian(2000, 1, 1) &&
+              GregorianNewYear(65535) == DaysFromGregorian(65535, 1, 1));
+
 // Day number of 1 January of Year in the calendar of the date (Year, Month, Day): for a Gregorian
 // date of 1582 the Gregorian 1 January 1582, which is Julian 22 December 1581.
 constexpr int32_t NewYearInCalendarOf(int32_t Year, int32_t Month, int32_t Day) {
-  return IsGregorianDate(Year, Month, Day) ? DaysFromGregorian(Year, 1, 1) : DaysFromJulian(Year, 1, 1);
+  return IsGregorianDate(Year, Month, Day) ? GregorianNewYear(Year) : JulianNewYear(Year);
 }
 
 // Weekday of a day number, 1 Monday ... 7 Sunday: 1 January 1970 was a Thursday.
-constexpr uint8_t WeekdayOfDayNumber(int64_t z) { return static_cast<uint8_t>(FloorMod(z + 3, 7) + 1); }
+// (Whole weeks are added so that the remainder is taken of a positive number.)
+constexpr uint8_t WeekdayOfDayNumber(int32_t z) {
+  return static_cast<uint8_t>((int64_t{z} + 3 + 7 * (int64_t{1} << 31)) % 7 + 1);
+}
 
 // ---- Julian dates -----------------------------------------------------------------------------
 

@@ -53,10 +53,12 @@ constexpr int32_t REFORM_GAP = 10;
 // Day count of a date; out-of-range fields are taken arithmetically (day 0 is the last day of
 // the previous month, month 13 January of the next year).
 int32_t DayCountWithoutGap(int32_t Year, int32_t Month, int32_t Day) {
-  const int32_t m0 = Month - 1;
-  const int32_t YearShift = static_cast<int32_t>(FloorDiv(m0, 12));
-  Year += YearShift;
-  Month = m0 - 12 * YearShift + 1;  // [1, 12]
+  if (Month < JAN || Month > DEZ) {
+    const int32_t m0 = Month - 1;
+    const int32_t YearShift = static_cast<int32_t>(FloorDiv(m0, 12));
+    Year += YearShift;
+    Month = m0 - 12 * YearShift + 1;  // [1, 12]
+  }
   const int32_t z = DayNumber(Year, Month, Day);
   return IsGregorianDate(Year, Month, Day) ? z + REFORM_GAP : z;
 }
@@ -104,9 +106,11 @@ int32_t ReadField(std::u16string& Rest, bool ShortenWhole) {
   return Value;
 }
 
-std::u16string LastTwo(const std::u16string& Prefix, int32_t Value) {
-  const std::u16string Text = Prefix + L_STR_CnvIntegerToStr(Value);
-  return Text.substr(Text.size() - 2);
+// The last two characters of Prefix followed by the decimal text of Value, for a two-character
+// Prefix of blanks or zeros: the tens digit (or the fill) and the units digit.
+void LastTwo(char16_t* Out, char16_t Fill, int32_t Value) {
+  Out[0] = Value >= 10 ? static_cast<char16_t>(u'0' + Value / 10 % 10) : Fill;
+  Out[1] = static_cast<char16_t>(u'0' + Value % 10);
 }
 
 }  // namespace
@@ -141,7 +145,7 @@ int32_t L_CALEND_GetDayDifference(const DateRec* FormerDate_p, const DateRec* No
   // October 1582 the dropped days count, and between two years before 1583 a leap day of the
   // Julian calendar alone does not.
   auto DifferenceDayNumber = [](const DateRec* d) {  // within +-25 million for every year 0-65535
-    return DaysFromGregorian(d->Year, JAN, 1) + L_CALEND_GetDayOfYear(d) + JahrNullVersatz(d->Year);
+    return GregorianNewYear(d->Year) + L_CALEND_GetDayOfYear(d) + JahrNullVersatz(d->Year);
   };
   return DifferenceDayNumber(NowDate_p) - DifferenceDayNumber(FormerDate_p);
 }
@@ -220,14 +224,27 @@ void L_CALEND_TimeOffset(DateRec* date_p, TimeRec* time_p, int32_t OffsetSec) {
 }
 
 std::u16string L_CALEND_GetDateString(const DateRec* date_p) {
-  return LastTwo(u"00", date_p->Day) + u"." + LastTwo(u"00", date_p->Month) + u"." + LastTwo(u"00", date_p->Year);
+  char16_t Text[8] = {0, 0, u'.', 0, 0, u'.', 0, 0};
+  LastTwo(Text, u'0', date_p->Day);
+  LastTwo(Text + 3, u'0', date_p->Month);
+  LastTwo(Text + 6, u'0', date_p->Year);
+  return std::u16string(Text, 8);
 }
 
 std::u16string L_CALEND_GetTimeString(const TimeRec* time_p) {
-  return u"   " + LastTwo(u"  ", time_p->Hour) + u":" + LastTwo(u"00", time_p->Min);
+  char16_t Text[8] = {u' ', u' ', u' ', 0, 0, u':', 0, 0};
+  LastTwo(Text + 3, u' ', time_p->Hour);
+  LastTwo(Text + 6, u'0', time_p->Min);
+  return std::u16string(Text, 8);
 }
 
-std::u16string L_CALEND_GetShortTimeString(const TimeRec* time_p) { return L_STR_Unblank(L_CALEND_GetTimeString(time_p)); }
+std::u16string L_CALEND_GetShortTimeString(const TimeRec* time_p) {
+  // L_CALEND_GetTimeString without its blanks: the leading three, and the hour's when it has one digit.
+  char16_t Text[5] = {0, 0, u':', 0, 0};
+  LastTwo(Text, u' ', time_p->Hour);
+  LastTwo(Text + 3, u'0', time_p->Min);
+  return Text[0] == u' ' ? std::u16string(Text + 1, 4) : std::u16string(Text, 5);
+}
 
 std::u16string L_CALEND_GetYearStr(const DateRec* date_p) {
   return L_STR_FillLeftWithO(L_STR_CnvIntegerToStr(date_p->Year), 4);
@@ -285,12 +302,13 @@ void L_CALEND_CnvJulianDateToDate(long double JulianDate, DateRec* date_p, TimeR
     return;
   }
 
-  // Both terms are whole multiples of the finer spacing of the two, so the difference is exact,
-  // and so is the fraction of the day.
-  const long double Tage = JulianDate - JulianDateOfDayNumber(0);
-  const int32_t Tag = static_cast<int32_t>(std::floor(Tage));
-  const long double F = Tage - Tag;
-  *date_p = DateOfDayNumber(Tag);
+  // Days since 1 January 1: both terms are whole multiples of the Julian date's spacing, so the
+  // difference is exact, and so is the fraction of the day. It is never negative, so the
+  // conversion's truncation is the floor.
+  const long double Tage = JulianDate - JD_CALENDAR_FIRST;
+  const long double Ganz = std::trunc(Tage);
+  const long double F = Tage - Ganz;
+  *date_p = DateOfDayNumber(static_cast<int32_t>(Ganz) + DaysFromJulian(1, JAN, 1));
 
   // Truncated to whole seconds. The fraction of a day carries the rounding error of the Julian
   // date (about 1e-7 s near year 65535), so 10 microseconds below a whole second count as that

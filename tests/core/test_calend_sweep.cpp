@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/l_calend.h"
+#include "core/l_str.h"
 
 void PrintTo(const DateRec& d, std::ostream* os) { *os << int{d.Day} << "." << int{d.Month} << "." << d.Year; }
 
@@ -207,6 +208,31 @@ TEST(CalendSweepTest, FieldsOutOfRange) {
         const std::string Was = Check(d, Base);
         if (!Was.empty() && ++Fehler <= MAX_FEHLER) ADD_FAILURE() << Text(d) << ":" << Was;
       }
+    }
+  }
+}
+
+// The text forms for every value a field can hold, against their formulas: each field's decimal
+// text after two zeros (or two blanks for the hour), cut to its last two characters.
+TEST(CalendSweepTest, TextFormsOfEveryField) {
+  auto LastTwo = [](const std::u16string& Prefix, int32_t Value) {
+    const std::u16string Text = Prefix + L_STR_CnvIntegerToStr(Value);
+    return Text.substr(Text.size() - 2);
+  };
+  for (int32_t Hour = 0; Hour <= 255; ++Hour) {
+    for (int32_t Min = 0; Min <= 255; ++Min) {
+      const TimeRec t{0, static_cast<uint8_t>(Min), static_cast<uint8_t>(Hour)};
+      const std::u16string Expected = u"   " + LastTwo(u"  ", Hour) + u":" + LastTwo(u"00", Min);
+      ASSERT_EQ(L_CALEND_GetTimeString(&t), Expected) << Hour << ":" << Min;
+      ASSERT_EQ(L_CALEND_GetShortTimeString(&t), L_STR_Unblank(Expected)) << Hour << ":" << Min;
+    }
+  }
+  for (int32_t Year = 0; Year <= 65535; Year += 7) {
+    for (int32_t Field = 0; Field <= 255; ++Field) {
+      const DateRec d{static_cast<uint8_t>(Field), static_cast<uint8_t>(255 - Field), static_cast<uint16_t>(Year)};
+      ASSERT_EQ(L_CALEND_GetDateString(&d),
+                LastTwo(u"00", Field) + u"." + LastTwo(u"00", 255 - Field) + u"." + LastTwo(u"00", Year))
+          << Text(d);
     }
   }
 }
