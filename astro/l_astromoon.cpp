@@ -63,15 +63,62 @@ struct WalkType {
   std::array<long double, BLOCK + 1> Sums{};  // running sum after BlockIndex * BLOCK + j steps
 };
 
+// The last forward search of each type: for any later moment up to its event, that event is
+// again the first at or after the moment (the sums only grow), as when the year sheet asks day
+// after day.
+struct LastForwardType {
+  bool Known = false;
+  long double From = 0;   // the moment asked for
+  long double Event = 0;  // the first event at or after it
+};
+
 struct MoonCacheType {
   std::array<bool, 5> ReferenceKnown{};
   std::array<long double, 5> Reference{};
   std::array<WalkType, 5> Forward;
   std::array<WalkType, 5> Backward;
+  std::array<LastForwardType, 5> LastForward;
 };
 
-// Module state; L_ASTROMOON_ResetCache empties it.
+// The conversions of the last moment asked for and of the last event found: the year sheet asks
+// for all four types from one moment, and day after day finds the same events.
+struct ConversionCacheType {
+  bool MomentKnown = false;
+  DateRec MomentDate{};
+  TimeRec MomentTime{};
+  long double MomentJD = 0;
+  std::array<bool, 5> EventKnown{};
+  std::array<long double, 5> EventJulianDay{};
+  std::array<DateRec, 5> EventDate{};
+  std::array<TimeRec, 5> EventTime{};
+};
+
+// Module state; L_ASTROMOON_ResetCache empties both.
 MoonCacheType Cache;
+ConversionCacheType Conversions;
+
+long double MomentJulianDay(const DateRec* Date, const TimeRec* Time) {
+  ConversionCacheType& c = Conversions;
+  if (!c.MomentKnown || c.MomentDate != *Date || c.MomentTime != *Time) {
+    c.MomentJD = L_CALEND_CnvDateToJulianDate(Date, Time);
+    c.MomentDate = *Date;
+    c.MomentTime = *Time;
+    c.MomentKnown = true;
+  }
+  return c.MomentJD;
+}
+
+void EventDateTime(int32_t Index, long double JulianDay, DateRec* Date, TimeRec* Time) {
+  ConversionCacheType& c = Conversions;
+  const size_t i = static_cast<size_t>(Index);
+  if (!c.EventKnown[i] || c.EventJulianDay[i] != JulianDay) {
+    L_CALEND_CnvJulianDateToDate(JulianDay, &c.EventDate[i], &c.EventTime[i]);
+    c.EventJulianDay[i] = JulianDay;
+    c.EventKnown[i] = true;
+  }
+  *Date = c.EventDate[i];
+  *Time = c.EventTime[i];
+}
 
 // Running sums of block Index, from its checkpoint on; returns the sum after the block.
 long double FillBlock(WalkType& W, int64_t Index, bool Forwards, int32_t MoonPhaseType) {
@@ -179,7 +226,13 @@ long double L_ASTROMOON_GetMoonPhaseJulianDay(long double ActualJulianDay, int32
   }
   const long double Reference = Cache.Reference[static_cast<size_t>(s)];
   if (Reference < ActualJulianDay) {
-    return SearchForward(Cache.Forward[static_cast<size_t>(s)], Reference, ActualJulianDay, Type);
+    LastForwardType& Last = Cache.LastForward[static_cast<size_t>(s)];
+    if (!(Last.Known && Last.From <= ActualJulianDay && ActualJulianDay <= Last.Event)) {
+      Last.Event = SearchForward(Cache.Forward[static_cast<size_t>(s)], Reference, ActualJulianDay, Type);
+      Last.From = ActualJulianDay;
+      Last.Known = true;
+    }
+    return Last.Event;
   }
   if (Reference == ActualJulianDay) {
     // The reference event itself lies at the moment.
@@ -201,7 +254,7 @@ void L_ASTROMOON_GetNextMoonPhase(const DateRec* ActualDatePtr, const TimeRec* A
     Zone += 1;
   }
   const long double ZoneDays = static_cast<long double>(Zone) / 24;
-  const long double ActualJulianDay = L_CALEND_CnvDateToJulianDate(ActualDatePtr, ActualTimePtr) - ZoneDays;
+  const long double ActualJulianDay = MomentJulianDay(ActualDatePtr, ActualTimePtr) - ZoneDays;
   const long double Local = L_ASTROMOON_GetMoonPhaseJulianDay(ActualJulianDay, MoonPhaseType) + ZoneDays;
 
   if (Local >= JD_CALENDAR_END) {
@@ -211,10 +264,11 @@ void L_ASTROMOON_GetNextMoonPhase(const DateRec* ActualDatePtr, const TimeRec* A
     *MoonPhaseDatePtr = DateRec{1, 1, 1};
     *MoonPhaseTimePtr = TimeRec{0, 0, 0};
   } else {
-    L_CALEND_CnvJulianDateToDate(Local, MoonPhaseDatePtr, MoonPhaseTimePtr);
+    EventDateTime(Slot(MoonPhaseType), Local, MoonPhaseDatePtr, MoonPhaseTimePtr);
   }
 }
 
 void L_ASTROMOON_ResetCache() {
   Cache = MoonCacheType{};
+  Conversions = ConversionCacheType{};
 }

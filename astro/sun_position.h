@@ -19,10 +19,12 @@ long double Erdachse(long double EphemeridenZeit);
 struct SonnenOrtTyp {
   long double MittlereAnomalie;  // M, radians, [0, 2 pi)
   long double Laenge;            // ecliptic longitude from the vernal equinox, radians, [0, 2 pi)
-  long double SinLaenge;         // its sine
+  long double SinLaenge;         // its sine and cosine
+  long double CosLaenge;
   long double Deklination;       // radians, north positive, [-pi/2, pi/2]
 };
 
-// The sun at EphemeridenZeit (Julian centuries since J2000) for the obliquity NeigungErdachse
-// (radians).
-SonnenOrtTyp SonnenOrt(long double EphemeridenZeit, long double NeigungErdachse);
+// The sun at EphemeridenZeit (Julian centuries since J2000), for an obliquity of the ecliptic
+// whose sine is SinNeigung (the caller keeps the angle: the sunrise needs its cosine too, the
+// equinox search holds it fixed).
+SonnenOrtTyp SonnenOrt(long double EphemeridenZeit, long double SinNeigung);

@@ -33,8 +33,8 @@ bool L_CALEND_CalcSeasonBegin2(int32_t Year, int32_t Season, int32_t ZeitZone, T
   DateRec Datum{18, MAR, static_cast<uint16_t>(Year)};
   TimeRec Zeit{0, 0, 0};
   const long double Start = (L_CALEND_CnvDateToJulianDate(&Datum, &Zeit) - JD2000) / JAHRHUNDERT_TAGE;
-  const long double NeigungErdachse = ERDACHSE_FEST * GRAD_ZU_RAD;
-  auto Deklination = [&](long double EphemeridenZeit) { return SonnenOrt(EphemeridenZeit, NeigungErdachse).Deklination; };
+  const long double SinNeigung = std::sin(ERDACHSE_FEST * GRAD_ZU_RAD);
+  auto Deklination = [&](long double EphemeridenZeit) { return SonnenOrt(EphemeridenZeit, SinNeigung).Deklination; };
   const long double EphemeridenZeit = SucheAnstieg(Deklination, Start, TAGUNDNACHTGLEICHE_SUCHE);
 
   // The Julian-date conversion begins with the year 1; in the leap year 0, once February is
