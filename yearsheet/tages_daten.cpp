@@ -48,9 +48,15 @@ TimeRec Uhrzeit(const char16_t* Text) {
 
 bool ZeilenDatum(int32_t Jahr, int32_t Monat, int32_t Tag, DateRec* DatumPtr) {
   if (Monat < 1 || Monat > 12 || Tag < 1 || Tag > 31) return false;
-  *DatumPtr = DateRec{};
-  L_CALEND_ParseDate(DatumPtr, L_STR_CnvIntegerToStr(Tag) + u"." + L_STR_CnvIntegerToStr(Monat) + u"." +
-                                   L_STR_CnvIntegerToStr(Jahr));
+  // What L_CALEND_ParseDate reads from the line's text Tag "." Monat "." Jahr: day and month as
+  // they are, the low 16 bits of the year, a year below 80 as 20xx and below 100 as 19xx.
+  uint16_t Gelesen = static_cast<uint16_t>(Jahr);
+  if (Gelesen < 80) {
+    Gelesen += 2000;
+  } else if (Gelesen < 100) {
+    Gelesen += 1900;
+  }
+  *DatumPtr = {static_cast<uint8_t>(Tag), static_cast<uint8_t>(Monat), Gelesen};
   // Past the end of the month, and the days dropped by the calendar reform, stay as empty lines.
   return IsCalendarDate(*DatumPtr);
 }
