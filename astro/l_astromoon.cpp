@@ -197,8 +197,8 @@ long double L_ASTROMOON_GetLunation(int32_t LunationSubIndex, int32_t LunationMa
 }
 
 std::u16string_view MoonPhaseName(int32_t MoonPhaseType) {
-  static constexpr std::u16string_view Names[LAST_QUARTER_MOON + 1] = {u"", u"Neumond", u"zunehmender Mond", u"Vollmond",
-                                                                        u"abnehmender Mond"};
+  static constexpr std::u16string_view Names[LAST_QUARTER_MOON + 1] = {
+      u"", u"Neumond", u"zunehmender Mond", u"Vollmond", u"abnehmender Mond"};
   return Names[Slot(MoonPhaseType)];
 }
 

@@ -9,10 +9,10 @@
 // (DayNumber). Operations that count deliberately otherwise around 1582 (the weekday, the day
 // difference, the offsets; core/l_calend.cpp) are small adapters over these functions.
 //
-// Every function takes the fields of any DateRec, out-of-range values included: days count on
-// linearly (day 0 is the last day of the month before), month 0 is December of the year before,
-// months 13 and 14 are January and February of the next year, and later months run on as
-// 30.6-day months. For years 0-65535 with such fields every result fits 32 bits.
+// The conversions from a date take the fields of any DateRec, out-of-range values included:
+// days count on linearly (day 0 is the last day of the month before), month 0 is December of the
+// year before, months 13 and 14 are January and February of the next year, and later months run
+// on as 30.6-day months. For years 0-65535 with such fields every result fits 32 bits.
 #pragma once
 
 #include <cstdint>
@@ -26,9 +26,8 @@ static_assert(std::numeric_limits<decltype(DateRec::Month)>::max() == 255);
 static_assert(std::numeric_limits<decltype(DateRec::Year)>::max() == 65535 &&
               std::numeric_limits<decltype(DateRec::Year)>::min() == 0);
 
-// Division rounding toward minus infinity, and its remainder (the sign of b); b != 0.
+// Division rounding toward minus infinity; b != 0.
 constexpr int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0); }
-constexpr int64_t FloorMod(int64_t a, int64_t b) { return a - FloorDiv(a, b) * b; }
 
 struct YearMonthDay {
   int32_t Year;

@@ -35,7 +35,9 @@ YearMonthDay Next(YearMonthDay d, bool Gregorian) {
   return d;
 }
 
-bool Same(const YearMonthDay& a, const YearMonthDay& b) { return a.Year == b.Year && a.Month == b.Month && a.Day == b.Day; }
+bool Same(const YearMonthDay& a, const YearMonthDay& b) {
+  return a.Year == b.Year && a.Month == b.Month && a.Day == b.Day;
+}
 
 // Known days: Julian day numbers less 2440588 (the Julian day number of 1 January 1970).
 TEST(DayNumberTest, KnownDays) {
@@ -100,8 +102,8 @@ TEST(DayNumberTest, TheCalendarOfTheSystem) {
   for (int32_t z = First; z <= Last && Fehler < 5; ++z) {
     const bool Gregorian = z >= FIRST_GREGORIAN_DAY;
     const DateRec d = DateOfDayNumber(z);
-    const bool Ok = d.Year == Expected.Year && d.Month == Expected.Month && d.Day == Expected.Day && DayNumber(d) == z &&
-                    WeekdayOfDayNumber(z + 1) == WeekdayOfDayNumber(z) % 7 + 1;
+    const bool Ok = d.Year == Expected.Year && d.Month == Expected.Month && d.Day == Expected.Day &&
+                    DayNumber(d) == z && WeekdayOfDayNumber(z + 1) == WeekdayOfDayNumber(z) % 7 + 1;
     if (!Ok && ++Fehler <= 5) ADD_FAILURE() << z << " gives " << testing::PrintToString(d);
     Expected = Next(Expected, Gregorian);
     if (z + 1 == FIRST_GREGORIAN_DAY) Expected = {1582, 10, 15};
@@ -129,13 +131,10 @@ TEST(DayNumberTest, FieldsOutOfRangeCountOn) {
 
 TEST(DayNumberTest, FloorDivision) {
   const struct {
-    int64_t a, b, Div, Mod;
-  } Cases[] = {{7, 2, 3, 1}, {-7, 2, -4, 1}, {7, -2, -4, -1}, {-7, -2, 3, -1}, {-86400, 86400, -1, 0},
-               {-1, 86400, -1, 86399}, {0, 7, 0, 0}, {INT64_MIN, 1, INT64_MIN, 0}};
-  for (const auto& c : Cases) {
-    EXPECT_EQ(FloorDiv(c.a, c.b), c.Div) << c.a << " / " << c.b;
-    EXPECT_EQ(FloorMod(c.a, c.b), c.Mod) << c.a << " % " << c.b;
-  }
+    int64_t a, b, Div;
+  } Cases[] = {{7, 2, 3},   {-7, 2, -4}, {7, -2, -4}, {-7, -2, 3}, {-86400, 86400, -1}, {-1, 86400, -1},
+               {0, 7, 0},   {6, 7, 0},   {INT64_MIN, 1, INT64_MIN}};
+  for (const auto& c : Cases) EXPECT_EQ(FloorDiv(c.a, c.b), c.Div) << c.a << " / " << c.b;
 }
 
 TEST(DayNumberTest, DateRecordsCompareByAllFields) {

@@ -28,8 +28,8 @@ long double RefInPi(long double x) {
 
 long double RefDeklination(long double T) {
   const long double M = RefInPi(ZWEI_PI * (0.993133L + 99.997361L * T));
-  const long double L =
-      RefInPi(ZWEI_PI * (0.7859453L + M / ZWEI_PI + (6893 * std::sin(M) + 72 * std::sin(2 * M) + 6191.2L * T) / 1296000));
+  const long double Bogensekunden = 6893 * std::sin(M) + 72 * std::sin(2 * M) + 6191.2L * T;
+  const long double L = RefInPi(ZWEI_PI * (0.7859453L + M / ZWEI_PI + Bogensekunden / 1296000));
   return std::asin(std::sin(23.43929111L * 0.017453292519943295769L) * std::sin(L));
 }
 
