@@ -52,7 +52,7 @@ constexpr int32_t REFORM_GAP = 10;
 
 // Day count of a date; out-of-range fields are taken arithmetically (day 0 is the last day of
 // the previous month, month 13 January of the next year).
-int32_t DayCountWithoutGap(int32_t Year, int32_t Month, int32_t Day) {
+constexpr int32_t DayCountWithoutGap(int32_t Year, int32_t Month, int32_t Day) {
   if (Month < JAN || Month > DEZ) {
     const int32_t m0 = Month - 1;
     const int32_t YearShift = static_cast<int32_t>(FloorDiv(m0, 12));
@@ -71,8 +71,10 @@ DateRec DateWithoutGap(int32_t Days) {
 }
 
 // The offsets' range, 1 January 0 .. 31 December 65535, counted from its first day.
-const int32_t FIRST_DAY = DayCountWithoutGap(0, JAN, 1);
-const int64_t DAYS_IN_RANGE = int64_t{DayCountWithoutGap(65535, DEZ, 31)} - FIRST_DAY + 1;
+constexpr int32_t FIRST_DAY = DayCountWithoutGap(0, JAN, 1);
+constexpr int64_t DAYS_IN_RANGE = int64_t{DayCountWithoutGap(65535, DEZ, 31)} - FIRST_DAY + 1;
+static_assert(DayCountWithoutGap(1582, OKT, 5) == DayCountWithoutGap(1582, OKT, 4) + 1);
+static_assert(DayCountWithoutGap(1582, OKT, 15) == DayCountWithoutGap(1582, OKT, 14) + 1);
 
 int64_t DayCount(const DateRec* date_p) {
   return int64_t{DayCountWithoutGap(date_p->Year, date_p->Month, date_p->Day)} - FIRST_DAY;
