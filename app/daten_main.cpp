@@ -2,12 +2,9 @@
 // built-in tables. Reads moon-phase tables and writes the lunation table text, checks the
 // built-in table, and draws the lunation and equinox charts as PNG. The text commands need no
 // display and no Qt at all; the charts are drawn offscreen.
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <cctype>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,8 +13,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/page_output.h"
-#include "platform/qt_canvas.h"
+#include "app/befehlszeile.h"
+#include "app/offscreen_qt.h"
+#include "platform/bild_datei.h"
+#include "platform/qt/qt_canvas.h"
 #include "platform/text_file.h"
 #include "tools/data_folder.h"
 #include "tools/equinox_tool.h"
@@ -26,57 +25,24 @@
 namespace {
 
 constexpr const char* PROGRAMM = "jahrweiser-daten";
-constexpr int EXIT_DATEIFEHLER = 1;
-constexpr int EXIT_FALSCHE_ARGUMENTE = 2;
 constexpr int32_t MIN_PIXEL = 1;
 constexpr int32_t MAX_PIXEL = 10000;
-constexpr int64_t MAX_PIXEL_COUNT = 40000000;  // keeps a picture below about 160 MB
+constexpr int64_t MAX_PIXEL_ANZAHL = 40000000;  // keeps a picture below about 160 MB
+constexpr int32_t STANDARD_BREITE = 1164;        // of a chart without --width
+constexpr int32_t STANDARD_HOEHE = 887;
 
-const char* const HILFE =
-    "Usage: jahrweiser-daten COMMAND [OPTIONS]\n"
-    "\n"
-    "The astronomical data tools of Jahrweiser, for those who maintain its built-in moon and\n"
-    "equinox tables. Files not named on the command line are those of the data folder\n"
-    "%s\n"
-    "\n"
-    "Commands:\n"
-    "  lunation-table      read a moon-phase table and write the lengths of its lunations as the\n"
-    "                      source text of the built-in lunation table (up to 500 rows from 2010 on)\n"
-    "  lunation-table-old  the same in the older row format: one row per new moon, numbered from\n"
-    "                      the first new moon of March 2006 (1030), up to 501 rows from 2010 on\n"
-    "  check               compare the new moons computed from the built-in table, 2007 to 2099,\n"
-    "                      with the phases of a moon-phase table and write the report; a line\n"
-    "                      more than a minute off is marked \"ACHTUNG FEHLER\"\n"
-    "  lunation-chart      draw the lunation lengths of a moon-phase table, 2010 to 2050, as PNG\n"
-    "  equinox-chart       draw the vernal equinoxes of an equinox file against the computed\n"
-    "                      spring begins, 2002 to 2080, as PNG\n"
-    "\n"
-    "Options:\n"
-    "  --input FILE     the moon-phase table (default Neumond_UTC.txt); for equinox-chart the\n"
-    "                   equinox file (default Frühlingspunkt.txt)\n"
-    "  --output FILE    where to write: lunation-table and lunation-table-old default to\n"
-    "                   LunationList.txt, check to Moon.txt; the charts need a name ending in .png\n"
-    "  --moon FILE      equinox-chart: the moon-phase table for the moon curves (default\n"
-    "                   Neumond_UTC.txt when it exists; without one the moon curves stay flat)\n"
-    "  --seed N         lunation-table: seed of the pseudo-random seconds added to each phase,\n"
-    "                   0 to 4294967295 (default: the clock, so two runs differ in the last digits)\n"
-    "  --width PIXELS   the charts' width, 1 to 10000 (default 1164)\n"
-    "  --height PIXELS  the charts' height, 1 to 10000 (default 887); at most 40 million pixels\n"
-    "  -h, --help       show this help and stop\n"
-    "\n"
-    "Moon-phase table: one lunation a line, UTC; year in columns 2-7 (blank: the year before),\n"
-    "then new moon, first quarter, full moon and last quarter 18 columns apart from column 9,\n"
-    "each as \"Jan 15  07:11\" with an optional eclipse mark behind it. Equinox file: year in\n"
-    "columns 1-6, day of March in 9-10, hour in 12-13, minute in 15-16 (\"  2002  20 19:16\").\n"
-    "\n"
-    "Exit status: 0 done, 1 a file could not be read or written, 2 bad arguments.\n";
+// The commands, as given on the command line.
+constexpr const char* TABELLE = "lunation-table";
+constexpr const char* ALTE_TABELLE = "lunation-table-old";
+constexpr const char* PRUEFUNG = "check";
+constexpr const char* LUNATIONS_BILD = "lunation-chart";
+constexpr const char* FRUEHLINGS_BILD = "equinox-chart";
 
 enum class BefehlTyp { Tabelle, AlteTabelle, Pruefung, LunationsBild, FruehlingsBild };
 
 struct OptionenTyp {
   bool Hilfe = false;
-  std::optional<BefehlTyp> Befehl;
-  std::string BefehlName;
+  BefehlTyp Befehl = BefehlTyp::Tabelle;
   std::optional<std::filesystem::path> Eingabe;
   std::optional<std::filesystem::path> Ausgabe;
   std::optional<std::filesystem::path> Mond;
@@ -87,239 +53,261 @@ struct OptionenTyp {
 
 std::string Name(const std::filesystem::path& Datei) { return Datei.string(); }
 
-void Fehler(const std::string& Text) { std::fprintf(stderr, "%s: %s\n", PROGRAMM, Text.c_str()); }
-
-int Falsch(const std::string& Text) {
-  Fehler(Text);
-  std::fprintf(stderr, "Try '%s --help' for more information.\n", PROGRAMM);
-  return EXIT_FALSCHE_ARGUMENTE;
-}
-
 int DateiFehler(const std::string& Text) {
-  Fehler(Text);
-  return EXIT_DATEIFEHLER;
-}
-
-template <typename T>
-std::optional<T> Zahl(std::string_view Text, T Min, T Max) {
-  T Wert = 0;
-  const char* Ende = Text.data() + Text.size();
-  const auto [Stelle, Fehlercode] = std::from_chars(Text.data(), Ende, Wert);
-  if (Text.empty() || Fehlercode != std::errc() || Stelle != Ende || Wert < Min || Wert > Max) return std::nullopt;
-  return Wert;
-}
-
-std::optional<BefehlTyp> BefehlAusName(std::string_view Name) {
-  if (Name == "lunation-table") return BefehlTyp::Tabelle;
-  if (Name == "lunation-table-old") return BefehlTyp::AlteTabelle;
-  if (Name == "check") return BefehlTyp::Pruefung;
-  if (Name == "lunation-chart") return BefehlTyp::LunationsBild;
-  if (Name == "equinox-chart") return BefehlTyp::FruehlingsBild;
-  return std::nullopt;
+  Fehler(PROGRAMM, Text);
+  return EXIT_NICHT_GESCHRIEBEN;
 }
 
 bool IstBild(BefehlTyp Befehl) { return Befehl == BefehlTyp::LunationsBild || Befehl == BefehlTyp::FruehlingsBild; }
 
-// Whether an option belongs to the command.
-bool Passt(std::string_view Option, BefehlTyp Befehl) {
-  if (Option == "--input" || Option == "--output") return true;
-  if (Option == "--moon") return Befehl == BefehlTyp::FruehlingsBild;
-  if (Option == "--seed") return Befehl == BefehlTyp::Tabelle;
-  return IstBild(Befehl);  // --width, --height
+std::string Ordnertext() {
+  const std::filesystem::path Ordner = DatenOrdner();
+  return Ordner.empty() ? std::string("(keiner: es gibt keinen Home-Ordner)") : Name(Ordner);
 }
 
-// Parses the arguments; on a mistake writes the message and returns false.
+// Every command and option, in the order of the help, writing into O.
+BefehlszeileTyp Befehlszeile(OptionenTyp* O) {
+  BefehlszeileTyp B(PROGRAMM);
+  B.Aufruf({std::string(PROGRAMM) + " BEFEHL [OPTIONEN]"});
+  B.Beschreibung(
+      "Die astronomischen Datenwerkzeuge von Jahrweiser, für alle, die seine eingebauten Tabellen der Mondphasen "
+      "und der Frühlingspunkte pflegen. Dateien, die nicht auf der Befehlszeile stehen, sind die des Datenordners\n" +
+      Ordnertext());
+  B.Befehl(TABELLE,
+           "liest eine Mondphasentabelle und schreibt die Längen ihrer Lunationen als Quelltext der eingebauten "
+           "Lunationstabelle (bis zu 500 Zeilen ab 2010)");
+  B.Befehl(ALTE_TABELLE,
+           "dasselbe im älteren Zeilenformat: eine Zeile je Neumond, gezählt vom ersten Neumond im März 2006 (1030), "
+           "bis zu 501 Zeilen ab 2010");
+  B.Befehl(PRUEFUNG,
+           "vergleicht die Neumonde, die aus der eingebauten Tabelle folgen, 2007 bis 2099, mit den Phasen einer "
+           "Mondphasentabelle und schreibt den Bericht; eine Zeile, die mehr als eine Minute abweicht, ist mit "
+           "„ACHTUNG FEHLER“ markiert");
+  B.Befehl(LUNATIONS_BILD, "zeichnet die Lunationslängen einer Mondphasentabelle, 2010 bis 2050, als PNG");
+  B.Befehl(FRUEHLINGS_BILD,
+           "zeichnet die Frühlingspunkte einer Frühlingspunktdatei gegen die berechneten Frühlingsanfänge, 2002 bis "
+           "2080, als PNG");
+
+  B.Abschnitt("Optionen");
+  B.Text("--input", "DATEI",
+         "die Mondphasentabelle (Vorgabe Neumond_UTC.txt); bei equinox-chart die Frühlingspunktdatei (Vorgabe "
+         "Frühlingspunkt.txt)",
+         [O](std::string_view W) { O->Eingabe = std::filesystem::path(W); });
+  B.Text("--output", "DATEI",
+         "wohin geschrieben wird: lunation-table und lunation-table-old nach LunationList.txt, check nach Moon.txt; "
+         "die Diagramme brauchen einen Namen auf .png",
+         [O](std::string_view W) { O->Ausgabe = std::filesystem::path(W); });
+  B.NurFuer({FRUEHLINGS_BILD});
+  B.Text("--moon", "DATEI",
+         "nur equinox-chart: die Mondphasentabelle für die Mondkurven (Vorgabe Neumond_UTC.txt, wenn es sie gibt; "
+         "ohne sie bleiben die Mondkurven flach)",
+         [O](std::string_view W) { O->Mond = std::filesystem::path(W); });
+  B.NurFuer({TABELLE});
+  B.Zahl("--seed", "N",
+         "nur lunation-table: Startwert der Zufallssekunden, die jeder Phase zugeschlagen werden, " +
+             Bereich(0, UINT32_MAX) + " (Vorgabe: die Uhr, sodass zwei Läufe in den letzten Stellen verschieden sind)",
+         0, UINT32_MAX, [O](int64_t N) { O->Seed = uint32_t(N); });
+  B.NurFuer({LUNATIONS_BILD, FRUEHLINGS_BILD});
+  B.Zahl("--width", "PIXEL",
+         "Breite der Diagramme, " + Bereich(MIN_PIXEL, MAX_PIXEL) + " (Vorgabe " + std::to_string(STANDARD_BREITE) + ")",
+         MIN_PIXEL, MAX_PIXEL, [O](int64_t W) { O->Breite = int32_t(W); });
+  B.Zahl("--height", "PIXEL",
+         "Höhe der Diagramme, " + Bereich(MIN_PIXEL, MAX_PIXEL) + " (Vorgabe " + std::to_string(STANDARD_HOEHE) +
+             "); höchstens " + std::to_string(MAX_PIXEL_ANZAHL / 1000000) + " Millionen Pixel",
+         MIN_PIXEL, MAX_PIXEL, [O](int64_t H) { O->Hoehe = int32_t(H); });
+  B.NurFuer({});
+
+  B.Schluss(
+      "Mondphasentabelle: eine Lunation je Zeile, in UTC; das Jahr in den Spalten 2-7 (leer: das Jahr davor), dann "
+      "Neumond, erstes Viertel, Vollmond und letztes Viertel, 18 Spalten voneinander, ab Spalte 9, jeweils wie "
+      "\"Jan 15  07:11\" und wahlweise mit dem Zeichen einer Finsternis dahinter. Frühlingspunktdatei: das Jahr in "
+      "den Spalten 1-6, der Tag im März in 9-10, die Stunde in 12-13, die Minute in 15-16 (\"  2002  20 19:16\").\n"
+      "\n"
+      "Eine Datei, von der keine Zeile enthält, was der Befehl liest, wird abgewiesen, und nichts wird geschrieben; "
+      "sonst zählt der Befehl die übersprungenen Zeilen in seiner Meldung.");
+  B.Rueckgabe("fertig", "eine Datei konnte nicht gelesen oder geschrieben werden oder enthielt keine Daten");
+  return B;
+}
+
+// Parses the arguments; on a mistake the message and false.
 bool LiesArgumente(int argc, char** argv, OptionenTyp* Optionen, std::string* Meldung) {
-  std::vector<std::pair<std::string, std::string>> Werte;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view Arg = argv[i];
-    if (Arg == "-h" || Arg == "--help") {
-      Optionen->Hilfe = true;
-      return true;
-    }
-    if (!Arg.starts_with("-")) {
-      if (Optionen->Befehl) {
-        *Meldung = "unexpected argument '" + std::string(Arg) + "'";
-        return false;
-      }
-      Optionen->Befehl = BefehlAusName(Arg);
-      if (!Optionen->Befehl) {
-        *Meldung = "unknown command '" + std::string(Arg) + "'";
-        return false;
-      }
-      Optionen->BefehlName = std::string(Arg);
-      continue;
-    }
-    std::string_view OptionName = Arg;
-    std::optional<std::string_view> Wert;
-    if (const size_t Gleich = Arg.find('='); Arg.starts_with("--") && Gleich != std::string_view::npos) {
-      OptionName = Arg.substr(0, Gleich);
-      Wert = Arg.substr(Gleich + 1);
-    }
-    if (OptionName != "--input" && OptionName != "--output" && OptionName != "--moon" && OptionName != "--seed" &&
-        OptionName != "--width" && OptionName != "--height") {
-      *Meldung = "unknown argument '" + std::string(Arg) + "'";
-      return false;
-    }
-    if (!Wert) {
-      if (i + 1 >= argc) {
-        *Meldung = "'" + std::string(OptionName) + "' needs a value";
-        return false;
-      }
-      Wert = std::string_view(argv[++i]);
-    }
-    Werte.emplace_back(std::string(OptionName), std::string(*Wert));
+  BefehlszeileTyp B = Befehlszeile(Optionen);
+  if (!B.Lies(argc, argv, Meldung)) return false;
+  if (B.HilfeGefragt()) {
+    Optionen->Hilfe = true;
+    return true;
   }
-  if (!Optionen->Befehl) {
-    *Meldung = "no command given";
-    return false;
-  }
-  for (const auto& [Option, Wert] : Werte) {
-    if (!Passt(Option, *Optionen->Befehl)) {
-      *Meldung = "'" + Option + "' does not apply to '" + Optionen->BefehlName + "'";
-      return false;
-    }
-    if (Option == "--input" || Option == "--output" || Option == "--moon") {
-      if (Wert.empty()) {
-        *Meldung = "'" + Option + "' needs a file name";
-        return false;
-      }
-      const std::filesystem::path Datei(Wert);
-      (Option == "--input" ? Optionen->Eingabe : Option == "--output" ? Optionen->Ausgabe : Optionen->Mond) = Datei;
-    } else if (Option == "--seed") {
-      Optionen->Seed = Zahl<uint32_t>(Wert, 0, UINT32_MAX);
-      if (!Optionen->Seed) {
-        *Meldung = "'--seed' must be a whole number from 0 to 4294967295, not '" + Wert + "'";
-        return false;
-      }
-    } else {
-      const std::optional<int32_t> Pixel = Zahl<int32_t>(Wert, MIN_PIXEL, MAX_PIXEL);
-      if (!Pixel) {
-        *Meldung = "'" + Option + "' must be a whole number from 1 to 10000, not '" + Wert + "'";
-        return false;
-      }
-      (Option == "--width" ? Optionen->Breite : Optionen->Hoehe) = Pixel;
-    }
-  }
-  if (IstBild(*Optionen->Befehl)) {
+  const std::string& Befehl = B.GewaehlterBefehl();
+  Optionen->Befehl = Befehl == TABELLE        ? BefehlTyp::Tabelle
+                     : Befehl == ALTE_TABELLE ? BefehlTyp::AlteTabelle
+                     : Befehl == PRUEFUNG     ? BefehlTyp::Pruefung
+                     : Befehl == LUNATIONS_BILD ? BefehlTyp::LunationsBild
+                                              : BefehlTyp::FruehlingsBild;
+  if (IstBild(Optionen->Befehl)) {
     if (!Optionen->Ausgabe) {
-      *Meldung = "no output file given (--output FILE.png)";
+      *Meldung = "keine Ausgabedatei angegeben (--output DATEI.png)";
       return false;
     }
     std::string Endung = Optionen->Ausgabe->extension().string();
-    for (char& c : Endung) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : Endung) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
     if (Endung != ".png") {
-      *Meldung = "the chart is written as PNG: the name must end in .png, not '" + Name(*Optionen->Ausgabe) + "'";
+      *Meldung = "das Diagramm wird als PNG geschrieben: der Name muss auf .png enden, nicht '" +
+                 Name(*Optionen->Ausgabe) + "'";
       return false;
     }
-    if (int64_t(Optionen->Breite.value_or(1)) * Optionen->Hoehe.value_or(1) > MAX_PIXEL_COUNT) {
-      *Meldung = "a chart may have at most 40 million pixels";
+    if (int64_t{Optionen->Breite.value_or(STANDARD_BREITE)} * Optionen->Hoehe.value_or(STANDARD_HOEHE) >
+        MAX_PIXEL_ANZAHL) {
+      *Meldung = "ein Diagramm darf höchstens " + std::to_string(MAX_PIXEL_ANZAHL / 1000000) + " Millionen Pixel haben";
       return false;
     }
   }
   return true;
 }
 
-// A file of the data folder, created when missing, unless the command line names another.
-bool Ziel(const std::optional<std::filesystem::path>& Angabe, const char8_t* Vorgabe, std::filesystem::path* Datei,
+// A file named on the command line, else the file of that name in the data folder; false with
+// the reason when there is no data folder.
+bool Datei(const std::optional<std::filesystem::path>& Angabe, const char8_t* Vorgabe, std::filesystem::path* Pfad,
+           std::string* Meldung) {
+  *Pfad = Angabe ? *Angabe : DatenDatei(Vorgabe);
+  if (!Pfad->empty()) return true;
+  *Meldung = "es gibt keinen Datenordner (keinen Home-Ordner: HOME ist nicht gesetzt, und der Benutzer hat keinen "
+             "Eintrag in der Passwortdatenbank); bitte die Dateien mit --input und --output angeben";
+  return false;
+}
+
+// The output: a file of the data folder, created when missing, unless the command line names
+// another.
+bool Ziel(const std::optional<std::filesystem::path>& Angabe, const char8_t* Vorgabe, std::filesystem::path* Pfad,
           std::string* Meldung) {
-  if (Angabe) {
-    *Datei = *Angabe;
-    return true;
-  }
-  *Datei = DatenDatei(Vorgabe);
-  return LegeDatenOrdnerAn(Meldung);
+  if (!Datei(Angabe, Vorgabe, Pfad, Meldung)) return false;
+  return Angabe || LegeDatenOrdnerAn(Meldung);
 }
 
 bool Lies(const std::filesystem::path& Datei, std::vector<std::u16string>* Zeilen, std::string* Meldung) {
   return LoadLines(Datei, *Zeilen, Meldung);
 }
 
-// The only way a chart reaches the disk: a temporary file in the target's folder, renamed over
-// the target once it is complete.
-bool SchreibePng(const QImage& Bild, const std::filesystem::path& Datei, std::string* Meldung) {
-  QString Grund;
-  if (WritePictureFile(Bild, QFile::decodeName(Datei.c_str()), &Grund)) return true;
-  *Meldung = "cannot write '" + Name(Datei) + "': " + Grund.toStdString();
+// "3 Zeilen übersprungen".
+std::string Uebersprungen(const LeseBerichtTyp& Bericht) {
+  return std::to_string(Bericht.Uebersprungen) + (Bericht.Uebersprungen == 1 ? " Zeile" : " Zeilen") + " übersprungen";
+}
+
+// "(600 Zeilen gelesen, 3 Zeilen übersprungen)".
+std::string Gelesen(const LeseBerichtTyp& Bericht) {
+  return "(" + std::to_string(Bericht.Gelesen) + (Bericht.Gelesen == 1 ? " Zeile" : " Zeilen") + " gelesen, " +
+         Uebersprungen(Bericht) + ")";
+}
+
+// Refuses an input of which no line gave data: whatever would be made of it would replace a
+// good file by an empty one.
+bool HatDaten(const std::filesystem::path& Datei, const LeseBerichtTyp& Bericht, const char* Was,
+              std::string* Meldung) {
+  if (Bericht.Gelesen > 0) return true;
+  *Meldung = "keine Zeile von '" + Name(Datei) + "' enthält " + Was + " (" + Uebersprungen(Bericht) +
+             "); es wird nichts geschrieben";
   return false;
 }
 
 int Tabelle(const OptionenTyp& Optionen) {
-  const std::filesystem::path Eingabe = Optionen.Eingabe.value_or(DatenDatei(NEUMOND_DATEI));
   std::string Meldung;
+  std::filesystem::path Eingabe;
+  if (!Datei(Optionen.Eingabe, NEUMOND_DATEI, &Eingabe, &Meldung)) return DateiFehler(Meldung);
   std::vector<std::u16string> Zeilen;
   if (!Lies(Eingabe, &Zeilen, &Meldung)) return DateiFehler(Meldung);
-  std::filesystem::path Ausgabe;
-  if (!Ziel(Optionen.Ausgabe, LUNATION_LIST_DATEI, &Ausgabe, &Meldung)) return DateiFehler(Meldung);
   std::vector<std::u16string> Text;
+  LeseBerichtTyp Bericht;
   if (Optionen.Befehl == BefehlTyp::Tabelle) {
     ZufallsGenerator Zufall = Optionen.Seed ? ZufallsGenerator(*Optionen.Seed) : ZufallsGenerator::AusUhr();
-    Text = MoonTool::ReadMoonDataLines(Zeilen, std::ref(Zufall));
+    Text = MoonTool::ReadMoonDataLines(Zeilen, std::ref(Zufall), &Bericht);
   } else {
-    Text = MoonTool::ReadNewMoonLines(Zeilen);
+    Text = MoonTool::ReadNewMoonLines(Zeilen, &Bericht);
   }
+  if (!HatDaten(Eingabe, Bericht, "eine Mondphase", &Meldung)) return DateiFehler(Meldung);
+  const size_t Zeilenzahl = MoonTool::TabellenZeilen(Text);
+  if (Zeilenzahl == 0) {
+    return DateiFehler("'" + Name(Eingabe) + "' hat keinen Neumond ab 2010: die Tabelle wäre leer; es wird nichts "
+                       "geschrieben");
+  }
+  std::filesystem::path Ausgabe;
+  if (!Ziel(Optionen.Ausgabe, LUNATION_LIST_DATEI, &Ausgabe, &Meldung)) return DateiFehler(Meldung);
   if (!SaveLines(Ausgabe, Text, &Meldung)) return DateiFehler(Meldung);
-  std::printf("Wrote %s: %zu rows of the lunation table from %s.\n", Name(Ausgabe).c_str(), Text.size() - 3,
-              Name(Eingabe).c_str());
-  return EXIT_SUCCESS;
+  Geschrieben(Name(Ausgabe), std::to_string(Zeilenzahl) + " Zeilen der Lunationstabelle aus " + Name(Eingabe) + " " +
+                                 Gelesen(Bericht));
+  return EXIT_FERTIG;
 }
 
 int Pruefung(const OptionenTyp& Optionen) {
-  const std::filesystem::path Eingabe = Optionen.Eingabe.value_or(DatenDatei(NEUMOND_DATEI));
   std::string Meldung;
+  std::filesystem::path Eingabe;
+  if (!Datei(Optionen.Eingabe, NEUMOND_DATEI, &Eingabe, &Meldung)) return DateiFehler(Meldung);
   std::vector<std::u16string> Zeilen;
   if (!Lies(Eingabe, &Zeilen, &Meldung)) return DateiFehler(Meldung);
-  std::filesystem::path Ausgabe;
-  if (!Ziel(Optionen.Ausgabe, MOON_DATEI, &Ausgabe, &Meldung)) return DateiFehler(Meldung);
   // The check compares with the phase list; the seconds it draws do not enter whole minutes.
   ZufallsGenerator Zufall(0);
-  MoonTool::ReadMoonDataLines(Zeilen, std::ref(Zufall));
-  const std::vector<std::u16string> Bericht = MoonTool::CheckMoonLines();
-  if (!SaveLines(Ausgabe, Bericht, &Meldung)) return DateiFehler(Meldung);
+  LeseBerichtTyp Bericht;
+  MoonTool::ReadMoonDataLines(Zeilen, std::ref(Zufall), &Bericht);
+  if (!HatDaten(Eingabe, Bericht, "eine Mondphase", &Meldung)) return DateiFehler(Meldung);
+  std::filesystem::path Ausgabe;
+  if (!Ziel(Optionen.Ausgabe, MOON_DATEI, &Ausgabe, &Meldung)) return DateiFehler(Meldung);
+  const std::vector<std::u16string> Ergebnis = MoonTool::CheckMoonLines();
+  if (!SaveLines(Ausgabe, Ergebnis, &Meldung)) return DateiFehler(Meldung);
   size_t Fehlerzeilen = 0;
-  for (const std::u16string& Zeile : Bericht) {
+  for (const std::u16string& Zeile : Ergebnis) {
     if (Zeile.find(u"ACHTUNG FEHLER") != std::u16string::npos) ++Fehlerzeilen;
   }
-  std::printf("Wrote %s: %zu new moons from 2007 to 2099, %zu of them more than a minute from the nearest phase of %s.\n",
-              Name(Ausgabe).c_str(), Bericht.size(), Fehlerzeilen, Name(Eingabe).c_str());
-  return EXIT_SUCCESS;
+  Geschrieben(Name(Ausgabe), std::to_string(Ergebnis.size()) + " Neumonde von 2007 bis 2099, davon " +
+                                 std::to_string(Fehlerzeilen) + " mehr als eine Minute neben der nächsten Phase von " +
+                                 Name(Eingabe) + " " + Gelesen(Bericht));
+  return EXIT_FERTIG;
 }
 
 int Diagramm(const OptionenTyp& Optionen) {
   std::string Meldung;
   std::vector<std::u16string> Zeilen;
   const bool Fruehling = Optionen.Befehl == BefehlTyp::FruehlingsBild;
-  const std::filesystem::path Eingabe =
-      Optionen.Eingabe.value_or(DatenDatei(Fruehling ? FRUEHLINGSPUNKT_DATEI : NEUMOND_DATEI));
+  std::filesystem::path Eingabe;
+  if (!Datei(Optionen.Eingabe, Fruehling ? FRUEHLINGSPUNKT_DATEI : NEUMOND_DATEI, &Eingabe, &Meldung)) {
+    return DateiFehler(Meldung);
+  }
   if (!Lies(Eingabe, &Zeilen, &Meldung)) return DateiFehler(Meldung);
+  LeseBerichtTyp Bericht;
   if (Fruehling) {
-    EquinoxTool::ReadEquinoxLines(Zeilen);
+    EquinoxTool::ReadEquinoxLines(Zeilen, &Bericht);
+    if (!HatDaten(Eingabe, Bericht, "einen Frühlingspunkt", &Meldung)) return DateiFehler(Meldung);
     const std::filesystem::path Mond = Optionen.Mond.value_or(DatenDatei(NEUMOND_DATEI));
     std::vector<std::u16string> MondZeilen;
     std::error_code Ec;
-    if (Optionen.Mond || std::filesystem::exists(Mond, Ec)) {
+    if (Optionen.Mond || (!Mond.empty() && std::filesystem::exists(Mond, Ec))) {
       if (!Lies(Mond, &MondZeilen, &Meldung)) return DateiFehler(Meldung);
-      MoonTool::ReadNewMoonLines(MondZeilen);
+      LeseBerichtTyp MondBericht;
+      MoonTool::ReadNewMoonLines(MondZeilen, &MondBericht);
+      if (!HatDaten(Mond, MondBericht, "einen Neumond", &Meldung)) return DateiFehler(Meldung);
     } else {
-      Fehler("note: no moon-phase table '" + Name(Mond) + "': the moon curves stay flat");
+      Hinweis(PROGRAMM, Mond.empty() ? std::string("keine Mondphasentabelle (kein Datenordner): die Mondkurven bleiben flach")
+                                     : "keine Mondphasentabelle '" + Name(Mond) + "': die Mondkurven bleiben flach");
     }
   } else {
-    MoonTool::ReadNewMoonLines(Zeilen);
+    MoonTool::ReadNewMoonLines(Zeilen, &Bericht);
+    if (!HatDaten(Eingabe, Bericht, "einen Neumond", &Meldung)) return DateiFehler(Meldung);
   }
 
-  const int32_t Breite = Optionen.Breite.value_or(1164);
-  const int32_t Hoehe = Optionen.Hoehe.value_or(887);
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const int32_t Breite = Optionen.Breite.value_or(STANDARD_BREITE);
+  const int32_t Hoehe = Optionen.Hoehe.value_or(STANDARD_HOEHE);
+  BereiteQtOhneBildschirmVor();
   int QtArgc = 1;
   char Programm[] = "jahrweiser-daten";
   char* QtArgv[] = {Programm, nullptr};
   QGuiApplication App(QtArgc, QtArgv);
   QImage Bild(Breite, Hoehe, QImage::Format_RGB32);
-  if (Bild.isNull()) return DateiFehler("not enough memory for a picture of " + std::to_string(Breite) + " x " +
-                                        std::to_string(Hoehe) + " pixels");
+  if (Bild.isNull()) {
+    return DateiFehler("zu wenig Speicher für ein Bild von " + std::to_string(Breite) + " × " + std::to_string(Hoehe) +
+                       " Pixeln");
+  }
   Bild.fill(Qt::white);
-  QPainter Painter(&Bild);
   {
+    QPainter Painter(&Bild);
     QtCanvas Surface(&Painter);
     if (Fruehling) {
       EquinoxTool::DrawImage(&Surface, Breite, Hoehe);
@@ -327,11 +315,22 @@ int Diagramm(const OptionenTyp& Optionen) {
       MoonTool::DrawImage(&Surface, Breite, Hoehe);
     }
   }
-  Painter.end();
-  if (!SchreibePng(Bild, *Optionen.Ausgabe, &Meldung)) return DateiFehler(Meldung);
-  std::printf("Wrote %s: the %s chart of %s, %d x %d pixels.\n", Name(*Optionen.Ausgabe).c_str(),
-              Fruehling ? "equinox" : "lunation", Name(Eingabe).c_str(), Breite, Hoehe);
-  return EXIT_SUCCESS;
+  // Encoded whole by the one PNG writer, then put in place by the one file writer.
+  std::string Inhalt;
+  const BildSenkeTyp Senke = [&Inhalt](std::string_view Bytes) {
+    Inhalt.append(Bytes);
+    return true;
+  };
+  const BildZeileTyp Zeile = [&Bild](int32_t y) { return reinterpret_cast<const uint32_t*>(Bild.constScanLine(y)); };
+  if (!SchreibePng(Breite, Hoehe, Zeile, Senke)) {
+    return DateiFehler("'" + Name(*Optionen.Ausgabe) + "' konnte nicht geschrieben werden: das Bild ließ sich nicht "
+                       "kodieren");
+  }
+  if (!LegeDateiAb(PROGRAMM, *Optionen.Ausgabe, Inhalt)) return EXIT_NICHT_GESCHRIEBEN;
+  Geschrieben(Name(*Optionen.Ausgabe), std::string(Fruehling ? "das Frühlingspunkt-Diagramm" : "das Lunationsdiagramm") +
+                                           " von " + Name(Eingabe) + " " + Gelesen(Bericht) + ", " +
+                                           std::to_string(Breite) + " × " + std::to_string(Hoehe) + " Pixel");
+  return EXIT_FERTIG;
 }
 
 }  // namespace
@@ -339,13 +338,14 @@ int Diagramm(const OptionenTyp& Optionen) {
 int main(int argc, char** argv) {
   OptionenTyp Optionen;
   std::string Meldung;
-  if (!LiesArgumente(argc, argv, &Optionen, &Meldung)) return Falsch(Meldung);
+  if (!LiesArgumente(argc, argv, &Optionen, &Meldung)) return FalscheArgumente(PROGRAMM, Meldung);
   if (Optionen.Hilfe) {
-    std::printf(HILFE, Name(DatenOrdner()).c_str());
-    return EXIT_SUCCESS;
+    OptionenTyp Leer;
+    std::fputs(Befehlszeile(&Leer).HilfeText().c_str(), stdout);
+    return EXIT_FERTIG;
   }
-  int Ergebnis = EXIT_SUCCESS;
-  switch (*Optionen.Befehl) {
+  int Ergebnis = EXIT_FERTIG;
+  switch (Optionen.Befehl) {
     case BefehlTyp::Tabelle:
     case BefehlTyp::AlteTabelle:
       Ergebnis = Tabelle(Optionen);

@@ -1,47 +1,22 @@
 #include "app/export_args.h"
 
-#include <algorithm>
-#include <charconv>
-#include <initializer_list>
 #include <string_view>
 
+#include "app/befehlszeile.h"
 #include "core/l_str.h"
 
 namespace {
 
-// Joins the pieces of a message.
-std::string Text(std::initializer_list<std::string_view> Teile) {
-  std::string Ergebnis;
-  for (std::string_view Teil : Teile) Ergebnis.append(Teil);
-  return Ergebnis;
-}
-
-// A whole decimal number within [Min, Max], nothing else around it.
-std::optional<int32_t> Zahl(std::string_view Text, int32_t Min, int32_t Max) {
-  int32_t Wert = 0;
-  const char* Ende = Text.data() + Text.size();
-  const auto [Stelle, Fehlercode] = std::from_chars(Text.data(), Ende, Wert);
-  if (Fehlercode != std::errc() || Stelle != Ende || Text.empty() || Wert < Min || Wert > Max) return std::nullopt;
-  return Wert;
-}
-
-// Plain digits only (no sign): the parts of a day and of a sheet range.
-std::optional<int32_t> Ziffern(std::string_view Text, int32_t Min, int32_t Max) {
-  if (Text.empty() || Text.size() > 4 || !std::all_of(Text.begin(), Text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return std::nullopt;
-  return Zahl(Text, Min, Max);
-}
-
-// "T.M.J".
+// "T.M.J", each part plain digits.
 std::optional<TagAngabeTyp> Tag(std::string_view Text) {
   const size_t Punkt1 = Text.find('.');
   const size_t Punkt2 = Punkt1 == std::string_view::npos ? Punkt1 : Text.find('.', Punkt1 + 1);
   if (Punkt2 == std::string_view::npos) return std::nullopt;
-  const auto T = Ziffern(Text.substr(0, Punkt1), 1, 31);
-  const auto M = Ziffern(Text.substr(Punkt1 + 1, Punkt2 - Punkt1 - 1), 1, 12);
-  const auto J = Ziffern(Text.substr(Punkt2 + 1), MIN_JAHR, MAX_JAHR);
+  const auto T = Ziffern(Text.substr(0, Punkt1), 4, 1, 31);
+  const auto M = Ziffern(Text.substr(Punkt1 + 1, Punkt2 - Punkt1 - 1), 4, 1, 12);
+  const auto J = Ziffern(Text.substr(Punkt2 + 1), 4, MIN_TAG_JAHR, MAX_TAG_JAHR);
   if (!T || !M || !J) return std::nullopt;
-  return TagAngabeTyp{*T, *M, *J};
+  return TagAngabeTyp{int32_t(*T), int32_t(*M), int32_t(*J)};
 }
 
 // Centimetres with "." or "," as decimal point, at most three decimals (the store keeps
@@ -58,174 +33,204 @@ std::optional<double> Zentimeter(std::string_view Text) {
   if (Ganz.empty() && Bruch.empty()) return std::nullopt;
   if (Komma != std::string_view::npos && Bruch.empty()) return std::nullopt;
   if (Bruch.size() > 3) return std::nullopt;
-  const auto G = Ganz.empty() ? std::optional<int32_t>(0) : Ziffern(Ganz, 0, 9999);
-  const auto B = Bruch.empty() ? std::optional<int32_t>(0) : Ziffern(Bruch, 0, 999);
+  const auto G = Ganz.empty() ? std::optional<int64_t>(0) : Ziffern(Ganz, 4, 0, 9999);
+  const auto B = Bruch.empty() ? std::optional<int64_t>(0) : Ziffern(Bruch, 3, 0, 999);
   if (!G || !B) return std::nullopt;
-  int32_t Tausendstel = *G * 1000 + *B * (Bruch.size() == 1 ? 100 : Bruch.size() == 2 ? 10 : 1);
+  int64_t Tausendstel = *G * 1000 + *B * (Bruch.size() == 1 ? 100 : Bruch.size() == 2 ? 10 : 1);
   if (Negativ) Tausendstel = -Tausendstel;
-  const double Wert = Tausendstel / 1000.0;
+  const double Wert = static_cast<double>(Tausendstel) / 1000.0;
   if (Wert < MIN_RAND_CM || Wert > MAX_RAND_CM) return std::nullopt;
   return Wert;
 }
 
-std::string Klein(std::string_view Text) {
-  std::string Ergebnis(Text);
-  for (char& c : Ergebnis) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return Ergebnis;
-}
-
-enum class ArtTyp { Wert, Schalter };
-
-struct OptionTyp {
-  std::string_view Name;
-  ArtTyp Art;
-};
-
-constexpr OptionTyp OPTIONEN[] = {
-    {"--year", ArtTyp::Wert},           {"--width", ArtTyp::Wert},          {"--height", ArtTyp::Wert},
-    {"--output", ArtTyp::Wert},         {"--sun", ArtTyp::Schalter},        {"--flugtagebuch", ArtTyp::Schalter},
-    // the flight diary's
-    {"--gelaende", ArtTyp::Wert},       {"--von", ArtTyp::Wert},            {"--bis", ArtTyp::Wert},
-    {"--blattnummern", ArtTyp::Wert},   {"--seiten", ArtTyp::Wert},         {"--doppelt", ArtTyp::Schalter},
-    {"--einfach", ArtTyp::Schalter},    {"--rueckwaerts", ArtTyp::Schalter}, {"--vorwaerts", ArtTyp::Schalter},
-    {"--komplett", ArtTyp::Schalter},   {"--vorlage", ArtTyp::Schalter},    {"--ausfuellen", ArtTyp::Schalter},
-    {"--kontrast", ArtTyp::Wert},       {"--doppelseitig", ArtTyp::Schalter}, {"--einseitig", ArtTyp::Schalter},
-    {"--rand-links", ArtTyp::Wert},     {"--rand-oben", ArtTyp::Wert},
-};
-
-const OptionTyp* FindeOption(std::string_view Name) {
-  for (const OptionTyp& Option : OPTIONEN) {
-    if (Option.Name == Name) return &Option;
-  }
-  return nullptr;
-}
-
-// Takes the value of one option; false with the message on an unusable value.
-bool Nimm(std::string_view Name, std::string_view Wert, OptionenTyp* O, std::string* Meldung) {
-  FlugbuchOptionenTyp& F = O->Flugbuch;
-  const std::string W = Klein(Wert);
-  auto Falsch = [&](std::string_view Was) {
-    *Meldung = Text({"'", Name, "' must be ", Was, ", not '", Wert, "'"});
-    return false;
+// A value check as an option of the table: Lies gives the value or nullopt, Was names what is
+// expected in the message.
+template <typename T, typename L, typename S>
+NimmWertTyp Nimm(const char* Name, std::string Was, L Lies, S Setze) {
+  return [Name, Was = std::move(Was), Lies, Setze](std::string_view Wert, std::string* Meldung) {
+    const std::optional<T> Gelesen = Lies(Wert);
+    if (!Gelesen) {
+      *Meldung = MussSein(Name, Was, Wert);
+      return false;
+    }
+    Setze(*Gelesen);
+    return true;
   };
-  if (Name == "--output") {
-    if (Wert.empty()) {
-      *Meldung = "'--output' needs a file name";
-      return false;
-    }
-    O->Ausgabe = std::string(Wert);
-  } else if (Name == "--year") {
-    O->Jahr = Zahl(Wert, MIN_JAHR, MAX_JAHR);
-    if (!O->Jahr) {
-      *Meldung = Text({"the year must be a whole number from 1 to 9999, not '", Wert, "'"});
-      return false;
-    }
-  } else if (Name == "--width" || Name == "--height") {
-    const auto Pixel = Zahl(Wert, MIN_PIXEL, MAX_PIXEL);
-    if (!Pixel) return Falsch("a whole number from 1 to 10000");
-    (Name == "--width" ? O->Breite : O->Hoehe) = Pixel;
-  } else if (Name == "--gelaende") {
-    if (W != "pinzberg" && W != "marloffstein") return Falsch("pinzberg or marloffstein");
-    F.Gelaende = W == "pinzberg" ? "PINZBERG" : "MARLOFFSTEIN";
-  } else if (Name == "--von" || Name == "--bis") {
-    const auto Datum = Tag(Wert);
-    if (!Datum) return Falsch("a day as DAY.MONTH.YEAR (such as 1.3.2025)");
-    (Name == "--von" ? F.Von : F.Bis) = Datum;
-  } else if (Name == "--blattnummern") {
-    const size_t Strich = Wert.find('-');
-    const auto Von = Ziffern(Wert.substr(0, Strich), MIN_BLATT, MAX_BLATT);
-    const auto Bis = Strich == std::string_view::npos ? Von : Ziffern(Wert.substr(Strich + 1), MIN_BLATT, MAX_BLATT);
-    if (!Von || !Bis) return Falsch("sheet numbers FROM-TO from 1 to 199 (such as 1-40)");
-    F.BlattVon = Von;
-    F.BlattBis = Bis;
-  } else if (Name == "--seiten") {
-    if (W == "alle") {
-      F.Seiten = SeitenWahlTyp::Alle;
-    } else if (W == "vorne") {
-      F.Seiten = SeitenWahlTyp::Vorne;
-    } else if (W == "hinten") {
-      F.Seiten = SeitenWahlTyp::Hinten;
-    } else {
-      return Falsch("alle, vorne or hinten");
-    }
-  } else if (Name == "--kontrast") {
-    if (W != "normal" && W != "erhoeht") return Falsch("normal or erhoeht");
-    F.KontrastErhoeht = W == "erhoeht";
-  } else if (Name == "--rand-links" || Name == "--rand-oben") {
-    const auto Rand = Zentimeter(Wert);
-    if (!Rand) return Falsch("centimetres from -5 to 10 with at most three decimals");
-    (Name == "--rand-links" ? F.RandLinks : F.RandOben) = Rand;
-  } else if (Name == "--sun") {
-    O->Sonne = true;
-  } else if (Name == "--flugtagebuch") {
-    O->Flugtagebuch = true;
-  } else if (Name == "--doppelt" || Name == "--einfach") {
-    F.Doppelt = Name == "--doppelt";
-  } else if (Name == "--rueckwaerts" || Name == "--vorwaerts") {
-    F.Rueckwaerts = Name == "--rueckwaerts";
-  } else if (Name == "--doppelseitig" || Name == "--einseitig") {
-    F.Doppelseitig = Name == "--doppelseitig";
-  } else if (Name == "--komplett") {
-    F.Umfang = UmfangTyp::Komplett;
-  } else if (Name == "--vorlage") {
-    F.Umfang = UmfangTyp::Vorlage;
-  } else if (Name == "--ausfuellen") {
-    F.Umfang = UmfangTyp::Ausfuellen;
-  }
-  return true;
+}
+
+const std::string JAHR_WAS = "ein ausgeschriebenes Jahr von " + Bereich(MIN_JAHR, MAX_JAHR) + " (wie 2026)";
+const std::string TAG_WAS = "ein Tag als TAG.MONAT.JAHR mit ausgeschriebenem Jahr von " +
+                            Bereich(MIN_TAG_JAHR, MAX_TAG_JAHR) + " (wie 1.3.2026)";
+const std::string BLATT_WAS = "Blattnummern VON-BIS von " + Bereich(MIN_BLATT, MAX_BLATT) + " (etwa 1-40)";
+const std::string RAND_WAS = "eine Angabe in Zentimetern von -5 bis 10 mit höchstens drei Nachkommastellen";
+
+// Every option of the tool, in the order of the help, writing into O.
+BefehlszeileTyp Befehlszeile(OptionenTyp* O) {
+  FlugbuchOptionenTyp* F = &O->Flugbuch;
+  BefehlszeileTyp B(EXPORT_PROGRAMM);
+  const std::string P = EXPORT_PROGRAMM;
+  B.Aufruf({P + " [--year JAHR] [--width PIXEL] [--height PIXEL] --output DATEI.png|.bmp|.pdf",
+            P + " [--year JAHR] [--sun] --output DATEI.ics",
+            P + " [--year JAHR] --output DATEI.csv",
+            P + " --flugtagebuch [OPTIONEN DES FLUGTAGEBUCHS] --output DATEI.pdf"});
+  B.Beschreibung(
+      "Schreibt, was Jahrweiser zeigt, mit den Einstellungen, die das Programm gespeichert hat (Ort, Zeitzone, "
+      "Region der Feiertage, Art der Sonnenzeiten, Anzeige, Jahr). Die Einstellungen werden nur gelesen, nie "
+      "geschrieben.");
+
+  B.Abschnitt("Optionen");
+  B.Text("--output", "DATEI",
+         "wohin geschrieben wird; die Endung des Namens wählt, was:\n"
+         "  .png, .bmp  das Jahresblatt als Bild von BREITE × HÖHE Pixeln\n"
+         "  .pdf        das Jahresblatt auf einer A4-Seite quer, wie es gedruckt wird (mit --flugtagebuch das "
+         "Flugtagebuch)\n"
+         "  .ics        das Jahr für Kalenderprogramme (iCalendar): die gesetzlichen Feiertage der Region und die "
+         "übrigen benannten Tage als ganztägige Termine, die Jahreszeitenanfänge und die Mondphasen zu ihrer "
+         "Minute, alle Zeiten in UTC; ein neuer Import derselben Datei ändert die Termine, statt sie zu verdoppeln\n"
+         "  .csv        das Jahr als Tabelle, eine Zeile je Tag: Datum, Wochentag, Sonnenaufgang, Sonnenuntergang, "
+         "der Name des Tages, der gesetzliche Feiertag der Region, die Mondphase und ihre Zeit (UTF-8 mit "
+         "Byte-Order-Mark)",
+         [O](std::string_view W) { O->Ausgabe = std::string(W); });
+  B.Wert("--year", "JAHR",
+         "das Jahr, ausgeschrieben (2026, nicht 26): " + Bereich(MIN_JAHR, MAX_JAHR) + ", für .ics und .csv bis " +
+             std::to_string(MAX_DATEN_JAHR) + " (Vorgabe: das gespeicherte Jahr, wie das Programm es zeigt)",
+         Nimm<int64_t>("--year", JAHR_WAS, [](std::string_view W) { return GanzeZahl(W, MIN_JAHR, MAX_JAHR); },
+                       [O](int64_t J) { O->Jahr = int32_t(J); }));
+  B.Schalter("--sun",
+             "nur .ics: dazu jeden Tag von Sonnenaufgang bis Sonnenuntergang (bei der Dämmerung als Art der "
+             "Sonnenzeiten vom Beginn bis zum Ende der bürgerlichen Dämmerung) als einen Termin",
+             [O] { O->Sonne = true; });
+  B.Zahl("--width", "PIXEL",
+         "Breite eines Bildes, " + Bereich(MIN_PIXEL, MAX_PIXEL) + " (Vorgabe " + std::to_string(STANDARD_BREITE) + ")",
+         MIN_PIXEL, MAX_PIXEL, [O](int64_t W) { O->Breite = int32_t(W); });
+  B.Zahl("--height", "PIXEL",
+         "Höhe eines Bildes, " + Bereich(MIN_PIXEL, MAX_PIXEL) + " (Vorgabe " + std::to_string(STANDARD_HOEHE) +
+             "); höchstens " + std::to_string(MAX_PIXEL_ANZAHL / 1000000) + " Millionen Pixel insgesamt",
+         MIN_PIXEL, MAX_PIXEL, [O](int64_t H) { O->Hoehe = int32_t(H); });
+  B.Schalter("--flugtagebuch", "das Flugtagebuch statt des Jahresblatts (nur .pdf)", [O] { O->Flugtagebuch = true; });
+
+  B.Abschnitt("Das Flugtagebuch (--flugtagebuch)",
+              "Es gelten die Angaben, die der Dialog „Flugbuch drucken“ zuletzt gespeichert hat (oder seine ersten "
+              "Werte); jede Option ersetzt eine davon. Wie „Überprüfen“ im Dialog wird zuerst der Bereich geprüft, "
+              "und was die Prüfung sagt, steht auf der Standardfehlerausgabe; dann kommen die Seiten auf A4 "
+              "hochkant in der Reihenfolge, in der sie gedruckt werden, Seite 1 zuerst.");
+  B.Auswahl("--gelaende", "pinzberg|marloffstein", "das Fluggelände", {"pinzberg", "marloffstein"},
+            [F](size_t i) { F->Gelaende = i == 0 ? "PINZBERG" : "MARLOFFSTEIN"; });
+  B.Wert("--von", "TAG.MONAT.JAHR",
+         "der erste Tag (etwa 1.3.2026; das Jahr ausgeschrieben, " + Bereich(MIN_TAG_JAHR, MAX_TAG_JAHR) + ")",
+         Nimm<TagAngabeTyp>("--von", TAG_WAS, Tag, [F](const TagAngabeTyp& T) { F->Von = T; }));
+  B.Wert("--bis", "TAG.MONAT.JAHR", "der letzte Tag",
+         Nimm<TagAngabeTyp>("--bis", TAG_WAS, Tag, [F](const TagAngabeTyp& T) { F->Bis = T; }));
+  B.Wert("--blattnummern", "VON[-BIS]", "Blattnummern " + Bereich(MIN_BLATT, MAX_BLATT) + " statt Tagen",
+         Nimm<std::pair<int32_t, int32_t>>(
+             "--blattnummern", BLATT_WAS,
+             [](std::string_view W) -> std::optional<std::pair<int32_t, int32_t>> {
+               const size_t Strich = W.find('-');
+               const auto Von = Ziffern(W.substr(0, Strich), 4, MIN_BLATT, MAX_BLATT);
+               const auto Bis = Strich == std::string_view::npos ? Von : Ziffern(W.substr(Strich + 1), 4, MIN_BLATT, MAX_BLATT);
+               if (!Von || !Bis) return std::nullopt;
+               return std::pair{int32_t(*Von), int32_t(*Bis)};
+             },
+             [F](const std::pair<int32_t, int32_t>& Blaetter) {
+               F->BlattVon = Blaetter.first;
+               F->BlattBis = Blaetter.second;
+             }));
+  B.Auswahl("--seiten", "alle|vorne|hinten", "alle Seiten, nur die Vorderseiten oder nur die Rückseiten",
+            {"alle", "vorne", "hinten"}, [F](size_t i) {
+              F->Seiten = i == 0 ? SeitenWahlTyp::Alle : i == 1 ? SeitenWahlTyp::Vorne : SeitenWahlTyp::Hinten;
+            });
+  B.Schalter("--doppelt", "zwei Seiten für Samstage, Sonntage, Mittwoche und bayerische Feiertage von März bis Oktober",
+             [F] { F->Doppelt = true; });
+  B.Schalter("--einfach", "eine Seite für jeden Tag", [F] { F->Doppelt = false; });
+  B.Schalter("--vorwaerts", "Seite 1 ist der erste Tag", [F] { F->Rueckwaerts = false; });
+  B.Schalter("--rueckwaerts", "Seite 1 ist der letzte Tag", [F] { F->Rueckwaerts = true; });
+  B.Schalter("--komplett", "das Formular mit den Daten des Tages", [F] { F->Umfang = UmfangTyp::Komplett; });
+  B.Schalter("--vorlage", "nur das leere Formular", [F] { F->Umfang = UmfangTyp::Vorlage; });
+  B.Schalter("--ausfuellen", "nur die Daten des Tages, für vorgedruckte Formulare",
+             [F] { F->Umfang = UmfangTyp::Ausfuellen; });
+  B.Auswahl("--kontrast", "normal|erhoeht", "mit erhoeht wird der Text fett gedruckt", {"normal", "erhoeht"},
+            [F](size_t i) { F->KontrastErhoeht = i == 1; });
+  B.Schalter("--doppelseitig", "Vorder- und Rückseiten für den beidseitigen Druck gegeneinander verschieben",
+             [F] { F->Doppelseitig = true; });
+  B.Schalter("--einseitig", "Vorder- und Rückseiten gleich drucken", [F] { F->Doppelseitig = false; });
+  B.Wert("--rand-links", "CM",
+         "den Druckbereich nach rechts verschieben, -5 bis 10 cm mit höchstens drei Nachkommastellen (Komma oder "
+         "Punkt); negativ nach links",
+         Nimm<double>("--rand-links", RAND_WAS, Zentimeter, [F](double Cm) { F->RandLinks = Cm; }));
+  B.Wert("--rand-oben", "CM", "den Druckbereich ebenso nach unten verschieben",
+         Nimm<double>("--rand-oben", RAND_WAS, Zentimeter, [F](double Cm) { F->RandOben = Cm; }));
+
+  B.Schluss("Umgebung:\n"
+            "  SOURCE_DATE_EPOCH  ein fester Zeitpunkt in Sekunden seit dem 1.1.1970 UTC für den Zeitstempel "
+            "(DTSTAMP) der Kalenderdateien, damit jeder Lauf dieselbe Datei schreibt; ein Wert, der kein "
+            "Zeitpunkt von 1970 bis 9999 ist, wird mit einer Warnung übergangen\n"
+            "\n"
+            "Beispiele:\n"
+            "  " + P + " --year 2026 --output jahrweiser-2026.pdf\n"
+            "  " + P + " --sun --output jahrweiser.ics\n"
+            "  " + P + " --flugtagebuch --gelaende pinzberg --von 1.3.2026 --bis 31.10.2026 \\\n"
+            "                    --doppelt --output flugtagebuch.pdf");
+  B.Rueckgabe("die Datei ist geschrieben", "die Datei konnte nicht geschrieben werden",
+              "falsche Argumente oder ein gespeichertes Jahr, das die Datei nicht fassen kann");
+  return B;
 }
 
 // What fits together, once every argument is read.
 bool PasstZusammen(OptionenTyp* O, std::string* Meldung) {
   if (O->Ausgabe.empty()) {
-    *Meldung = "no output file given (--output FILE)";
+    *Meldung = "keine Ausgabedatei angegeben (--output DATEI)";
     return false;
   }
   if (!IsValidUtf8(O->Ausgabe)) {
-    *Meldung = Text({"the file name '", O->Ausgabe, "' is not valid UTF-8; choose a name in UTF-8"});
+    *Meldung = "der Dateiname '" + O->Ausgabe + "' ist kein gültiges UTF-8; bitte einen Namen in UTF-8 wählen";
     return false;
   }
   const std::optional<FormatTyp> Format = FormatDesNamens(O->Ausgabe);
   if (!Format) {
-    *Meldung = Text({"cannot tell the format of '", O->Ausgabe,
-                     "': the name must end in .png, .bmp, .pdf, .ics or .csv"});
+    *Meldung = "die Art der Datei '" + O->Ausgabe + "' ist nicht zu erkennen: der Name muss auf .png, .bmp, .pdf, "
+               ".ics oder .csv enden";
     return false;
   }
   O->Format = *Format;
   const bool Bild = *Format == FormatTyp::Png || *Format == FormatTyp::Bmp;
   if (O->Flugtagebuch) {
     if (*Format != FormatTyp::Pdf) {
-      *Meldung = Text({"the flight diary is written as PDF: the name '", O->Ausgabe, "' must end in .pdf"});
+      *Meldung = "das Flugtagebuch wird als PDF geschrieben: der Name '" + O->Ausgabe + "' muss auf .pdf enden";
       return false;
     }
     const char* Fremd = O->Jahr ? "--year" : O->Breite ? "--width" : O->Hoehe ? "--height" : O->Sonne ? "--sun" : nullptr;
     if (Fremd != nullptr) {
-      *Meldung = Text({"'", Fremd, "' does not apply to the flight diary"});
+      *Meldung = "'" + std::string(Fremd) + "' gilt nicht für das Flugtagebuch";
       return false;
     }
     const FlugbuchOptionenTyp& F = O->Flugbuch;
     if (F.BlattVon && (F.Von || F.Bis)) {
-      *Meldung = "'--blattnummern' and '--von'/'--bis' exclude each other: the diary has sheet numbers or days";
+      *Meldung = "'--blattnummern' und '--von'/'--bis' schließen einander aus: das Flugtagebuch hat Blattnummern "
+                 "oder Tage";
       return false;
     }
     return true;
   }
   if (O->Flugbuch.Irgendeine()) {
-    *Meldung = "the options of the flight diary need '--flugtagebuch'";
+    *Meldung = "die Optionen des Flugtagebuchs brauchen '--flugtagebuch'";
     return false;
   }
   if (O->Sonne && *Format != FormatTyp::Ics) {
-    *Meldung = "'--sun' applies to calendar files (.ics)";
+    *Meldung = "'--sun' gilt nur für Kalenderdateien (.ics)";
     return false;
   }
   if (!Bild && *Format != FormatTyp::Pdf && (O->Breite || O->Hoehe)) {
-    *Meldung = Text({"'", O->Breite ? "--width" : "--height", "' applies to pictures (.png, .bmp)"});
+    *Meldung = std::string("'") + (O->Breite ? "--width" : "--height") + "' gilt nur für Bilder (.png, .bmp)";
     return false;
   }
   if (Bild && int64_t{O->Breite.value_or(STANDARD_BREITE)} * O->Hoehe.value_or(STANDARD_HOEHE) > MAX_PIXEL_ANZAHL) {
-    *Meldung = "a picture may have at most 40 million pixels";
+    *Meldung = "ein Bild darf höchstens " + std::to_string(MAX_PIXEL_ANZAHL / 1000000) + " Millionen Pixel haben";
+    return false;
+  }
+  const bool Daten = *Format == FormatTyp::Ics || *Format == FormatTyp::Csv;
+  if (Daten && O->Jahr && *O->Jahr > MAX_DATEN_JAHR) {
+    *Meldung = "das Jahr " + std::to_string(*O->Jahr) + " passt nicht in eine Kalenderdatei oder Tabelle: sie " +
+               "fassen die Jahre bis " + std::to_string(MAX_DATEN_JAHR);
     return false;
   }
   return true;
@@ -237,7 +242,10 @@ std::optional<FormatTyp> FormatDesNamens(const std::string& Name) {
   const size_t Schraeg = Name.find_last_of('/');
   const size_t Punkt = Name.find_last_of('.');
   if (Punkt == std::string::npos || (Schraeg != std::string::npos && Punkt < Schraeg)) return std::nullopt;
-  const std::string Endung = Klein(std::string_view(Name).substr(Punkt + 1));
+  std::string Endung = Name.substr(Punkt + 1);
+  for (char& c : Endung) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
   if (Endung == "png") return FormatTyp::Png;
   if (Endung == "bmp") return FormatTyp::Bmp;
   if (Endung == "pdf") return FormatTyp::Pdf;
@@ -247,35 +255,41 @@ std::optional<FormatTyp> FormatDesNamens(const std::string& Name) {
 }
 
 bool LiesArgumente(int argc, const char* const* argv, OptionenTyp* Optionen, std::string* Meldung) {
-  for (int i = 1; i < argc; ++i) {
-    std::string_view Arg = argv[i];
-    if (Arg == "-h" || Arg == "--help") {
-      Optionen->Hilfe = true;
-      return true;
-    }
-    std::string_view Name = Arg;
-    std::optional<std::string_view> Wert;
-    if (const size_t Gleich = Arg.find('='); Arg.starts_with("--") && Gleich != std::string_view::npos) {
-      Name = Arg.substr(0, Gleich);
-      Wert = Arg.substr(Gleich + 1);
-    }
-    const OptionTyp* Option = FindeOption(Name);
-    if (Option == nullptr) {
-      *Meldung = Text({"unknown argument '", Arg, "'"});
-      return false;
-    }
-    if (Option->Art == ArtTyp::Schalter && Wert) {
-      *Meldung = Text({"'", Name, "' takes no value"});
-      return false;
-    }
-    if (Option->Art == ArtTyp::Wert && !Wert) {
-      if (i + 1 >= argc) {
-        *Meldung = Text({"'", Name, "' needs a value"});
-        return false;
-      }
-      Wert = std::string_view(argv[++i]);
-    }
-    if (!Nimm(Name, Wert.value_or(std::string_view()), Optionen, Meldung)) return false;
+  BefehlszeileTyp B = Befehlszeile(Optionen);
+  if (!B.Lies(argc, argv, Meldung)) return false;
+  if (B.HilfeGefragt()) {
+    Optionen->Hilfe = true;
+    return true;
   }
   return PasstZusammen(Optionen, Meldung);
+}
+
+std::string ExportHilfe() {
+  OptionenTyp Leer;
+  return Befehlszeile(&Leer).HilfeText();
+}
+
+bool ExportJahr(const OptionenTyp& Optionen, int32_t GespeichertesJahr, int32_t* Jahr, std::string* Meldung) {
+  if (Optionen.Jahr) {
+    *Jahr = *Optionen.Jahr;
+    return true;
+  }
+  const bool Daten = Optionen.Format == FormatTyp::Ics || Optionen.Format == FormatTyp::Csv;
+  const int32_t Hoechstes = Daten ? MAX_DATEN_JAHR : MAX_JAHR;
+  if (GespeichertesJahr >= MIN_GESPEICHERTES_JAHR && GespeichertesJahr <= Hoechstes) {
+    *Jahr = GespeichertesJahr;
+    return true;
+  }
+  *Meldung = "das gespeicherte Jahr " + std::to_string(GespeichertesJahr) +
+             (Daten ? " passt nicht in eine Kalenderdatei oder Tabelle (Jahre " : " hat kein Jahresblatt (Jahre ") +
+             Bereich(MIN_GESPEICHERTES_JAHR, Hoechstes) + "); bitte ein Jahr mit --year angeben";
+  return false;
+}
+
+std::optional<int64_t> FesterZeitstempel(const char* Wert, std::string* Warnung) {
+  if (Wert == nullptr || *Wert == '\0') return std::nullopt;
+  if (const std::optional<int64_t> Sekunden = GanzeZahl(Wert, 0, MAX_ICS_SEKUNDEN)) return Sekunden;
+  *Warnung = "SOURCE_DATE_EPOCH='" + std::string(Wert) +
+             "' ist kein Zeitpunkt von 1970 bis 9999 in Sekunden seit dem 1.1.1970 UTC; es gilt die Uhr";
+  return std::nullopt;
 }

@@ -1,12 +1,24 @@
-// The command line of jahrweiser-export, plain C++ without Qt (so that it can be fuzzed alone).
+// The command line of jahrweiser-export, plain C++ without Qt (so that it can be fuzzed alone):
+// its options (app/befehlszeile.h), what fits together, its help, and the two things the tool
+// takes from elsewhere and checks the same way: the stored year and SOURCE_DATE_EPOCH.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
-constexpr int32_t MIN_JAHR = 1;
-constexpr int32_t MAX_JAHR = 9999;
+inline constexpr const char* EXPORT_PROGRAMM = "jahrweiser-export";
+
+// --year takes a year as written, never a two-digit short form: 100 to the sheet's last year.
+constexpr int32_t MIN_JAHR = 100;
+constexpr int32_t MAX_JAHR = 65535;        // the widest year of a date
+constexpr int32_t MAX_DATEN_JAHR = 9999;   // calendar files and tables write four-digit years
+// A stored year is taken as the program's window takes it: 1 to 65535, one below 100 being the
+// sheet of 19xx or 20xx.
+constexpr int32_t MIN_GESPEICHERTES_JAHR = 1;
+// The diary's days (--von, --bis): the years the diary's range check keeps as they are.
+constexpr int32_t MIN_TAG_JAHR = 100;
+constexpr int32_t MAX_TAG_JAHR = 9999;
 constexpr int32_t MIN_PIXEL = 1;
 constexpr int32_t MAX_PIXEL = 10000;
 constexpr int64_t MAX_PIXEL_ANZAHL = 40000000;  // keeps a picture below about 160 MB
@@ -17,6 +29,8 @@ constexpr int32_t MAX_BLATT = 199;
 // Shifts of the diary's printed area in cm, as far as the page renderer draws them.
 constexpr double MIN_RAND_CM = -5.0;
 constexpr double MAX_RAND_CM = 10.0;
+// The last second a calendar file can name: 31 December 9999, 23:59:59 UTC.
+constexpr int64_t MAX_ICS_SEKUNDEN = 253402300799;
 
 // What --output writes, by the ending of its name (any case).
 enum class FormatTyp { Png, Bmp, Pdf, Ics, Csv };
@@ -29,7 +43,7 @@ enum class UmfangTyp { Komplett, Vorlage, Ausfuellen };        // --komplett, --
 struct TagAngabeTyp {
   int32_t Tag;    // 1-31
   int32_t Monat;  // 1-12
-  int32_t Jahr;   // 1-9999; below 100 the range check makes it 20xx
+  int32_t Jahr;   // MIN_TAG_JAHR ... MAX_TAG_JAHR, as written
 };
 
 // The flight diary's choices given on the command line; each one that is given replaces the
@@ -57,7 +71,7 @@ struct FlugbuchOptionenTyp {
 
 struct OptionenTyp {
   bool Hilfe = false;             // -h or --help: nothing else counts
-  std::optional<int32_t> Jahr;    // --year, MIN_JAHR ... MAX_JAHR
+  std::optional<int32_t> Jahr;    // --year, MIN_JAHR ... MAX_JAHR (MAX_DATEN_JAHR for .ics, .csv)
   std::optional<int32_t> Breite;  // --width, MIN_PIXEL ... MAX_PIXEL (pictures)
   std::optional<int32_t> Hoehe;   // --height, MIN_PIXEL ... MAX_PIXEL (pictures)
   bool Sonne = false;             // --sun: sunrise and sunset as events (.ics)
@@ -71,8 +85,23 @@ struct OptionenTyp {
 // the last of an option counts, also of two that exclude each other such as --doppelt and
 // --einfach). False with the message for the user in Meldung on a mistake: an unknown argument,
 // a missing or unusable value, an option that does not fit the output or the product, no output
-// file, an output name that is no UTF-8 or has no known ending.
+// file, an output name that is no UTF-8 or has no known ending, a year the format cannot hold.
 bool LiesArgumente(int argc, const char* const* argv, OptionenTyp* Optionen, std::string* Meldung);
+
+// The help of jahrweiser-export, made from the same options.
+std::string ExportHilfe();
 
 // The ending of a file name as a format; nullopt for any other name.
 std::optional<FormatTyp> FormatDesNamens(const std::string& Name);
+
+// The year to write into the record of the settings: the one given with --year, else the
+// stored one, which the window shows as it is (below 100 as 19xx or 20xx). False with the
+// message when the stored year is no year of the sheet (outside 1 ... 65535), or, for a calendar
+// file or table, a year past 9999.
+bool ExportJahr(const OptionenTyp& Optionen, int32_t GespeichertesJahr, int32_t* Jahr, std::string* Meldung);
+
+// The fixed moment of SOURCE_DATE_EPOCH (seconds since 1 January 1970 UTC) for files that are
+// the same on every run; Wert is the variable's value, nullptr when it is not set. nullopt when
+// it is not set or empty, and, with a warning for the user in Warnung, when it is no whole
+// number of seconds from 0 to MAX_ICS_SEKUNDEN: then the clock counts.
+std::optional<int64_t> FesterZeitstempel(const char* Wert, std::string* Warnung);

@@ -15,29 +15,17 @@
 #include <sys/mman.h>
 #endif
 
+#include "app/befehlszeile.h"
 #include "app/export_args.h"
-#include "app/export_hilfe.h"
+#include "app/offscreen_qt.h"
 #include "platform/bild_datei.h"
-#include "platform/native_store.h"
-#include "platform/qt_canvas.h"
+#include "settings/native_store.h"
+#include "platform/qt/qt_canvas.h"
 #include "settings/einstell.h"
 #include "yearsheet/draw_image.h"
 #include "yearsheet/tages_daten.h"
 
 namespace {
-
-constexpr int EXIT_BAD_ARGUMENTS = 2;
-constexpr int EXIT_WRITE_FAILED = 1;
-
-// Qt notes on standard error that XDG_RUNTIME_DIR is not set (in a container, a service, after
-// su) and goes on with a folder of its own; that note alone is held back, every other message
-// goes its usual way.
-QtMessageHandler QtMeldungen = nullptr;
-
-void MeldungOhneLaufzeitordner(QtMsgType Typ, const QMessageLogContext& Kontext, const QString& Text) {
-  if (Typ == QtWarningMsg && Text.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
-  QtMeldungen(Typ, Kontext, Text);
-}
 
 // The picture's pixels. A large block asks for huge pages where the system has them: the
 // sheet is drawn into every one of its pages, and far fewer of them make it much faster.
@@ -66,16 +54,16 @@ int main(int argc, char** argv) {
   OptionenTyp Optionen;
   std::string Meldung;
   const bool Gelesen = LiesArgumente(argc, argv, &Optionen, &Meldung);
-  if (!Gelesen || Optionen.Hilfe || (Optionen.Format != FormatTyp::Png && Optionen.Format != FormatTyp::Bmp)) {
-    ExportFehler(Gelesen ? "this part of jahrweiser-export draws pictures only; run jahrweiser-export" : Meldung);
-    return EXIT_BAD_ARGUMENTS;
+  if (!Gelesen) return FalscheArgumente(EXPORT_PROGRAMM, Meldung);
+  if (Optionen.Hilfe || (Optionen.Format != FormatTyp::Png && Optionen.Format != FormatTyp::Bmp)) {
+    Fehler(EXPORT_PROGRAMM, "dieser Teil von jahrweiser-export zeichnet nur Bilder; bitte jahrweiser-export aufrufen");
+    return EXIT_FALSCHE_ARGUMENTE;
   }
   const int32_t Breite = Optionen.Breite.value_or(STANDARD_BREITE);
   const int32_t Hoehe = Optionen.Hoehe.value_or(STANDARD_HOEHE);
 
   // No window is ever shown: draw without a display unless told otherwise.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QtMeldungen = qInstallMessageHandler(MeldungOhneLaufzeitordner);
+  BereiteQtOhneBildschirmVor();
   int QtArgc = 1;
   QGuiApplication App(QtArgc, argv);
 
@@ -83,13 +71,15 @@ int main(int argc, char** argv) {
   Einstell::Init();
   Einstell::SetDefault(&EinstellDat);
   Einstell::ReStoreMask(&EinstellDat);
-  if (Optionen.Jahr) EinstellDat.Jahr = *Optionen.Jahr;
+  if (!ExportJahr(Optionen, EinstellDat.Jahr, &EinstellDat.Jahr, &Meldung)) {
+    return FalscheArgumente(EXPORT_PROGRAMM, Meldung);
+  }
 
   const size_t ZeilenBytes = static_cast<size_t>(Breite) * 4;
   PixelPufferTyp Puffer(ZeilenBytes * static_cast<size_t>(Hoehe));
   if (Puffer.Daten() == nullptr) {
-    ExportFehler("could not write '" + Optionen.Ausgabe + "': not enough memory for the picture");
-    return EXIT_WRITE_FAILED;
+    Fehler(EXPORT_PROGRAMM, "'" + Optionen.Ausgabe + "' konnte nicht geschrieben werden: zu wenig Speicher für das Bild");
+    return EXIT_NICHT_GESCHRIEBEN;
   }
   std::memset(Puffer.Daten(), 0xFF, ZeilenBytes * static_cast<size_t>(Hoehe));  // white
   {
@@ -109,11 +99,11 @@ int main(int argc, char** argv) {
   const bool Kodiert = Optionen.Format == FormatTyp::Png ? SchreibePng(Breite, Hoehe, Zeile, Senke)
                                                           : SchreibeBmp(Breite, Hoehe, Zeile, Senke);
   if (!Kodiert) {
-    ExportFehler("could not write '" + Optionen.Ausgabe + "': the picture could not be encoded");
-    return EXIT_WRITE_FAILED;
+    Fehler(EXPORT_PROGRAMM, "'" + Optionen.Ausgabe + "' konnte nicht geschrieben werden: das Bild ließ sich nicht kodieren");
+    return EXIT_NICHT_GESCHRIEBEN;
   }
-  if (!LegeDateiAb(Optionen.Ausgabe, Inhalt)) return EXIT_WRITE_FAILED;
-  std::printf("Wrote %s: the year sheet %d, %d x %d pixels.\n", Optionen.Ausgabe.c_str(), BlattJahr(EinstellDat.Jahr), Breite,
-              Hoehe);
-  return EXIT_SUCCESS;
+  if (!LegeDateiAb(EXPORT_PROGRAMM, Optionen.Ausgabe, Inhalt)) return EXIT_NICHT_GESCHRIEBEN;
+  Geschrieben(Optionen.Ausgabe, "das Jahresblatt " + std::to_string(BlattJahr(EinstellDat.Jahr)) + ", " +
+                                    std::to_string(Breite) + " × " + std::to_string(Hoehe) + " Pixel");
+  return EXIT_FERTIG;
 }

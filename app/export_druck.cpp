@@ -10,33 +10,18 @@ namespace {
 
 constexpr int32_t CLIENT_FLUGBUCH = 1;
 
-// The pages of a print run as they reach the PDF.
-class PdfZiel : public DruckZielTyp {
- public:
-  explicit PdfZiel(PdfCanvas* Pdf) : pdf_(Pdf) {}
-  bool NeueSeite() override {
-    pdf_->NeueSeite();
-    return true;
-  }
-  Canvas* Flaeche() override { return pdf_; }
-  int32_t SeitenHoehe() override { return pdf_->SeitenHoehe(); }
-  bool Weiter(int64_t, int64_t) override { return true; }
-
- private:
-  PdfCanvas* pdf_;
-};
-
 DateRec AlsDatum(const TagAngabeTyp& Tag) {
   return DateRec{static_cast<uint8_t>(Tag.Tag), static_cast<uint8_t>(Tag.Monat), static_cast<uint16_t>(Tag.Jahr)};
 }
 
 }  // namespace
 
+// The same document as the windows' print command writes to a PDF file.
 bool SchreibeJahresblattPdf(EinstellPtrTyp Einstell, const PdfCanvas::SenkeTyp& Senke) {
-  PdfCanvas Pdf(Senke, u"Jahrweiser", true);
-  Pdf.NeueSeite();
-  DrawImageOnPage(&Pdf, Pdf.SeitenBreite(), Pdf.SeitenHoehe(), Einstell);
-  return Pdf.Beende();
+  PdfDokumentTyp Pdf(DruckProduktTyp::Jahresblatt, Senke);
+  DrawImageOnPage(Pdf.Flaeche(), Pdf.SeitenBreite(), Pdf.SeitenHoehe(), Einstell);
+  std::u16string Grund;
+  return Pdf.Beende(&Grund);
 }
 
 void SetzeFlugbuch(const FlugbuchOptionenTyp& O, FlugbuchDataPtrTyp FlugbuchDataPtr) {
@@ -76,10 +61,11 @@ bool SchreibeFlugtagebuchPdf(FlugbuchDataPtrTyp FlugbuchDataPtr, const DruckLogT
   PruefeDruckbereich(FlugbuchDataPtr, Log);
   MakeDruckSeiten(FlugbuchDataPtr);
   *Seiten = GetNrOfPrintPages(FlugbuchDataPtr);
-  PdfCanvas Pdf(Senke, u"Flugtagebuch", false);
-  Pdf.NeueSeite();
-  // The print loop of the preview, over every page; a list without pages gives a white page.
-  PdfZiel Ziel(&Pdf);
+  // The preview's print loop into the document its "Drucken" writes to a PDF file, over every
+  // page; a list without pages gives a white page.
+  PdfDokumentTyp Pdf(DruckProduktTyp::Flugtagebuch, Senke);
+  DokumentZielTyp Ziel(&Pdf);
   DruckeSeitenbereich(*GetPreviewClient(CLIENT_FLUGBUCH), 1, std::max(*Seiten, 1), &Ziel);
-  return Pdf.Beende();
+  std::u16string Grund;
+  return Pdf.Beende(&Grund);
 }

@@ -248,23 +248,38 @@ void L_ASTROMOON_GetNextMoonPhase(const DateRec* ActualDatePtr, const TimeRec* A
       MoonPhaseTimePtr == nullptr) {
     return;
   }
-  // The summer-time hour of the starting moment serves for the result too.
-  int32_t Zone = std::clamp(ZeitZone, -ZONE_LIMIT, ZONE_LIMIT);
-  if (L_CALEND_IsMEST(ActualDatePtr, ActualTimePtr)) {
-    Zone += 1;
-  }
-  const long double ZoneDays = static_cast<long double>(Zone) / 24;
-  const long double ActualJulianDay = MomentJulianDay(ActualDatePtr, ActualTimePtr) - ZoneDays;
-  const long double Local = L_ASTROMOON_GetMoonPhaseJulianDay(ActualJulianDay, MoonPhaseType) + ZoneDays;
+  // The moment is read with the summer hour of its own clock time. The event gets the summer hour
+  // of its own standard time, as the season begins do: with the moment's hour, an event in the
+  // night after a switch showed on two days (23:01 and 0:01) or on none.
+  const int32_t Zone = std::clamp(ZeitZone, -ZONE_LIMIT, ZONE_LIMIT);
+  const int32_t StartZone = L_CALEND_IsMEST(ActualDatePtr, ActualTimePtr) ? Zone + 1 : Zone;
+  const long double ActualJulianDay =
+      MomentJulianDay(ActualDatePtr, ActualTimePtr) - static_cast<long double>(StartZone) / 24;
+  const long double Event = L_ASTROMOON_GetMoonPhaseJulianDay(ActualJulianDay, MoonPhaseType);
 
-  if (Local >= JD_CALENDAR_END) {
-    *MoonPhaseDatePtr = DateRec{31, 12, 65535};
-    *MoonPhaseTimePtr = TimeRec{59, 59, 23};
-  } else if (Local < JD_CALENDAR_FIRST) {
-    *MoonPhaseDatePtr = DateRec{1, 1, 1};
-    *MoonPhaseTimePtr = TimeRec{0, 0, 0};
-  } else {
-    EventDateTime(Slot(MoonPhaseType), Local, MoonPhaseDatePtr, MoonPhaseTimePtr);
+  auto Write = [&](long double Local) {
+    if (Local >= JD_CALENDAR_END) {
+      *MoonPhaseDatePtr = DateRec{31, 12, 65535};
+      *MoonPhaseTimePtr = TimeRec{59, 59, 23};
+    } else if (Local < JD_CALENDAR_FIRST) {
+      *MoonPhaseDatePtr = DateRec{1, 1, 1};
+      *MoonPhaseTimePtr = TimeRec{0, 0, 0};
+    } else {
+      EventDateTime(Slot(MoonPhaseType), Local, MoonPhaseDatePtr, MoonPhaseTimePtr);
+    }
+  };
+  // First with the moment's hour (no switch in between: the common case, one conversion); where
+  // the event's standard time says otherwise, once more through the Julian date, so that an hour
+  // after 4 October 1582, 23:00 is 15 October.
+  Write(Event + static_cast<long double>(StartZone) / 24);
+  DateRec StandardDatum = *MoonPhaseDatePtr;
+  TimeRec StandardZeit = *MoonPhaseTimePtr;
+  if (StartZone != Zone) {
+    L_CALEND_HourOffset(&StandardDatum, &StandardZeit, -1);
+  }
+  const int32_t EventZone = L_CALEND_IsMEST(&StandardDatum, &StandardZeit) ? Zone + 1 : Zone;
+  if (EventZone != StartZone) {
+    Write(Event + static_cast<long double>(EventZone) / 24);
   }
 }
 

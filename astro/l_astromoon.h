@@ -83,8 +83,9 @@ std::u16string_view MoonPhaseName(int32_t MoonPhaseType);
 
 // Writes the local date and time (to the second) of the first event of MoonPhaseType at or after
 // the local moment ActualDatePtr/ActualTimePtr. ZeitZone is local standard time minus UTC in whole
-// hours; one hour is added when the starting moment is summer time (L_CALEND_IsMEST), and that
-// offset is used for the result too. The given date and time are not changed. Moments before a
+// hours; the moment is summer time when L_CALEND_IsMEST says so, and the result is made local as
+// the season begins are: the zone, and one hour more when that standard time is summer time. So
+// each event falls on one day, asked from 0:00 of every day. The given date and time are not changed. Moments before a
 // type's reference event find the first event after the moment, found walking backwards; at the
 // reference moment itself the reference event.
 // Defined results for bad input:

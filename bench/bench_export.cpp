@@ -14,7 +14,7 @@
 #include "core/l_calend_holiday.h"
 #include "core/l_calend_season.h"
 #include "platform/bild_datei.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/qt_canvas.h"
 #include "settings/einstell.h"
 #include "yearsheet/draw_image.h"
 

@@ -41,8 +41,11 @@ void BM_PruefeDruckbereich_ZehnJahre(benchmark::State& state) {
   FD.Rueckseite = false;  // one side: the check may append days
   int32_t Zeilen = 0;
   const DruckLogTyp Log = [&](const std::u16string&) { ++Zeilen; };
+  FlugbuchDataTyp Kopie = Saison(2024);  // a record owns its pages and is not copied
+  Kopie.Rueckseite = FD.Rueckseite;
   for (auto _ : state) {
-    FlugbuchDataTyp Kopie = FD;
+    Kopie.DatumVon = FD.DatumVon;  // the check moves only the range
+    Kopie.DatumBis = FD.DatumBis;
     PruefeDruckbereich(&Kopie, Log);
     benchmark::DoNotOptimize(Kopie.DatumBis);
   }

@@ -1,39 +1,43 @@
-// The print preview as the user drives it, offscreen: ">" on a full-HD screen's preview (the
-// window at 1916 x 1040, the screen less its margins; the diary page at the panel's height on
-// the 3000 x 1500 image), with and without putting the image on the window; and a season of
-// 350 diary pages printed into one PDF file through the preview's print path (main window's
-// printer set to "print to file", progress dialog, events between pages). The PDF's size is
-// reported as a counter; for the peak memory run the season alone under /usr/bin/time -v:
+// The print preview as the user drives it, offscreen, with the windows as start-up makes them:
+// ">" on a full-HD screen's preview (the window at 1916 x 1040, the screen less its margins; the
+// diary page at the panel's height on the 3000 x 1500 image), with and without putting the image
+// on the window; and a season of 350 diary pages printed into one PDF file through the preview's
+// print path as after "Print to File (PDF)" in the print dialog (the print service's PDF
+// document, progress dialog, events between pages). Before it runs, the whole season printed
+// that way is checked to be, byte for byte, the document jahrweiser-export writes for it. The
+// PDF's size is reported as a counter; for the peak memory run the season alone under
+// /usr/bin/time -v:
 //   /usr/bin/time -v ./bench_preview --benchmark_filter=Season
 // Settings and files stay in a temporary directory.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
+#include "app/export_druck.h"
+#include "app/startup.h"
 #include "bench/diary_season.h"
 #include "flightdiary/druck.h"
-#include "platform/printer.h"
-#include "settings/ini_store.h"
+#include "platform/qt/image_control.h"
 #include "preview/preview_form.h"
+#include "settings/ini_store.h"
 #include "settings/l_regist.h"
-#include "yearsheet/main_form.h"
 
 namespace {
 
 constexpr int32_t SEITEN = 350;
 
-// The application with its main window and preview, settings in a temporary directory.
+// The application with its windows, settings in a temporary directory.
 struct Programm {
   QTemporaryDir Dir;
   std::unique_ptr<IniStore> Store;
-  std::unique_ptr<TMainForm> Main;
-  std::unique_ptr<TPreviewForm> Preview;
+  TPreviewForm* Preview = nullptr;
 };
 
 Programm& Fenster() {
@@ -49,10 +53,8 @@ Programm& Fenster() {
     L_REGIST_SetRegistryPath(Neu->Dir.path().toStdU16String() + u"/files");
     Neu->Store = std::make_unique<IniStore>(Neu->Dir.path().toStdString());
     L_REGIST_SetBackend(Neu->Store.get());
-    Neu->Main = std::make_unique<TMainForm>();
-    MainForm = Neu->Main.get();
-    Neu->Preview = std::make_unique<TPreviewForm>(Neu->Main.get());
-    PreviewForm = Neu->Preview.get();
+    CreateForms();
+    Neu->Preview = PreviewForm;
     return Neu;
   }();
   return *P;
@@ -60,7 +62,7 @@ Programm& Fenster() {
 
 // The preview shown for the season on a full-HD screen.
 TPreviewForm* VollHdVorschau() {
-  TPreviewForm* Preview = Fenster().Preview.get();
+  TPreviewForm* Preview = Fenster().Preview;
   DiarySeason();
   Preview->SetClient(TPreviewForm::CLIENT_FLUGBUCH);
   Preview->show();
@@ -99,23 +101,45 @@ void BM_PreviewStepOnScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_PreviewStepOnScreen)->Unit(benchmark::kMillisecond);
 
+std::string ReadFile(const QString& Name) {
+  QFile File(Name);
+  if (!File.open(QIODevice::ReadOnly)) return {};
+  return File.readAll().toStdString();
+}
+
+// The choice of "Print to File (PDF)" for pages 1 to Bis.
+DruckWahlTyp PdfWahl(const QString& Datei, int32_t Bis) {
+  DruckWahlTyp Wahl;
+  Wahl.Ausgabe = DruckAusgabeTyp::PdfDatei;
+  Wahl.Datei = std::filesystem::path(QFile::encodeName(Datei).toStdString());
+  Wahl.VonSeite = 1;
+  Wahl.BisSeite = Bis;
+  return Wahl;
+}
+
 void BM_SeasonThroughThePreview(benchmark::State& state) {
   Programm& P = Fenster();
+  const QString Datei = P.Dir.filePath(QStringLiteral("saison.pdf"));
+  // The whole season from the preview against the export tool's document for it.
+  std::string Export;
+  int32_t Alle = 0;
   DiarySeason();
-  P.Preview->SetClient(TPreviewForm::CLIENT_FLUGBUCH);
-  P.Preview->show();
+  if (!SchreibeFlugtagebuchPdf(GetFlugbuchDataPtr(), {}, [&](std::string_view B) { Export.append(B); return true; },
+                               &Alle)) {
+    state.SkipWithError("the export tool's document could not be made");
+    return;
+  }
+  P.Preview->ShowForClient(TPreviewForm::CLIENT_FLUGBUCH);
+  if (P.Preview->PrintPages(PdfWahl(Datei, Alle)) != DruckErgebnisTyp::Fertig || ReadFile(Datei) != Export) {
+    state.SkipWithError("the preview's document is not the export tool's");
+    return;
+  }
   if (GetNrOfPrintPages(GetFlugbuchDataPtr()) < SEITEN) {
     state.SkipWithError("the season has fewer pages than measured");
     return;
   }
-  const QString Datei = P.Dir.filePath(QStringLiteral("saison.pdf"));
-  QPrinter* Printer = P.Main->Printer()->QtPrinter();
-  Printer->setOutputFormat(QPrinter::PdfFormat);
-  Printer->setOutputFileName(Datei);
-  Printer->setPageSize(QPageSize(QPageSize::A4));
-  P.Main->Printer()->SetOrientation(QPageLayout::Portrait);
   for (auto _ : state) {
-    if (P.Preview->PrintPages(1, SEITEN) != DruckErgebnisTyp::Fertig) {
+    if (P.Preview->PrintPages(PdfWahl(Datei, SEITEN)) != DruckErgebnisTyp::Fertig) {
       state.SkipWithError("the season was not printed");
       break;
     }
@@ -124,6 +148,6 @@ void BM_SeasonThroughThePreview(benchmark::State& state) {
   state.counters["pdf_MB"] = static_cast<double>(QFileInfo(Datei).size()) / 1e6;
   P.Preview->hide();
 }
-BENCHMARK(BM_SeasonThroughThePreview)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SeasonThroughThePreview)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

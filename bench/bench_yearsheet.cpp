@@ -10,7 +10,7 @@
 #include <QPainter>
 
 #include "astro/l_astromoon.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/qt_canvas.h"
 #include "settings/einstell.h"
 #include "yearsheet/draw_image.h"
 

@@ -1,6 +1,7 @@
 #include "flightdiary/druck.h"
 
 #include <climits>
+#include <memory>
 #include <utility>
 
 #include "astro/sun.h"
@@ -191,10 +192,7 @@ void SetGelaendeKoordinaten(FlugbuchDataPtrTyp FlugbuchDataPtr) {
   }
 }
 
-FlugbuchDataPtrTyp GetFlugbuchDataPtr() {
-  SetGelaendeKoordinaten(&FlugbuchData);
-  return &FlugbuchData;
-}
+FlugbuchDataPtrTyp GetFlugbuchDataPtr() { return &FlugbuchData; }
 
 void InitFlugbuch(FlugbuchDataPtrTyp FlugbuchDataPtr) {
   FlugbuchDataTyp& FD = *FlugbuchDataPtr;
@@ -217,14 +215,9 @@ void InitFlugbuch(FlugbuchDataPtrTyp FlugbuchDataPtr) {
 }
 
 void ClearDruckSeiten(FlugbuchDataPtrTyp FlugbuchDataPtr) {
-  SeitePtrTyp S = FlugbuchDataPtr->SeiteRootPtr;
-  while (S != nullptr) {
-    const SeitePtrTyp Naechste = S->next;
-    delete S;
-    S = Naechste;
-  }
   FlugbuchDataPtr->SeiteRootPtr = nullptr;
   FlugbuchDataPtr->SeitenIndex = SeitenIndexTyp{};
+  FlugbuchDataPtr->SeitenSpeicher.clear();
 }
 
 void DoneFlugbuch(FlugbuchDataPtrTyp FlugbuchDataPtr) { ClearDruckSeiten(FlugbuchDataPtr); }
@@ -350,8 +343,8 @@ void NaechsterDruckbereich(FlugbuchDataPtrTyp FlugbuchDataPtr) {
 
 SeitePtrTyp GetNewDruckSeitePtr(FlugbuchDataPtrTyp FlugbuchDataPtr, DateRec Datum, int32_t Seite,
                                 bool ErsteSeiteWochenende, bool ZweiteSeiteWochenende, bool Vorderseite) {
-  const FlugbuchDataTyp& FD = *FlugbuchDataPtr;
-  const SeitePtrTyp S = new SeiteTyp{};
+  FlugbuchDataTyp& FD = *FlugbuchDataPtr;
+  const SeitePtrTyp S = FD.SeitenSpeicher.emplace_back(std::make_unique<SeiteTyp>()).get();
   S->Vorderseite = Vorderseite;
   S->Datum = Datum;
   S->SeitenNr = Seite;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +18,8 @@
 
 // ---- Settings record and page list ----------------------------------------------------------
 
-// One page. Every time is a local clock time of zone 1 (MEZ) with summer time applied.
+// One page. Every time is a local clock time of zone 1 (MEZ) with summer time applied. Pages are
+// made only for a record (GetNewDruckSeitePtr), which owns them; the next fields link them.
 struct SeiteTyp;
 using SeitePtrTyp = SeiteTyp*;
 
@@ -58,6 +60,11 @@ struct SeitenIndexTyp {
   std::vector<SeitePtrTyp> NachNr;  // NachNr[n - 1] is the page with SeitenNr n
 };
 
+// Every page made for a record, linked into its list or not: the record owns them, and they are
+// freed together when the list is cleared (or the record ends), never one by one. A record
+// therefore cannot be copied; it can be moved, pages and all.
+using SeitenSpeicherTyp = std::vector<std::unique_ptr<SeiteTyp>>;
+
 struct FlugbuchDataTyp {
   SeitePtrTyp SeiteRootPtr;     // head of the page list (the page made last); nullptr when empty
   int32_t SeiteNr;              // the current page: the one the preview shows and the renderer draws
@@ -80,6 +87,7 @@ struct FlugbuchDataTyp {
   double LaengenGrad;           // longitude of the site, degrees, east positive
   double BreitenGrad;           // latitude of the site, degrees, north positive
   SeitenIndexTyp SeitenIndex;   // kept by the module; never set by callers
+  SeitenSpeicherTyp SeitenSpeicher;  // owns the pages; kept by the module, never set by callers
 };
 using FlugbuchDataPtrTyp = FlugbuchDataTyp*;
 
@@ -99,16 +107,17 @@ constexpr int32_t MAX_DRUCKSEITEN = 10000;
 
 // Every operation takes the record by address; the program passes GetFlugbuchDataPtr().
 
-// Sets the coordinates of FlugbuchData from its GelaendeStr, then returns its address.
+// The address of FlugbuchData; the record is left as it is.
 FlugbuchDataPtrTyp GetFlugbuchDataPtr();
 // LaengenGrad and BreitenGrad from GelaendeStr: "PINZBERG" (upper-cased) gives Pinzberg, any
-// other text Marloffstein.
+// other text Marloffstein. Whoever sets the site sets them (the setup dialog, the export tool,
+// and the preview before it builds the pages).
 void SetGelaendeKoordinaten(FlugbuchDataPtrTyp FlugbuchDataPtr);
 // Initial values: site "pinzberg", 1.1.2010 to 31.3.2010, date mode, data and form printed,
 // margins 0.5 cm, current page 1. Frees a list the record still holds. Leaves Vorderseite,
 // Rueckseite and DunkelDrucken as they are.
 void InitFlugbuch(FlugbuchDataPtrTyp FlugbuchDataPtr);
-// Both free every page; SeiteRootPtr becomes nullptr.
+// Both free every page made for the record; SeiteRootPtr becomes nullptr.
 void DoneFlugbuch(FlugbuchDataPtrTyp FlugbuchDataPtr);
 void ClearDruckSeiten(FlugbuchDataPtrTyp FlugbuchDataPtr);
 // Back to the zero-filled state of program start, pages freed: for tests.
@@ -139,8 +148,8 @@ bool SetPrintPreviousPage(FlugbuchDataPtrTyp FlugbuchDataPtr);
 
 // The first page in list order with this number; nullptr when none has it.
 SeitePtrTyp GetSeitePtr(FlugbuchDataPtrTyp FlugbuchDataPtr, int32_t SeiteNr);
-// Allocates one page of Datum and computes all its times and texts; the caller links it into the
-// list (whose owner frees it with the list).
+// Makes one page of Datum, owned by the record and freed with its list, and computes all its
+// times and texts; the caller links it into the list (a page left out is freed all the same).
 SeitePtrTyp GetNewDruckSeitePtr(FlugbuchDataPtrTyp FlugbuchDataPtr, DateRec Datum, int32_t Seite,
                                 bool ErsteSeiteWochenende, bool ZweiteSeiteWochenende, bool Vorderseite);
 // Two pages for Saturdays, Sundays, Wednesdays and legal holidays of "Bayern" from March to
@@ -184,13 +193,15 @@ constexpr int32_t MAX_DRUCK_HOEHE = 1 << 24;
 // Grey 128, 128, 128: every thin rule of the form, in both contrast settings.
 constexpr TColor ThinLineColor() { return 0x808080; }
 
-// Draws the current page (the one whose SeitenNr is FlugbuchData.SeiteNr) on Canvas, Hoehe
+// Draws the record's current page (the one whose SeitenNr is its SeiteNr) on Canvas, Hoehe
 // pixels high and Hoehe x sqrt(2) / 2 wide, from the surface's top-left corner: the form
 // ("Vorlage erstellen"), the day's data ("Vorlage ausfüllen") or both, as DatenDrucken and
-// TabelleDrucken say, and in date mode the twilight line below the form. Whatever surface it
-// draws on, it first places the preview window's page image and writes "Seite: n" into its
-// status bar (platform/preview_host.h). With no page of that number it draws a white page.
-// Leaves a white brush and, when it drew the form, a black pen of the form's line width.
+// TabelleDrucken say, and in date mode the twilight line below the form. It draws on the surface
+// alone; placing the preview's page image and its page text is the preview's part. With no page
+// of that number it draws a white page. Leaves a white brush and, when it drew the form, a black
+// pen of the form's line width.
+void DrawPrintImage(Canvas* Canvas, int32_t Hoehe, FlugbuchDataPtrTyp FlugbuchDataPtr);
+// The current page of FlugbuchData.
 void DrawPrintImage(Canvas* Canvas, int32_t Hoehe);
 
 // Thin rules as filled bars in ThinLineColor, as thick as the current pen, centred on yPix

@@ -11,7 +11,6 @@
 #include "core/l_round.h"
 #include "core/l_str.h"
 #include "flightdiary/druck.h"
-#include "platform/preview_host.h"
 
 namespace {
 
@@ -327,13 +326,9 @@ void DrawVerticalLine(Canvas* Canvas, int32_t xPix, int32_t y1Pix, int32_t y2Pix
   Balken(Canvas, Links, y1Pix, Summe(Links, t), y2Pix);
 }
 
-void DrawPrintImage(Canvas* Canvas, int32_t Hoehe) {
-  FlugbuchDataTyp& FD = FlugbuchData;
-  PreviewPlaceImage();
-  if (Hoehe < 1 || Hoehe > MAX_DRUCK_HOEHE) {
-    PreviewShowPage(FD.SeiteNr);
-    return;
-  }
+void DrawPrintImage(Canvas* Canvas, int32_t Hoehe, FlugbuchDataPtrTyp FlugbuchDataPtr) {
+  if (Hoehe < 1 || Hoehe > MAX_DRUCK_HOEHE) return;
+  const FlugbuchDataTyp& FD = *FlugbuchDataPtr;
 
   SeitenRahmenTyp Z{};
   Z.C = Canvas;
@@ -347,13 +342,9 @@ void DrawPrintImage(Canvas* Canvas, int32_t Hoehe) {
   Canvas->SetBrushColor(clWhite);
   Canvas->FillRect(0, 0, Width, Hoehe);
 
-  Z.Seite = GetSeitePtr(&FD, FD.SeiteNr);
-  if (Z.Seite == nullptr) {  // an empty list: a white page
-    PreviewShowPage(FD.SeiteNr);
-    return;
-  }
+  Z.Seite = GetSeitePtr(FlugbuchDataPtr, FD.SeiteNr);
+  if (Z.Seite == nullptr) return;  // an empty list: a white page
   Raster(&Z, Hoehe, Width);
-  PreviewShowPage(FD.SeiteNr);
 
   Titel(Z);
   if (FD.DatumDrucken) DaemmerungsZeile(Z);
@@ -366,3 +357,5 @@ void DrawPrintImage(Canvas* Canvas, int32_t Hoehe) {
   Erlaeuterungen(Z);
   Fortsetzung(Z);
 }
+
+void DrawPrintImage(Canvas* Canvas, int32_t Hoehe) { DrawPrintImage(Canvas, Hoehe, &FlugbuchData); }

@@ -16,8 +16,7 @@
 #include "core/l_calend.h"
 #include "core/l_str.h"
 #include "flightdiary/flugbuch_store.h"
-#include "platform/dialog_font.h"
-#include "preview/preview_form.h"
+#include "platform/qt/dialog_font.h"
 #include "settings/l_regist.h"
 
 TFlugbuchSetupForm* FlugbuchSetupForm = nullptr;
@@ -209,10 +208,15 @@ void TFlugbuchSetupForm::showEvent(QShowEvent* Event) {
 
 void TFlugbuchSetupForm::FormCreate() { InitFlugbuch(GetFlugbuchDataPtr()); }
 
+void TFlugbuchSetupForm::SetVorschau(std::function<void()> ZeigeVorschau) {
+  zeigeVorschau_ = std::move(ZeigeVorschau);
+}
+
 void TFlugbuchSetupForm::FormShow() {
   FlugbuchDataPtrTyp FD = GetFlugbuchDataPtr();
   FD->SeiteNr = 1;
   ReadRegistry(FD);
+  SetGelaendeKoordinaten(FD);
   WriteAllEdit();
 }
 
@@ -245,6 +249,7 @@ void TFlugbuchSetupForm::ReadAllEdit() {
   FD.WochenendenDoppelt = WochenendeDoppelCheckBox->isChecked();
   FD.DatenDrucken = AusfuellenRadioButton->isChecked();
   FD.TabelleDrucken = VorlageRadioButton->isChecked();
+  SetGelaendeKoordinaten(&FD);
 }
 
 void TFlugbuchSetupForm::WriteAllEdit() {
@@ -320,7 +325,7 @@ void TFlugbuchSetupForm::DruckButtonClick() {
   }
   hide();
   // A preview that is already open is shown anew, so that it builds its pages from this range.
-  if (PreviewForm) PreviewForm->ShowForClient(TPreviewForm::CLIENT_FLUGBUCH);
+  if (zeigeVorschau_) zeigeVorschau_();
 }
 
 void TFlugbuchSetupForm::AbbruchButtonClick() { hide(); }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <string>
 
 #include "flightdiary/druck.h"
@@ -29,6 +30,9 @@ class TFlugbuchSetupForm : public QDialog {
   explicit TFlugbuchSetupForm(QWidget* Parent = nullptr);
   ~TFlugbuchSetupForm() override;
 
+  // How "Drucken" reaches the print preview: shows it for the flight diary (start-up wires it).
+  void SetVorschau(std::function<void()> ZeigeVorschau);
+
   // The stored values into the record; nothing at all when "Flugbuch_DatumDrucken" is not
   // stored. A value that is not stored reads as L_REGIST_INTEGER_INVALID and is converted like
   // any other (a missing day becomes 255, which the range check corrects).
@@ -36,7 +40,7 @@ class TFlugbuchSetupForm : public QDialog {
   // All eighteen values, every time, in their fixed order and in one save of the store;
   // margins in thousandths of a cm. False, with the reason in *Why, when the save failed.
   static bool WriteRegistry(FlugbuchDataPtrTyp FlugbuchDataPtr, std::u16string* Why = nullptr);
-  // Controls to FlugbuchData, and FlugbuchData to controls.
+  // Controls to FlugbuchData (the site's coordinates with it), and FlugbuchData to controls.
   void ReadAllEdit();
   void WriteAllEdit();
 
@@ -115,6 +119,8 @@ class TFlugbuchSetupForm : public QDialog {
   void ConnectHandlers();
   // One finding of the range check as the next line of LogListBox.
   void AddLogLine(const std::u16string& Zeile);
+
+  std::function<void()> zeigeVorschau_;
 };
 
 // The one setup dialog, created at start-up after the settings dialog.

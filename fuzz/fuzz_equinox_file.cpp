@@ -1,5 +1,6 @@
 // The equinox chart's reader (tools/equinox_tool.h) on any input file, and what GetVernalEquinox
-// and the chart make of what was read. Every equinox read is a real moment in March, a file of
+// and the chart make of what was read. A file is refused exactly when no line holds an equinox,
+// the lines read and skipped are counted, every equinox read is a real moment in March, a file of
 // plain fields reads as a reference reads it, GetVernalEquinox gives the last equinox of a year,
 // and the chart (with the new moons of the same lines behind its moon curves) draws within
 // bounds and leaves the calendar's season cache as it was.
@@ -104,11 +105,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   const fs::path Eingabe = Ordner / "Fruehlingspunkt.txt";
   fuzz::WriteBytes(Eingabe, std::string(reinterpret_cast<const char*>(Data), Size));
   std::string Fehler;
-  Check(EquinoxTool::ReadEquinoxFile(Eingabe, &Fehler), "the equinox file is read");
+  const bool Angenommen = EquinoxTool::ReadEquinoxFile(Eingabe, &Fehler);
   std::vector<std::u16string> Zeilen;
   Check(LoadLines(Eingabe, Zeilen, &Fehler), "the input file is read");
 
   const std::vector<Aequinoktium> Gelesen = Liste();
+  Check(Angenommen == !Gelesen.empty(), "a file is refused exactly when no line holds an equinox");
+  LeseBerichtTyp Bericht;
+  EquinoxTool::ReadEquinoxLines(Zeilen, &Bericht);
+  Check(static_cast<size_t>(Bericht.Gelesen) == Gelesen.size() &&
+            static_cast<size_t>(Bericht.Gelesen) + static_cast<size_t>(Bericht.Uebersprungen) <= Zeilen.size(),
+        "the lines read and skipped are counted, each once");
   Check(Gelesen.size() <= Zeilen.size(), "at most one equinox a line");
   for (const Aequinoktium& a : Gelesen) {
     fuzz::CheckRealMoment(a.Datum, a.Zeit, 9999, "an equinox is a real date and time");

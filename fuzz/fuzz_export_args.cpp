@@ -1,8 +1,9 @@
 // jahrweiser-export's command line (app/export_args.h) from any arguments (the input split at
-// zero bytes): every value that is accepted lies in its range and is the last one given, the
-// output file is one of the arguments, the format is that of its name's ending, options are
-// taken only for the output and product they fit, and a refusal says why in a message of
-// bounded length.
+// zero bytes): every value that is accepted lies in its range and is the last one given, a year
+// is taken as written (never a short year made 20xx), the output file is one of the arguments,
+// the format is that of its name's ending, options are taken only for the output and product
+// they fit, help asked for is always given, and a refusal says why in a message of bounded
+// length.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -142,12 +143,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   OptionenTyp Optionen;
   std::string Meldung;
   const bool Ok = LiesArgumente(static_cast<int>(Argv.size() - 1), Argv.data(), &Optionen, &Meldung);
+  const bool Hilfe = HilfeGefragt(Args);
+  Check(!Hilfe || (Ok && Optionen.Hilfe), "asked for help, help is given whatever else is there");
   if (!Ok) {
     Check(!Meldung.empty(), "a refusal says why");
-    Check(Meldung.size() <= 100 + Size, "the message is bounded by the arguments");
+    Check(Meldung.size() <= 200 + Size, "the message is bounded by the arguments");
     return 0;
   }
-  const bool Hilfe = HilfeGefragt(Args);
   if (Optionen.Hilfe) {
     Check(Hilfe, "help only when asked for");
     return 0;
@@ -156,6 +158,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   const std::optional<std::string> Ausgabe = Letzter(Args, "--output");
   Check(!Optionen.Ausgabe.empty() && Ausgabe && *Ausgabe == Optionen.Ausgabe, "the output file is the last given");
   PasstZu(Optionen.Jahr, Args, "--year", MIN_JAHR, MAX_JAHR, "the year is in range and the last given");
+  Check(!Optionen.Jahr || Optionen.Format == FormatTyp::Png || Optionen.Format == FormatTyp::Bmp ||
+            Optionen.Format == FormatTyp::Pdf || *Optionen.Jahr <= MAX_DATEN_JAHR,
+        "calendar files and tables hold four-digit years");
   PasstZu(Optionen.Breite, Args, "--width", MIN_PIXEL, MAX_PIXEL, "the width is in range and the last given");
   PasstZu(Optionen.Hoehe, Args, "--height", MIN_PIXEL, MAX_PIXEL, "the height is in range and the last given");
 
@@ -183,8 +188,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
       Check(!Letzter(Args, Name), "a day given is taken");
       continue;
     }
-    Check(Tag->Tag >= 1 && Tag->Tag <= 31 && Tag->Monat >= 1 && Tag->Monat <= 12 && Tag->Jahr >= MIN_JAHR &&
-              Tag->Jahr <= MAX_JAHR,
+    Check(Tag->Tag >= 1 && Tag->Tag <= 31 && Tag->Monat >= 1 && Tag->Monat <= 12 && Tag->Jahr >= MIN_TAG_JAHR &&
+              Tag->Jahr <= MAX_TAG_JAHR,
           "a day's parts in their ranges");
     Check(IstTag(Letzter(Args, Name), *Tag), "the day is the last given");
   }

@@ -4,8 +4,10 @@
 // one, plain fields read as a reference reads them, what was read reads back the same once
 // written in the canonical layout, the tables keep their frame and row limits (500 and 501
 // rows, which a small input does not reach: the unit tests read 600 lunations), the table texts
-// are printable ASCII and the file written has CR LF line ends, and the look-ups and the chart
-// on what was read stay finite and bounded.
+// are printable ASCII and the file written has CR LF line ends, a table is written exactly when
+// a line gave a new moon and the table has rows (else the old file stays), every line is counted
+// as read or skipped at most once, and the look-ups and the chart on what was read stay finite
+// and bounded.
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -420,10 +422,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     PruefeFeld(Z, Roh);
   }
 
-  // The phase list and its table text as ReadMoonDataFile makes them.
+  // The phase list and its table text as ReadMoonDataFile makes them; the lines that gave a
+  // phase and those skipped are counted, each once.
   ZufallsGenerator Zufall(SAAT);
-  const std::vector<std::u16string> PhasenText = MoonTool::ReadMoonDataLines(Zeilen, std::ref(Zufall));
+  LeseBerichtTyp PhasenBericht;
+  const std::vector<std::u16string> PhasenText = MoonTool::ReadMoonDataLines(Zeilen, std::ref(Zufall), &PhasenBericht);
   const std::vector<Phase> PhasenListe = Phasen();
+  Check(PhasenBericht.Gelesen >= 0 && PhasenBericht.Uebersprungen >= 0 &&
+            static_cast<size_t>(PhasenBericht.Gelesen) + static_cast<size_t>(PhasenBericht.Uebersprungen) <= Zeilen.size(),
+        "every line is counted once at most");
+  Check((PhasenBericht.Gelesen == 0) == PhasenListe.empty(), "a line counts as read when it gave a phase");
+  Check(PhasenListe.size() <= 4 * static_cast<size_t>(PhasenBericht.Gelesen), "a line read gives four phases at most");
   PruefePhasen(PhasenListe, Zeilen.size());
   PruefePhasenTabelle(PhasenText, PhasenListe);
   for (const std::u16string& Z : PhasenText) Check(Druckbar(Z, 320), "the phase table's lines are bounded printable ASCII");
@@ -434,14 +443,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   PruefePhasenWiedergelesen(PhasenListe, PhasenText);
 
   // The new-moon lists through ReadNewMoonFile, and what the chart and the look-ups make of them.
-  Check(MoonTool::ReadNewMoonFile(Eingabe, Tabelle, &Fehler), "ReadNewMoonFile succeeds");
+  // The table is written exactly when a line gave a new moon and the table has rows; else the
+  // old file stays.
+  fuzz::WriteBytes(Tabelle, "alt\r\n");
+  const bool Geschrieben = MoonTool::ReadNewMoonFile(Eingabe, Tabelle, &Fehler);
   Check(MoonEventRootPtr == nullptr, "ReadNewMoonFile empties the phase list");
+  LeseBerichtTyp NeumondBericht;
+  const std::vector<std::u16string> NeumondZeilen = MoonTool::ReadNewMoonLines(Zeilen, &NeumondBericht);
+  Check(static_cast<size_t>(NeumondBericht.Gelesen) + static_cast<size_t>(NeumondBericht.Uebersprungen) <= Zeilen.size(),
+        "every line is counted once at most");
+  Check((NeumondBericht.Gelesen == 0) == (NewMoonNextRootPtr == nullptr), "a line counts as read when it gave a new moon");
+  Check(Geschrieben == (NeumondBericht.Gelesen > 0 && MoonTool::TabellenZeilen(NeumondZeilen) > 0),
+        "the table is written exactly when it has rows");
+  if (!Geschrieben) Check(fuzz::ReadBytes(Tabelle) == "alt\r\n", "a refused table leaves the old file");
   const DateRec Irgendwann = {15, 1, 2010};
   const TimeRec Mittag = {0, 0, 12};
   Check(MoonTool::NaechsteDifferenz(&Irgendwann, &Mittag) == MoonTool::KEINE_DIFFERENZ, "no phase, no difference");
   const std::vector<Neumond> NeumondListe = Neumonde();
   PruefeNeumonde(NeumondListe, Zeilen.size());
-  const std::vector<std::u16string> NeumondText = AsciiZeilen(fuzz::ReadBytes(Tabelle), 504, 320);
+  const std::vector<std::u16string> NeumondText =
+      Geschrieben ? AsciiZeilen(fuzz::ReadBytes(Tabelle), 504, 320) : NeumondZeilen;
   PruefeNeumondTabelle(NeumondText, NeumondListe);
   PruefeNeumondeWiedergelesen(NeumondListe, NeumondText);
   PruefeNachschlagen(NeumondListe, static_cast<int16_t>(Roh >> 16));

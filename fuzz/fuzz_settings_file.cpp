@@ -1,7 +1,9 @@
 // The settings file on disk, as the program meets it at start and leaves it at exit: any bytes
 // where Jahrweiser.conf should be are read without harm and unchanged; the exit save then leaves
 // a sound file that holds exactly the record saved and every other value that could be read, and
-// a file that could not be read completely stands beside it byte for byte.
+// a file that could not be read completely (a bad line, or plain text where one of the record's
+// numbers belongs) stands beside it byte for byte. A save that would make the file larger than
+// the reader takes fails and leaves the file as it was.
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -9,6 +11,7 @@
 #include <cstdint>
 #include <iterator>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -96,10 +99,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     const OhneMeldungen Still;
     Gespeichert = Einstell::StoreMask(&Satz);
   }
-  Check(Gespeichert, "the exit save succeeds");
-
   const IniDateiTyp Vorher = IniParse(Eingabe);
-  const bool Beschaedigt = Vorher.FehlerZeilen > 0;
+  const int32_t Soll[] = {Satz.RegionNr,        Satz.OrtNr,        Satz.LaengenGrad,        Satz.BreitenGrad,
+                          Satz.Berechnungsmode, Satz.ZeitZone,     Satz.MarkFeiertage,      Satz.MarkSamstage,
+                          Satz.MarkSonntage,    Satz.SonnenAufUnterGang, Satz.DuesenStartEnde, Satz.Tagesbezeichungen,
+                          Satz.Jahr};
+  // The save writes what the reader takes, or nothing: then the file stays as it was.
+  std::map<std::u16string, IniWertTyp> Gesamt = Vorher.Werte;
+  for (size_t i = 0; i < std::size(UNSERE); ++i) Gesamt[u"1.0/" + std::u16string(UNSERE[i])] = IniZahl(Soll[i]);
+  const std::string SollText = IniWrite(Gesamt);
+  const bool Annehmbar = SollText.size() <= IniStore::MAX_FILE_BYTES && IniParse(SollText).FehlerZeilen == 0;
+  Check(Gespeichert == Annehmbar, "the exit save succeeds exactly when the next start can read what it writes");
+  if (!Gespeichert) {
+    Check(Lies(Datei) == Eingabe, "a refused save leaves the file");
+    L_REGIST_SetBackend(nullptr);
+    return 0;
+  }
+
+  bool Beschaedigt = Vorher.FehlerZeilen > 0;
+  for (const char16_t* Name : UNSERE) {
+    const auto Wert = Vorher.Werte.find(u"1.0/" + std::u16string(Name));
+    if (Wert == Vorher.Werte.end()) continue;
+    const IniInhaltTyp Inhalt = IniDecode(Wert->second);
+    if (Inhalt.Art != IniArt::Zahl && Inhalt.Art != IniArt::Keine && !Inhalt.Getippt) Beschaedigt = true;
+  }
   Check(fs::exists(Bad) == Beschaedigt, "only a damaged file is kept aside");
   if (Beschaedigt) Check(Lies(Bad) == Eingabe, "the damaged file is kept byte for byte");
   for (const auto& Eintrag : fs::directory_iterator(Fendrach)) {
@@ -110,10 +133,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   // The saved file holds exactly the record, and every other value that could be read.
   const IniDateiTyp Nachher = IniParse(Lies(Datei));
   Check(Nachher.FehlerZeilen == 0, "the saved file has no bad line");
-  const int32_t Soll[] = {Satz.RegionNr,        Satz.OrtNr,        Satz.LaengenGrad,        Satz.BreitenGrad,
-                          Satz.Berechnungsmode, Satz.ZeitZone,     Satz.MarkFeiertage,      Satz.MarkSamstage,
-                          Satz.MarkSonntage,    Satz.SonnenAufUnterGang, Satz.DuesenStartEnde, Satz.Tagesbezeichungen,
-                          Satz.Jahr};
   std::map<std::u16string, IniWertTyp> Uebrig = Nachher.Werte;
   std::map<std::u16string, IniWertTyp> Erwartet = Vorher.Werte;
   for (size_t i = 0; i < std::size(UNSERE); ++i) {

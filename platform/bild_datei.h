@@ -1,5 +1,7 @@
 // Picture files without Qt: PNG and BMP from rows of 32-bit pixels 0xffRRGGBB (the layout of
-// QImage::Format_RGB32), written as they are encoded.
+// QImage::Format_RGB32), written as they are encoded. The one picture encoder of the command-line
+// tools (the export's year sheet, the data tool's charts); they put the bytes in place through
+// the one file writer (platform/safe_file.h).
 //
 // PNG is true colour, 8 bits a channel, compressed for speed: a row that repeats the one above
 // is stored as that repetition, every other row as it is, and zlib runs at its fastest level,

@@ -2,17 +2,20 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <random>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #ifdef _WIN32
 #include <cstdio>
 #include <fstream>
 #include <io.h>
 #else
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -43,16 +46,30 @@ fs::path KeptName(const fs::path& Path, int Nr) {
   return Name;
 }
 
-// A name for the temporary file beside Target that nobody uses yet.
+constexpr char TEMP_ZEICHEN[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr const char* TEMP_MARKE = ".tmp-";
+constexpr size_t TEMP_STELLEN = 8;
+
+// A name for the temporary file beside Target that nobody uses yet: <name>.tmp-XXXXXXXX.
 fs::path TemporaryName(const fs::path& Target) {
   static std::minstd_rand Zufall(std::random_device{}());
-  static constexpr char ZEICHEN[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   fs::path Name = Target;
-  Name += ".tmp-";
+  Name += TEMP_MARKE;
   std::string Endung;
-  for (int i = 0; i < 8; ++i) Endung += ZEICHEN[Zufall() % (sizeof ZEICHEN - 1)];
+  for (size_t i = 0; i < TEMP_STELLEN; ++i) Endung += TEMP_ZEICHEN[Zufall() % (sizeof TEMP_ZEICHEN - 1)];
   Name += Endung;
   return Name;
+}
+
+// Whether Name is one that TemporaryName gives for a file named ZielName, and nothing else.
+bool IsTemporaryName(std::string_view Name, std::string_view ZielName) {
+  const size_t Marke = std::char_traits<char>::length(TEMP_MARKE);
+  if (Name.size() != ZielName.size() + Marke + TEMP_STELLEN || !Name.starts_with(ZielName) ||
+      Name.substr(ZielName.size(), Marke) != TEMP_MARKE) {
+    return false;
+  }
+  return std::all_of(Name.begin() + static_cast<std::ptrdiff_t>(ZielName.size() + Marke), Name.end(),
+                     [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
 }
 
 }  // namespace
@@ -86,40 +103,111 @@ bool WriteAll(int Fd, std::string_view Bytes) {
   return true;
 }
 
+// Whether the system itself would follow the link (LinkInfo from lstat) where it stands. In a
+// folder that every user may write to and that keeps each entry to its owner (sticky, like
+// /tmp), anyone can plant a link to a file of this user; there a link is followed only when it
+// belongs to the user or to the folder's owner. The kernel applies this rule
+// (fs.protected_symlinks) only to the links it follows itself, not to those followed here by
+// hand, and not on every machine: it is applied here to every link, whatever the machine says.
+bool WouldBeFollowed(const fs::path& Link, const struct stat& LinkInfo) {
+  if (LinkInfo.st_uid == ::geteuid()) return true;
+  const fs::path Ordner = Link.has_parent_path() ? Link.parent_path() : fs::path(".");
+  struct stat Info;
+  if (::stat(Ordner.c_str(), &Info) != 0) return false;
+  constexpr mode_t GETEILT = S_ISVTX | S_IWOTH;
+  if ((Info.st_mode & GETEILT) != GETEILT) return true;
+  return Info.st_uid == LinkInfo.st_uid;
+}
+
 // The file a chain of links ends at (Path itself when it is no link), as far as it can be
-// followed; false when the chain is too long.
-bool FollowLinks(const fs::path& Path, fs::path& Ende) {
+// followed; false, with Why naming the link, when a link of the chain is one the system would
+// not follow, or when the chain is too long.
+bool FollowLinks(const fs::path& Path, fs::path& Ende, std::string* Why) {
   Ende = Path;
   for (int Schritt = 0; Schritt < MAX_LINK_STEPS; ++Schritt) {
+    struct stat Info;
+    if (::lstat(Ende.c_str(), &Info) != 0 || !S_ISLNK(Info.st_mode)) return true;
+    if (!WouldBeFollowed(Ende, Info)) {
+      *Why = "the link " + Ende.string() +
+             " is not followed: it belongs to another user and stands in a folder that every user may write to";
+      return false;
+    }
     std::error_code Ec;
-    if (!fs::is_symlink(fs::symlink_status(Ende, Ec))) return true;
     const fs::path Ziel = fs::read_symlink(Ende, Ec);
     if (Ec) return true;
     Ende = Ziel.is_absolute() ? Ziel : Ende.parent_path() / Ziel;
   }
+  *Why = Text(ELOOP);
   return false;
 }
 
+// The open descriptor that keeps a temporary file locked until it has taken the file's name.
+// The lock tells other saves of the same file that this one is going on; the system drops it
+// with the process, so a killed save leaves its temporary file unlocked.
+class TempLock {
+ public:
+  TempLock() = default;
+  ~TempLock() { Release(); }
+  TempLock(const TempLock&) = delete;
+  TempLock& operator=(const TempLock&) = delete;
+  // Locks the file open as Fd and keeps a descriptor of its own; false if another holds the
+  // lock (errno EWOULDBLOCK), the file system has no locks or no descriptor is left.
+  bool Take(int Fd) {
+    Release();
+    if (::flock(Fd, LOCK_EX | LOCK_NB) != 0) return false;
+    fd_ = ::fcntl(Fd, F_DUPFD_CLOEXEC, 0);
+    return fd_ >= 0;
+  }
+  void Release() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  int fd_ = -1;
+};
+
 enum class Schritt { Getan, NichtMoeglich, Fehlgeschlagen };
 
+// Whether the descriptor Fd is still the file named Name (a save that removed left-over
+// temporary files may have taken the name away between the file's creation and its lock).
+bool StillNamed(int Fd, const fs::path& Name) {
+  struct stat Offen;
+  struct stat Benannt;
+  return ::fstat(Fd, &Offen) == 0 && ::lstat(Name.c_str(), &Benannt) == 0 && Offen.st_dev == Benannt.st_dev &&
+         Offen.st_ino == Benannt.st_ino;
+}
+
 // Writes Bytes into a new file in Ordner that ends up under a temporary name beside Ziel (Temp),
-// complete on the disk. Namenlos: first as a file without a name, which the system may not
-// offer (NichtMoeglich). A replaced file's permissions (Modus) are kept.
+// complete on the disk and locked by Lock. Namenlos: first as a file without a name, which the
+// system may not offer (NichtMoeglich). A replaced file's permissions (Modus) are kept.
 Schritt WriteTemporary(const fs::path& Ordner, const fs::path& Ziel, const mode_t* Modus, std::string_view Bytes,
-                       bool Namenlos, fs::path& Temp, std::string* Why) {
+                       bool Namenlos, fs::path& Temp, TempLock& Lock, std::string* Why) {
   int Fd = -1;
   Temp.clear();
   if (Namenlos) {
     Fd = ::open(Ordner.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (Fd < 0) return Schritt::NichtMoeglich;
+    // Locked before it has a name. A file system without locks lets no save remove left-overs.
+    Lock.Take(Fd);
   }
   for (int Versuch = 0; Versuch < 100 && Fd < 0; ++Versuch) {
     Temp = TemporaryName(Ziel);
     Fd = ::open(Temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (Fd < 0 && errno != EEXIST) break;
+    if (Fd < 0) continue;
+    const bool Gesperrt = Lock.Take(Fd) || errno != EWOULDBLOCK;
+    if (Gesperrt && StillNamed(Fd, Temp)) break;
+    // Another save took it for a left-over one before it was locked: a new name.
+    if (StillNamed(Fd, Temp)) ::unlink(Temp.c_str());
+    ::close(Fd);
+    Fd = -1;
+    Lock.Release();
+    errno = EEXIST;
   }
   if (Fd < 0) {
     *Why = Text(errno);
+    Temp.clear();
     return Schritt::Fehlgeschlagen;
   }
   bool Ok = (Modus == nullptr || ::fchmod(Fd, *Modus & 07777) == 0) && WriteAll(Fd, Bytes) && ::fsync(Fd) == 0;
@@ -171,18 +259,27 @@ bool KeepAside(const fs::path& Old, fs::path& Kept, bool& Moved, std::string* Wh
   return false;
 }
 
-// Temporary files of saves that were killed between naming the new file and renaming it; an
-// hour is far longer than any save takes, so none of them belongs to a save still going on.
-void RemoveStaleTemporaries(const fs::path& Ziel) {
-  constexpr auto ALTER = std::chrono::hours(1);
-  const std::string Anfang = Ziel.filename().string() + ".tmp-";
-  std::error_code Ec;
-  const auto Jetzt = fs::file_time_type::clock::now();
-  for (const auto& Eintrag : fs::directory_iterator(Ziel.parent_path(), Ec)) {
-    const std::string Name = Eintrag.path().filename().string();
-    if (Name.compare(0, Anfang.size(), Anfang) != 0 || !Eintrag.is_regular_file(Ec)) continue;
-    const auto Zeit = Eintrag.last_write_time(Ec);
-    if (!Ec && Jetzt - Zeit > ALTER) fs::remove(Eintrag.path(), Ec);
+// Removes the temporary files that earlier saves of Ziel left in Ordner when they were killed
+// between naming the new file and renaming it. Only what this writer names so (exactly
+// <name>.tmp-XXXXXXXX), only regular files of this user, and none that a save going on right
+// now holds locked.
+void RemoveLeftovers(const fs::path& Ordner, const fs::path& Ziel) {
+  const std::string ZielName = Ziel.filename().string();
+  // Read with the system's own calls: a folder of thousands of files costs a save little then.
+  DIR* Liste = ::opendir(Ordner.c_str());
+  if (Liste == nullptr) return;
+  std::vector<fs::path> Reste;
+  while (const dirent* Eintrag = ::readdir(Liste)) {
+    if (IsTemporaryName(Eintrag->d_name, ZielName)) Reste.push_back(Ordner / Eintrag->d_name);
+  }
+  ::closedir(Liste);
+  for (const fs::path& Name : Reste) {
+    struct stat Info;
+    if (::lstat(Name.c_str(), &Info) != 0 || !S_ISREG(Info.st_mode) || Info.st_uid != ::geteuid()) continue;
+    const int Fd = ::open(Name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (Fd < 0) continue;
+    if (StillNamed(Fd, Name) && ::flock(Fd, LOCK_EX | LOCK_NB) == 0) ::unlink(Name.c_str());
+    ::close(Fd);
   }
 }
 
@@ -260,10 +357,7 @@ bool ReplaceFile(const fs::path& Path, std::string_view Bytes, FilePlace Place, 
     return false;
   }
   fs::path Ziel;
-  if (!FollowLinks(Path, Ziel)) {
-    *Why = Text(ELOOP);
-    return false;
-  }
+  if (!FollowLinks(Path, Ziel, Why)) return false;
   struct stat Info;
   bool Vorhanden = ::stat(Ziel.c_str(), &Info) == 0;
   if (!Vorhanden && errno != ENOENT) {
@@ -291,13 +385,15 @@ bool ReplaceFile(const fs::path& Path, std::string_view Bytes, FilePlace Place, 
 
   const fs::path Ordner = Ziel.has_parent_path() ? Ziel.parent_path() : fs::path(".");
   if (Place == FilePlace::Own && !CreateFolder(Ordner, Why)) return false;
+  RemoveLeftovers(Ordner, Ziel);
 
-  // The new content goes into a file without a name where the system offers one (a kill leaves
-  // nothing behind then), else into one with a temporary name.
+  // The new content goes into a file without a name where the system offers one (a kill before
+  // it is named leaves nothing behind then), else into one with a temporary name.
   fs::path Temp;
+  TempLock Lock;
   const mode_t* Modus = Vorhanden && S_ISREG(Info.st_mode) ? &Info.st_mode : nullptr;
-  Schritt Ergebnis = WriteTemporary(Ordner, Ziel, Modus, Bytes, true, Temp, Why);
-  if (Ergebnis == Schritt::NichtMoeglich) Ergebnis = WriteTemporary(Ordner, Ziel, Modus, Bytes, false, Temp, Why);
+  Schritt Ergebnis = WriteTemporary(Ordner, Ziel, Modus, Bytes, true, Temp, Lock, Why);
+  if (Ergebnis == Schritt::NichtMoeglich) Ergebnis = WriteTemporary(Ordner, Ziel, Modus, Bytes, false, Temp, Lock, Why);
   if (Ergebnis != Schritt::Getan) return false;
 
   fs::path Behalten;
@@ -320,12 +416,30 @@ bool ReplaceFile(const fs::path& Path, std::string_view Bytes, FilePlace Place, 
     return false;
   }
   SyncFolder(Ordner);
-  if (Place == FilePlace::Own) RemoveStaleTemporaries(Ziel);
   if (KeptAs != nullptr && KeepOld) *KeptAs = Behalten;
   return true;
 }
 
 #else  // _WIN32: the same steps with what the C and C++ libraries offer there.
+
+namespace {
+
+// Temporary files that earlier saves of Path left when they were killed before the rename. A
+// file another save still writes is open, and the system does not let it be removed then.
+void RemoveLeftovers(const fs::path& Path) {
+  const std::string ZielName = Path.filename().string();
+  const fs::path Ordner = Path.has_parent_path() ? Path.parent_path() : fs::path(".");
+  std::error_code Ec;
+  for (const auto& Eintrag : fs::directory_iterator(Ordner, Ec)) {
+    std::error_code Fehler;
+    if (IsTemporaryName(Eintrag.path().filename().string(), ZielName) &&
+        fs::is_regular_file(fs::symlink_status(Eintrag.path(), Fehler))) {
+      fs::remove(Eintrag.path(), Fehler);
+    }
+  }
+}
+
+}  // namespace
 
 FileStampType FileStamp(const fs::path& Path) {
   std::error_code Ec;
@@ -391,6 +505,7 @@ bool ReplaceFile(const fs::path& Path, std::string_view Bytes, FilePlace Place, 
   }
   KeepOld = Vorhanden && (KeepOld || !fs::is_regular_file(Status));
   if (Place == FilePlace::Own && !CreateFolder(Path.parent_path(), Why)) return false;
+  RemoveLeftovers(Path);
   const fs::path Temp = TemporaryName(Path);
   FILE* Datei = _wfopen(Temp.c_str(), L"wbx");
   if (Datei == nullptr) {

@@ -8,7 +8,9 @@
 // A file is replaced only by a complete new one: the new content goes into a temporary file in
 // the same folder, every write, the flush to the disk and the closing are checked, and only then
 // does it take the file's name. A failure leaves the old file as it was, byte for byte, and no
-// temporary file behind; a kill at any moment leaves either the old file or the new one.
+// temporary file behind; a kill at any moment leaves either the old file or the new one, and at
+// most a complete temporary file <name>.tmp-XXXXXXXX beside it, which the next save of that file
+// removes.
 #pragma once
 
 #include <cstdint>
@@ -44,18 +46,24 @@ ReadOutcome ReadRegularFile(const std::filesystem::path& Path, size_t MaxBytes, 
 
 // Whose file is replaced, which decides what may be done around it.
 enum class FilePlace {
-  // The program's own file (the settings): missing folders are created, whatever stands there
-  // that is no regular file is kept aside (see ReplaceFile), and temporary files of saves killed
-  // more than an hour ago are removed after a save.
+  // The program's own file (the settings): missing folders are created, and whatever stands
+  // there that is no regular file is kept aside (see ReplaceFile).
   Own,
   // A file the user named: its folder must exist, and only a regular file (or nothing) is
-  // replaced. Nothing else in the folder is touched.
+  // replaced; a pipe or a device is refused, never opened.
   Named,
 };
 
 // Replaces the file at Path by one holding Bytes. A link is followed to the file it points to,
 // which is replaced while the link stays; a link to nothing is followed as well, and the file
-// it names is created. A file that the user cannot write (write-protected) is not replaced.
+// it names is created. A link is followed only where the system itself would follow it: in a
+// folder that every user may write to and that keeps entries to their owners (sticky, like
+// /tmp), only a link of the user or of the folder's owner; another is refused, and Why names it.
+// A file that the user cannot write (write-protected) is not replaced.
+//
+// Before it writes, a save removes what earlier saves of the same file left when they were
+// killed: files named exactly <name>.tmp-XXXXXXXX (8 small letters or digits), regular, of this
+// user, and not held by a save going on right now. Nothing else in the folder is touched.
 //
 // With KeepOld, the file that stands there now is first kept beside the new one, as
 // <name>.bad (or <name>.bad.1 ... <name>.bad.99 when that exists), and KeptAs names it. In the

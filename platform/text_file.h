@@ -9,8 +9,9 @@
 //
 // Saving writes every line followed by CR LF, in UTF-8, and replaces the file only by a complete
 // new one (platform/safe_file.h, as a file the user named): the target's folder must exist, a
-// link is written through, and a write-protected file or what is no regular file is refused.
-// A failed save leaves the target as it was and no temporary file behind.
+// link is written through (unless another user planted it in a shared folder), and a
+// write-protected file or what is no regular file is refused. A failed save leaves the target
+// as it was and no temporary file behind.
 #pragma once
 
 #include <cstdint>

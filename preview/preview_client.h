@@ -1,28 +1,37 @@
 // What the print preview needs of its two clients, the flight diary (1) and the wall calendar
-// (2): their page list, their renderer and their print job; and the print loop over a range of
-// pages. Plain C++ without Qt; the preview window drives it.
+// (2): their page list, their renderer and their product; the drawing of a page as the preview
+// shows it; and the print loop over a range of pages. Plain C++ without Qt; the preview window
+// drives it, and jahrweiser-export prints the diary through the same loop.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "platform/druck_dienst.h"
+
 class Canvas;
+class TPreviewHost;
 
 struct PreviewClientTyp {
-  const char16_t* JobTitel;  // title of the print job
-  bool Querformat;           // printed on landscape pages (else portrait)
+  DruckProduktTyp Produkt;  // the page setup and title of its print jobs
   // The client's one record: its page list and current page number.
-  void (*MakeSeiten)();                 // rebuilds the page list; the current page stays
-  int32_t (*GetSeite)();                // the current page number
-  bool (*SetSeite)(int32_t NeueSeite);  // makes a page of the list current; false if none has it
-  bool (*Weiter)();                     // one page up, if the list has it
-  bool (*Zurueck)();                    // one page down, if the list has it
-  int32_t (*AnzahlSeiten)();            // pages in the list
-  void (*Zeichne)(Canvas* Canvas, int32_t Hoehe);  // draws the current page
+  void (*MakeSeiten)();                            // rebuilds the page list; the current page stays
+  int32_t (*GetSeite)();                           // the current page number
+  bool (*SetSeite)(int32_t NeueSeite);             // makes a page of the list current; false if none has it
+  bool (*Weiter)();                                // one page up, if the list has it
+  bool (*Zurueck)();                               // one page down, if the list has it
+  int32_t (*AnzahlSeiten)();                       // pages in the list
+  void (*Zeichne)(Canvas* Canvas, int32_t Hoehe);  // draws the current page of the record
+  std::u16string (*DateiName)();                   // the file name proposed for its pages as a PDF
 };
 
 // The client of that number, or nullptr for any other number.
 const PreviewClientTyp* GetPreviewClient(int32_t ClientNr);
+
+// The client's current page as the preview shows it, also on a printer page: the page image
+// placed in its panel by the panel's size, the page drawn on Canvas Hoehe pixels high, and its
+// number in the status bar. Without Host it just draws.
+void ZeichneVorschauSeite(const PreviewClientTyp& Client, Canvas* Canvas, int32_t Hoehe, TPreviewHost* Host);
 
 // Where the print loop puts its pages: the open print job, and whoever watches it.
 class DruckZielTyp {
@@ -38,6 +47,19 @@ class DruckZielTyp {
   virtual bool Weiter(int64_t Nr, int64_t Anzahl) = 0;
 };
 
+// The pages of a print run as they reach a document of the print service.
+class DokumentZielTyp : public DruckZielTyp {
+ public:
+  explicit DokumentZielTyp(DruckDokumentTyp* Dokument) : dokument_(Dokument) {}
+  bool NeueSeite() override { return dokument_->NeueSeite(); }
+  Canvas* Flaeche() override { return dokument_->Flaeche(); }
+  int32_t SeitenHoehe() override { return dokument_->SeitenHoehe(); }
+  bool Weiter(int64_t, int64_t) override { return true; }
+
+ private:
+  DruckDokumentTyp* dokument_;
+};
+
 enum class DruckErgebnisTyp {
   Fertig,       // every page of the range drawn
   Abgebrochen,  // the target ended the run
@@ -49,8 +71,8 @@ enum class DruckErgebnisTyp {
 int64_t AnzahlDruckSeiten(int32_t FromPage, int32_t ToPage);
 
 // Prints FromPage to ToPage of the client's list: each number is made current and its page
-// drawn on a page of its own. A number the list lacks prints the page current before it again;
-// page FromPage is printed even when ToPage lies below it. The client's current page ends as
-// the last one printed.
+// drawn on a page of its own (ZeichneVorschauSeite, with Host). A number the list lacks prints
+// the page current before it again; page FromPage is printed even when ToPage lies below it.
+// The client's current page ends as the last one printed.
 DruckErgebnisTyp DruckeSeitenbereich(const PreviewClientTyp& Client, int32_t FromPage, int32_t ToPage,
-                                     DruckZielTyp* Ziel);
+                                     DruckZielTyp* Ziel, TPreviewHost* Host = nullptr);

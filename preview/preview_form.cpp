@@ -1,13 +1,11 @@
 #include "preview/preview_form.h"
 
-#include <QAbstractPrintDialog>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -19,10 +17,8 @@
 #include <climits>
 #include <cmath>
 
-#include "platform/page_output.h"
-#include "platform/printer.h"
-#include "platform/qt_canvas.h"
-#include "yearsheet/main_form.h"
+#include "platform/qt/image_control.h"
+#include "platform/qt/qt_canvas.h"
 
 TPreviewForm* PreviewForm = nullptr;
 bool ReDrawFunctionBlocked = false;
@@ -52,9 +48,9 @@ int ProgressValue(int64_t Wert) { return static_cast<int>(std::min<int64_t>(Wert
 // The open print job as the print loop sees it, with the progress dialog: "Drucke Seite 12 von
 // 350 …" and "Abbrechen". Between pages the window stays alive; until the dialog appears (after
 // a moment) input waits, then the dialog keeps it from the other windows.
-class DruckFortschritt : public DruckZielTyp {
+class DruckFortschritt : public DokumentZielTyp {
  public:
-  DruckFortschritt(QWidget* Parent, TPageOutput* Output) : output_(Output), dialog_(Parent) {
+  DruckFortschritt(QWidget* Parent, DruckDokumentTyp* Dokument) : DokumentZielTyp(Dokument), dialog_(Parent) {
     dialog_.setWindowTitle(QStringLiteral("Drucken"));
     dialog_.setCancelButtonText(QStringLiteral("Abbrechen"));
     dialog_.setWindowModality(Qt::ApplicationModal);
@@ -62,10 +58,6 @@ class DruckFortschritt : public DruckZielTyp {
     dialog_.setAutoReset(false);
     dialog_.setAutoClose(false);
   }
-
-  bool NeueSeite() override { return output_->NewPage(); }
-  Canvas* Flaeche() override { return output_->GetCanvas(); }
-  int32_t SeitenHoehe() override { return output_->PageHeight(); }
 
   bool Weiter(int64_t Nr, int64_t Anzahl) override {
     if (Nr == 1) dialog_.setRange(0, ProgressValue(Anzahl));
@@ -77,7 +69,6 @@ class DruckFortschritt : public DruckZielTyp {
   }
 
  private:
-  TPageOutput* output_;
   QProgressDialog dialog_;
 };
 
@@ -88,12 +79,9 @@ TPreviewForm::TPreviewForm(QWidget* Parent) : QWidget(Parent, Qt::Window) {
   CreateButtons();
   CreateStatusBar();
   ConnectHandlers();
-  SetPreviewHost(this);
 }
 
-TPreviewForm::~TPreviewForm() {
-  if (GetPreviewHost() == this) SetPreviewHost(nullptr);
-}
+TPreviewForm::~TPreviewForm() = default;
 
 void TPreviewForm::CreateControls() {
   setObjectName(QStringLiteral("PreviewForm"));
@@ -109,9 +97,10 @@ void TPreviewForm::CreateControls() {
   PreviewPanel->setLineWidth(1);
   Layout->addWidget(PreviewPanel, 1);
 
+  // Its 3000 x 1500 picture (18 MB) is made when the first page is drawn: most runs never show
+  // the preview, and making it at start-up took a fifth of the time to the drawn sheet.
   PreviewImage = new TImage(PreviewPanel);
   PreviewImage->setObjectName(QStringLiteral("PreviewImage"));
-  PreviewImage->SetPictureSize(IMAGE_WIDTH, IMAGE_HEIGHT);
   PreviewImage->setGeometry(IMAGE_LEFT, IMAGE_TOP, IMAGE_WIDTH, IMAGE_HEIGHT);
 
   ButtonPanel = new QFrame(this);
@@ -161,6 +150,8 @@ void TPreviewForm::ConnectHandlers() {
   connect(DruckButton, &QPushButton::clicked, this, [this] { DruckButtonClick(); });
 }
 
+void TPreviewForm::SetDruckDienst(DruckDienstTyp* DruckDienst) { druckDienst_ = DruckDienst; }
+
 void TPreviewForm::SetClient(int32_t ClientNr) { AktClient = ClientNr; }
 
 void TPreviewForm::ShowForClient(int32_t ClientNr) {
@@ -188,21 +179,21 @@ void TPreviewForm::SetPageText(const std::u16string& Text) {
   statusPanels_[0]->setText(QString::fromStdU16String(Text));
 }
 
-void TPreviewForm::ShowPageNumber(int32_t SeiteNr) { SetPageText(PreviewPageText(SeiteNr)); }
+void TPreviewForm::ShowPageNumber(int32_t SeiteNr) { PreviewShowPage(this, SeiteNr); }
 
 QString TPreviewForm::StatusPanelText(int Index) const {
   return Index == 0 || Index == 1 ? statusPanels_[Index]->text() : QString();
 }
 
-void TPreviewForm::DrawClientPage(Canvas* Canvas, int32_t Hoehe) {
-  if (const PreviewClientTyp* Client = GetPreviewClient(AktClient)) Client->Zeichne(Canvas, Hoehe);
-}
-
 void TPreviewForm::DrawPreviewImage() {
+  const PreviewClientTyp* Client = GetPreviewClient(AktClient);
+  if (Client == nullptr) return;
+  PreviewImage->SetPictureSize(IMAGE_WIDTH, IMAGE_HEIGHT);
+  if (PreviewImage->Picture.isNull()) return;  // no memory for it: the panel stays white
   QPainter Painter(&PreviewImage->Picture);
   {
     QtCanvas Surface(&Painter);
-    DrawClientPage(&Surface, GetHeight());
+    ZeichneVorschauSeite(*Client, &Surface, GetHeight(), this);
   }
   Painter.end();
   PreviewImage->update();
@@ -283,64 +274,48 @@ void TPreviewForm::WeiterButtonClick() {
   if (const PreviewClientTyp* Client = GetPreviewClient(AktClient)) Step(*Client, Client->Weiter);
 }
 
-void TPreviewForm::DruckButtonClick() {
+DruckAuftragTyp TPreviewForm::ClientJob() const {
   const PreviewClientTyp* Client = GetPreviewClient(AktClient);
-  if (Client == nullptr || MainForm == nullptr) return;
-  MainForm->Printer()->SetOrientation(Client->Querformat ? QPageLayout::Landscape : QPageLayout::Portrait);
+  if (Client == nullptr) return DruckAuftragTyp{};
   // An empty list still offers page 1, which the loop prints anyway.
-  const int32_t NrOfPages = std::max(1, Client->AnzahlSeiten());
-
-  // The dialog belongs to the main window and its year sheet as well: its pages are put back
-  // as they were.
-  QPrintDialog* Dialog = MainForm->PrintDialog;
-  const int AlteMin = Dialog->minPage();
-  const int AlteMax = Dialog->maxPage();
-  const QAbstractPrintDialog::PrintRange AlterBereich = Dialog->printRange();
-  const int AltesVon = Dialog->fromPage();
-  const int AltesBis = Dialog->toPage();
-  Dialog->setOption(QAbstractPrintDialog::PrintPageRange, true);
-  Dialog->setMinMax(1, NrOfPages);
-  Dialog->setFromTo(1, NrOfPages);
-  Dialog->setPrintRange(QAbstractPrintDialog::AllPages);
-  const bool Bestaetigt = Dialog->exec() == QDialog::Accepted;
-  // "Alle" leaves the range as it was preset.
-  int32_t FromPage = 1;
-  int32_t ToPage = NrOfPages;
-  if (Dialog->printRange() == QAbstractPrintDialog::PageRange && Dialog->fromPage() > 0) {
-    FromPage = Dialog->fromPage();
-    ToPage = Dialog->toPage();
-  }
-  Dialog->setMinMax(AlteMin, AlteMax);
-  Dialog->setPrintRange(AlterBereich);
-  Dialog->setFromTo(AltesVon, AltesBis);
-  if (!Bestaetigt) return;
-  PrintPages(FromPage, ToPage);
+  return DruckAuftragTyp{Client->Produkt, Client->DateiName(), std::max(1, Client->AnzahlSeiten())};
 }
 
-DruckErgebnisTyp TPreviewForm::PrintPages(int32_t FromPage, int32_t ToPage) {
+void TPreviewForm::DruckButtonClick() {
+  if (GetPreviewClient(AktClient) == nullptr || druckDienst_ == nullptr) return;
+  DruckWahlTyp Wahl;
+  if (!druckDienst_->Waehle(ClientJob(), &Wahl)) return;
+  PrintPages(Wahl);
+}
+
+DruckErgebnisTyp TPreviewForm::PrintPages(const DruckWahlTyp& Wahl) {
   const PreviewClientTyp* Client = GetPreviewClient(AktClient);
-  if (Client == nullptr || MainForm == nullptr) return DruckErgebnisTyp::Fehler;
-  if (!MainForm->OpenPrinter(Client->JobTitel)) return DruckErgebnisTyp::Fehler;
-  TPageOutput* Output = MainForm->PrinterOutput();
+  if (Client == nullptr || druckDienst_ == nullptr) return DruckErgebnisTyp::Fehler;
+  std::u16string Grund;
+  std::unique_ptr<DruckDokumentTyp> Dokument = druckDienst_->Oeffne(ClientJob(), Wahl, &Grund);
+  if (!Dokument) {
+    ShowPrintFailure(Wahl, Grund);
+    return DruckErgebnisTyp::Fehler;
+  }
   DruckErgebnisTyp Ergebnis;
   {
-    DruckFortschritt Fortschritt(this, Output);
-    Ergebnis = DruckeSeitenbereich(*Client, FromPage, ToPage, &Fortschritt);
+    DruckFortschritt Fortschritt(this, Dokument.get());
+    Ergebnis = DruckeSeitenbereich(*Client, Wahl.VonSeite, Wahl.BisSeite, &Fortschritt, this);
   }
   switch (Ergebnis) {
     case DruckErgebnisTyp::Fertig:
-      return MainForm->ClosePrinter() ? DruckErgebnisTyp::Fertig : DruckErgebnisTyp::Fehler;
+      if (Dokument->Beende(&Grund)) return DruckErgebnisTyp::Fertig;
+      ShowPrintFailure(Wahl, Grund);
+      return DruckErgebnisTyp::Fehler;
     case DruckErgebnisTyp::Abgebrochen:
-      Output->AbortDoc();
-      break;
+      break;  // dropped with the document: the printer gets nothing, a file stays as it was
     case DruckErgebnisTyp::Fehler:
-      Output->AbortDoc();
-      ShowPrintFailure(Output->ErrorText());
+      ShowPrintFailure(Wahl, u"the device refused a new page");
       break;
   }
   return Ergebnis;
 }
 
-void TPreviewForm::ShowPrintFailure(const QString& Text) {
-  QMessageBox::warning(this, windowTitle(), QStringLiteral("Drucken fehlgeschlagen: %1.").arg(Text));
+void TPreviewForm::ShowPrintFailure(const DruckWahlTyp& Wahl, const std::u16string& Grund) {
+  QMessageBox::warning(this, windowTitle(), QString::fromStdU16String(DruckFehlerMeldung(Wahl, Grund)));
 }

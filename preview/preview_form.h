@@ -2,12 +2,13 @@
 // time, for one of two clients, the flight diary (1) or the wall calendar (2). Created once at
 // start-up, hidden, and shown by the client's dialog after SetClient. Showing it rebuilds the
 // client's page list and draws the current page; "<" and ">" step through the list; "Drucken"
-// prints a range of pages on the printer chosen in the main window's print dialog.
+// prints a range of pages through the print service that start-up hands the window.
 //
 // The window knows nothing of page content. It gives the client's renderer a surface and a page
-// height; the renderer places PreviewImage and writes the page text through the window, which
-// registers itself as the renderers' preview host (platform/preview_host.h) while it exists.
-// The clients' page lists and renderers are reached through preview/preview_client.h.
+// height, and around every page drawn, on the screen and for the printer, it places PreviewImage
+// and writes the page text (its page frame, preview/preview_host.h). The clients' page lists and
+// renderers are reached through preview/preview_client.h; the client's dialog reaches the window
+// through what start-up hands it (ShowForClient).
 #pragma once
 
 #include <QString>
@@ -15,8 +16,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/preview_host.h"
+#include "platform/druck_dienst.h"
 #include "preview/preview_client.h"
+#include "preview/preview_host.h"
 
 class Canvas;
 class QFrame;
@@ -37,6 +39,9 @@ class TPreviewForm : public QWidget, public TPreviewHost {
   static constexpr int32_t IMAGE_WIDTH = 3000;       // the page bitmap; anything beyond is cut off
   static constexpr int32_t IMAGE_HEIGHT = 1500;
 
+  // The print service of "Drucken"; it must outlive the window.
+  void SetDruckDienst(DruckDienstTyp* DruckDienst);
+
   // The client whose pages the window shows; 0 until the first call.
   void SetClient(int32_t ClientNr);
   int32_t GetClient() const { return AktClient; }
@@ -48,10 +53,9 @@ class TPreviewForm : public QWidget, public TPreviewHost {
   int32_t GetWidth() const override;
   int32_t GetHeight() const override;
 
-  // Draws the client's current page on Canvas, Hoehe pixels high: into PreviewImage, or on a
-  // printer page with the page's height. Draws nothing without a client.
-  void DrawClientPage(Canvas* Canvas, int32_t Hoehe);
-  // The client's current page into PreviewImage, GetHeight pixels high.
+  // The client's current page into PreviewImage, GetHeight pixels high, the image placed and
+  // the page text written; the image's 3000 x 1500 picture is made at the first drawing. Draws
+  // nothing without a client.
   void DrawPreviewImage();
   // "Seite: n" in panel 0 of the status bar.
   void ShowPageNumber(int32_t SeiteNr);
@@ -77,17 +81,19 @@ class TPreviewForm : public QWidget, public TPreviewHost {
   // "<" and ">": one page down or up if the list has it; the page text is written either way.
   void ZurueckButtonClick();
   void WeiterButtonClick();
-  // "Drucken": the main window's print dialog, preset to pages 1 to the page count, then
-  // PrintPages with the chosen range. Cancelling the dialog prints nothing.
+  // "Drucken": the print service's dialog for the client's product, preset to pages 1 to the
+  // page count, then PrintPages with the choice. Cancelling the dialog prints nothing.
   void DruckButtonClick();
 
-  // The print job after the dialog: pages FromPage to ToPage of the client's list (each made
-  // current in turn; ToPage below FromPage prints FromPage alone), each drawn on its own page
-  // of the printer chosen in the main window's print dialog, at the printer's resolution, in
-  // the orientation the printer is set to. A progress dialog with "Abbrechen" appears when the
+  // The client's print job: its product, the file name proposed and its page count.
+  DruckAuftragTyp ClientJob() const;
+  // The print job after the dialog: pages VonSeite to BisSeite of the client's list (each made
+  // current in turn; BisSeite below VonSeite prints VonSeite alone), each drawn on its own page
+  // of the chosen output in the product's page setup: the printer at its resolution, or a PDF
+  // file as jahrweiser-export writes it. A progress dialog with "Abbrechen" appears when the
   // job takes longer than a moment; cancelling ends the job after the current page and drops
   // it: the printer gets nothing, a file stays as it was. A failure is shown to the user.
-  DruckErgebnisTyp PrintPages(int32_t FromPage, int32_t ToPage);
+  DruckErgebnisTyp PrintPages(const DruckWahlTyp& Wahl);
 
   // The progress dialog appears once a job has run, or is expected to run, this many
   // milliseconds.
@@ -121,10 +127,11 @@ class TPreviewForm : public QWidget, public TPreviewHost {
   void ShowClientPage(const PreviewClientTyp& Client);
   void Step(const PreviewClientTyp& Client, bool (*Schritt)());
   void ReDrawUnblocked();
-  void ShowPrintFailure(const QString& Text);
+  void ShowPrintFailure(const DruckWahlTyp& Wahl, const std::u16string& Grund);
 
   QLabel* statusPanels_[2];
   int32_t AktClient = 0;
+  DruckDienstTyp* druckDienst_ = nullptr;
 };
 
 // The one preview window, created hidden at start-up.

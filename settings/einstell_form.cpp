@@ -19,7 +19,7 @@
 #include <initializer_list>
 
 #include "core/l_str.h"
-#include "platform/dialog_font.h"
+#include "platform/qt/dialog_font.h"
 #include "settings/einstell.h"
 
 TEinstellForm* EinstellForm = nullptr;
@@ -543,9 +543,12 @@ void TEinstellForm::AmtlichRadioButtonClick() {
 void TEinstellForm::NautischRadioButtonClick() { ShowPosition(); }
 void TEinstellForm::BuergDaemmRadioButtonClick() { ShowPosition(); }
 
+void TEinstellForm::SetUebernommen(std::function<void()> Uebernommen) { uebernommen_ = std::move(Uebernommen); }
+
 void TEinstellForm::OkBitBtnClick() {
   ReadMask(&EinstellDat);
   hide();
+  if (uebernommen_) uebernommen_();
 }
 
 void TEinstellForm::AbbruchBitBtnClick() { hide(); }

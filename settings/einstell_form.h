@@ -1,8 +1,8 @@
-// The settings dialog "Einstellungen": edits the calendar settings record in memory and raises
-// its geaendert flag; the main window redraws when it sees the flag. Created once, shown
-// modeless and hidden again (never destroyed in between), so control states that FillMask does
-// not set survive from one showing to the next. The calendar settings operations that need no
-// control are in settings/einstell.h (namespace Einstell).
+// The settings dialog "Einstellungen": edits the calendar settings record in memory, raises
+// its geaendert flag and, on OK, tells the one start-up names (the main window, which redraws).
+// Created once, shown modeless and hidden again (never destroyed in between), so control states
+// that FillMask does not set survive from one showing to the next. The calendar settings
+// operations that need no control are in settings/einstell.h (namespace Einstell).
 //
 // Text typed into a combo box counts only when it names an entry (case and surrounding blanks
 // aside): then that entry is chosen, as if picked from the list. Any other text leaves the box's
@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 #include "settings/einstell_typ.h"
 
@@ -29,6 +30,9 @@ class QShowEvent;
 class TEinstellForm : public QDialog {
  public:
   explicit TEinstellForm(QWidget* Parent = nullptr);
+
+  // Called after OK has read the controls into the settings record (start-up wires it).
+  void SetUebernommen(std::function<void()> Uebernommen);
 
   // Record to controls, controls to record (ReadMask also sets geaendert).
   void FillMask(EinstellPtrTyp EinstellPtr);
@@ -106,6 +110,7 @@ class TEinstellForm : public QDialog {
   TypingRunTyp placeRun_;
   TypingRunTyp zoneRun_;
   TypingRunTyp regionRun_;
+  std::function<void()> uebernommen_;
 };
 
 // The one dialog object, created at start-up after the main window.

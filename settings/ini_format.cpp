@@ -465,6 +465,7 @@ IniInhaltTyp IniDecode(const IniWertTyp& Wert) {
   Inhalt.Art = IniArt::Text;
   if (!Text.empty() && Text[0] == u'@') {
     if (Text.back() == u')') {
+      Inhalt.Getippt = true;
       if (StartsWith(Text, u"@ByteArray(")) {
         std::string Bytes;
         for (size_t k = 11; k + 1 < Text.size(); ++k) Bytes += Text[k] <= 0xFF ? static_cast<char>(Text[k]) : '?';
@@ -485,6 +486,7 @@ IniInhaltTyp IniDecode(const IniWertTyp& Wert) {
           return Inhalt;
         }
       }
+      Inhalt.Getippt = false;
     }
     Inhalt.Text = StartsWith(Text, u"@@") ? Text.substr(1) : Text;
     return Inhalt;

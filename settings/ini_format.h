@@ -54,6 +54,7 @@ struct IniInhaltTyp {
   IniArt Art = IniArt::Keine;
   int32_t Zahl = 0;
   std::u16string Text;
+  bool Getippt = false;  // written in one of the typed forms @ByteArray(...), @Variant(...), ...
 };
 IniInhaltTyp IniDecode(const IniWertTyp& Wert);
 

@@ -7,10 +7,6 @@
 
 #include "core/l_str.h"
 
-#ifndef _WIN32
-#include <pwd.h>
-#include <unistd.h>
-#endif
 
 namespace fs = std::filesystem;
 
@@ -80,30 +76,25 @@ std::string Describe(ReadOutcome Ergebnis, const IniDateiTyp& Datei, const std::
 
 }  // namespace
 
-IniStore::IniStore(fs::path ConfigHome) : home_(std::move(ConfigHome)) {}
-
-fs::path IniStore::UserConfigHome() {
-  const char* Xdg = std::getenv("XDG_CONFIG_HOME");
-  if (Xdg != nullptr && Xdg[0] == '/') return fs::path(std::string(Xdg));
-  std::string Home;
-  if (const char* Env = std::getenv("HOME"); Env != nullptr) Home = Env;
-#ifndef _WIN32
-  if (Home.empty()) {
-    if (const passwd* Eintrag = ::getpwuid(::getuid()); Eintrag != nullptr && Eintrag->pw_dir != nullptr) {
-      Home = Eintrag->pw_dir;
-    }
+IniStore::IniStore(fs::path ConfigHome) : home_(std::move(ConfigHome)) {
+  // A folder relative to the current one would be a different one in every folder started from.
+  if (!home_.is_absolute()) {
+    home_.clear();
+    std::fprintf(stderr,
+                 "There is no folder for the settings (no home folder: HOME is not set and the user has no entry "
+                 "in the password database); settings are neither read nor stored.\n");
   }
-#endif
-  return fs::path(Home) / ".config";
 }
+
+fs::path IniStore::UserConfigHome() { return L_REGIST_UserConfigFolder(); }
 
 bool IniStore::Locate(KeyHandleType KeyHandle, const std::u16string& KeyPath, const std::u16string& Name,
                       fs::path& File, std::u16string& Key) const {
   if (last_.KeyHandle != KeyHandle || last_.KeyPath != KeyPath || last_.KeyPath.empty()) {
     last_ = Place{KeyHandle, KeyPath, false, {}, {}};
     const std::vector<std::u16string> Teile = Levels(KeyPath);
-    last_.Served = KeyHandle == HKEY_CURRENT_USER && Teile.size() >= 3 && EqualsNoCase(Teile[0], u"Software") &&
-                   UsableAsFileName(Teile[1]) && UsableAsFileName(Teile[2]);
+    last_.Served = !home_.empty() && KeyHandle == HKEY_CURRENT_USER && Teile.size() >= 3 &&
+                   EqualsNoCase(Teile[0], u"Software") && UsableAsFileName(Teile[1]) && UsableAsFileName(Teile[2]);
     if (last_.Served) {
       for (size_t i = 3; i < Teile.size(); ++i) last_.Group += Teile[i] + u'/';
       last_.File = home_ / Utf16ToUtf8(Teile[1]) / (Utf16ToUtf8(Teile[2]) + ".conf");
@@ -128,6 +119,7 @@ IniStore::FileState& IniStore::Load(const fs::path& File) {
   Zustand.Stamp = Jetzt;
   Zustand.Values = Datei.Werte;
   Zustand.Problem = Describe(Ergebnis, Datei, Why);
+  Zustand.Damaged.clear();
   if (!Zustand.Problem.empty()) {
     std::fprintf(stderr, "%s: %s; %s.\n", File.string().c_str(), Zustand.Problem.c_str(),
                  Datei.Werte.empty() ? "its settings are not used"
@@ -136,14 +128,29 @@ IniStore::FileState& IniStore::Load(const fs::path& File) {
   return Zustand;
 }
 
-IniInhaltTyp IniStore::Find(KeyHandleType KeyHandle, const std::u16string& KeyPath, const std::u16string& Name) {
-  fs::path File;
-  std::u16string Key;
-  if (!Locate(KeyHandle, KeyPath, Name, File, Key)) return IniInhaltTyp{};
-  const FileState& Zustand = Load(File);
-  if (auto Neu = Zustand.Unsaved.find(Key); Neu != Zustand.Unsaved.end()) return IniDecode(Neu->second);
-  if (auto Alt = Zustand.Values.find(Key); Alt != Zustand.Values.end()) return IniDecode(Alt->second);
+IniInhaltTyp IniStore::Find(KeyHandleType KeyHandle, const std::u16string& KeyPath, const std::u16string& Name,
+                            bool* FromFile, fs::path* File, std::u16string* Key) {
+  fs::path Datei;
+  std::u16string Schluessel;
+  if (FromFile != nullptr) *FromFile = false;
+  if (!Locate(KeyHandle, KeyPath, Name, Datei, Schluessel)) return IniInhaltTyp{};
+  if (File != nullptr) *File = Datei;
+  if (Key != nullptr) *Key = Schluessel;
+  const FileState& Zustand = Load(Datei);
+  if (auto Neu = Zustand.Unsaved.find(Schluessel); Neu != Zustand.Unsaved.end()) return IniDecode(Neu->second);
+  if (auto Alt = Zustand.Values.find(Schluessel); Alt != Zustand.Values.end()) {
+    if (FromFile != nullptr) *FromFile = true;
+    return IniDecode(Alt->second);
+  }
   return IniInhaltTyp{};
+}
+
+void IniStore::NoteDamage(const fs::path& File, const std::u16string& Key, const char* What) {
+  FileState& Zustand = files_[File.native()];
+  if (!Zustand.Damaged.insert(Key).second) return;
+  const std::string Text = "the value " + Utf16ToUtf8(Key) + " " + What;
+  if (Zustand.Problem.empty()) Zustand.Problem = Text;
+  std::fprintf(stderr, "%s: %s; its default is used.\n", File.string().c_str(), Text.c_str());
 }
 
 bool IniStore::Write(KeyHandleType KeyHandle, const std::u16string& KeyPath, const std::u16string& Name,
@@ -163,8 +170,19 @@ bool IniStore::Save(const fs::path& File, std::string* Why) {
   if (Zustand.Unsaved.empty()) return true;
   std::map<std::u16string, IniWertTyp> Werte = Zustand.Values;
   for (const auto& [Key, Wert] : Zustand.Unsaved) Werte[Key] = Wert;
+  const std::string Text = IniWrite(Werte);
+  // What the next read would refuse is not written: the file would be lost to the next start.
+  if (Text.size() > MAX_FILE_BYTES) {
+    *Why = File.string() + ": the settings would make the file larger than " +
+           std::to_string(MAX_FILE_BYTES / 1024 / 1024) + " MB, which is not read";
+    return false;
+  }
+  if (IniParse(Text).FehlerZeilen != 0) {
+    *Why = File.string() + ": the settings would not read back whole (keys too long)";
+    return false;
+  }
   fs::path Behalten;
-  if (!ReplaceFile(File, IniWrite(Werte), FilePlace::Own, !Zustand.Problem.empty(), &Behalten, Why)) {
+  if (!ReplaceFile(File, Text, FilePlace::Own, !Zustand.Problem.empty(), &Behalten, Why)) {
     *Why = File.string() + ": " + *Why;
     return false;
   }
@@ -175,6 +193,7 @@ bool IniStore::Save(const fs::path& File, std::string* Why) {
   Zustand.Values = std::move(Werte);
   Zustand.Unsaved.clear();
   Zustand.Problem.clear();
+  Zustand.Damaged.clear();
   Zustand.Stamp = FileStamp(File);
   return true;
 }
@@ -192,10 +211,17 @@ bool IniStore::ValueExists(KeyHandleType KeyHandle, const std::u16string& KeyPat
 
 bool IniStore::ReadInteger(KeyHandleType KeyHandle, const std::u16string& KeyPath, const std::u16string& Name,
                            int32_t& Value) {
-  const IniInhaltTyp Inhalt = Find(KeyHandle, KeyPath, Name);
-  if (Inhalt.Art != IniArt::Zahl) return false;
-  Value = Inhalt.Zahl;
-  return true;
+  bool AusDatei = false;
+  fs::path File;
+  std::u16string Key;
+  const IniInhaltTyp Inhalt = Find(KeyHandle, KeyPath, Name, &AusDatei, &File, &Key);
+  if (Inhalt.Art == IniArt::Zahl) {
+    Value = Inhalt.Zahl;
+    return true;
+  }
+  // Plain text where a number belongs is a number damaged by hand or by the disk.
+  if (AusDatei && Inhalt.Art != IniArt::Keine && !Inhalt.Getippt) NoteDamage(File, Key, "is no whole number");
+  return false;
 }
 
 bool IniStore::ReadString(KeyHandleType KeyHandle, const std::u16string& KeyPath, const std::u16string& Name,

@@ -11,7 +11,18 @@
 // A file that could not be read completely (a line that cannot be understood, more than 1 MB,
 // no regular file, no permission to read) is never written over: what could be read of it is
 // used, it is noted once on standard error, and the next save first keeps it beside the new
-// file as <file>.bad (platform/safe_file.h) and says so on standard error.
+// file as <file>.bad (platform/safe_file.h) and says so on standard error. A value that cannot
+// be read as what is asked for counts the same: plain text where a whole number is asked for
+// ("2O31", "+4", "0x10", "49,45"), which the program never writes. (A value in a typed form of
+// the other type, such as a string where a number is asked for, is only not found, as in the
+// registry.)
+//
+// A save never writes a file that a later read would refuse: settings that would make the file
+// larger than 1 MB are not saved, and the save fails with the reason.
+//
+// Without a folder of settings (no home folder: HOME is not set and the user has no entry in
+// the password database), nothing is read or stored, which is said once on standard error;
+// never a folder relative to the current one.
 //
 // Only HKEY_CURRENT_USER and key paths Software\<maker>\<program>[\...] are served: the levels
 // after the program are the groups of the key (1.0\A\B\Wert is the key 1.0/A/B/Wert). Any other
@@ -20,6 +31,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 
 #include "platform/safe_file.h"
@@ -32,8 +44,9 @@ class IniStore : public RegistryBackend {
   explicit IniStore(std::filesystem::path ConfigHome);
 
   // The user's folder of settings files: $XDG_CONFIG_HOME when it is an absolute path, else
-  // .config in the home folder ($HOME, else the user's entry in the password database). The
-  // variables' bytes are taken as they are, whatever their encoding.
+  // .config in the home folder ($HOME when it is an absolute path, else the user's entry in the
+  // password database); empty without one (L_REGIST_UserConfigFolder). The variables' bytes are
+  // taken as they are, whatever their encoding.
   static std::filesystem::path UserConfigHome();
 
   // The largest settings file that is read; a larger one is not this program's.
@@ -63,11 +76,17 @@ class IniStore : public RegistryBackend {
     std::map<std::u16string, IniWertTyp> Values;  // as read, and as saved since
     std::map<std::u16string, IniWertTyp> Unsaved;
     std::string Problem;  // why the file could not be read completely; empty when it could
+    std::set<std::u16string> Damaged;  // keys of values that could not be read, each told once
   };
 
   // The state of File, read anew if the file changed since.
   FileState& Load(const std::filesystem::path& File);
-  IniInhaltTyp Find(KeyHandleType KeyHandle, const std::u16string& KeyPath, const std::u16string& Name);
+  // What is stored for a key: the value written in this run, else the file's. FromFile tells
+  // which (false when there is none).
+  IniInhaltTyp Find(KeyHandleType KeyHandle, const std::u16string& KeyPath, const std::u16string& Name,
+                    bool* FromFile = nullptr, std::filesystem::path* File = nullptr, std::u16string* Key = nullptr);
+  // A value of the file that cannot be read as what is asked for: the file counts as damaged.
+  void NoteDamage(const std::filesystem::path& File, const std::u16string& Key, const char* What);
   bool Write(KeyHandleType KeyHandle, const std::u16string& KeyPath, const std::u16string& Name, IniWertTyp Value);
   // Saves the unsaved values of File together with what the file holds now.
   bool Save(const std::filesystem::path& File, std::string* Why);

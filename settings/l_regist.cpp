@@ -1,10 +1,19 @@
 #include "settings/l_regist.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "core/l_str.h"
 #include "platform/safe_file.h"
+
+#ifndef _WIN32
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -43,11 +52,52 @@ void MakeProgramKey() {
                L_REGIST_ProgramIdentifier.ProgramNameStr + u"\\" + L_REGIST_ProgramIdentifier.VersionNameStr;
 }
 
-// The fallback file of a value whose name is already split.
+// The base of the text files: the one set, else the user's folder of settings; empty without.
+std::u16string FallbackBase() {
+  if (!L_REGIST_RegistryPath.empty()) return L_REGIST_RegistryPath;
+  const std::filesystem::path Folder = L_REGIST_UserConfigFolder();
+#ifdef _WIN32
+  return Folder.u16string();
+#else
+  return Utf8ToUtf16(Folder.string());
+#endif
+}
+
+// The fallback file of a value whose name is already split; empty without a base.
 std::u16string FileNameOf(const std::u16string& KeyPath, const std::u16string& ValueName, KeyHandleType KeyHandle) {
-  std::u16string Directory =
-      L_STR_FilterChar(u'.', L_REGIST_RegistryPath + u"\\" + L_REGIST_CnvKeyToStr(KeyHandle) + u"\\" + KeyPath + u"\\");
-  return Directory + ValueName + u".txt";
+  const std::u16string Base = FallbackBase();
+  if (Base.empty()) return std::u16string();
+  const std::u16string Directory =
+      L_STR_FilterChar(u'.', u"\\" + L_REGIST_CnvKeyToStr(KeyHandle) + u"\\" + KeyPath + u"\\");
+  return Base + Directory + ValueName + u".txt";
+}
+
+// Whether a fallback file is the user's own: the file and every folder above it (links
+// resolved) belong to the user or to the system, and no other user may write to them, except
+// to a sticky folder (like /tmp), where no one can move or remove another's entry. Else someone
+// else could have put the file there.
+bool IsUsersOwn(const std::u16string& FileName) {
+#ifdef _WIN32
+  (void)FileName;  // the user's profile folder is guarded by its access rules
+  return true;
+#else
+  char* Echt = ::realpath(ToFsPath(FileName).c_str(), nullptr);
+  if (Echt == nullptr) return false;
+  const std::string Pfad(Echt);
+  std::free(Echt);
+  std::vector<std::string> Stufen = {"/"};
+  for (size_t i = 1; i <= Pfad.size(); ++i) {
+    if (i == Pfad.size() || Pfad[i] == '/') Stufen.push_back(Pfad.substr(0, i));
+  }
+  for (const std::string& Stufe : Stufen) {
+    struct stat Info;
+    if (::lstat(Stufe.c_str(), &Info) != 0) return false;
+    if (Info.st_uid != ::geteuid() && Info.st_uid != 0) return false;
+    const bool Klebend = S_ISDIR(Info.st_mode) && (Info.st_mode & S_ISVTX) != 0;
+    if ((Info.st_mode & (S_IWGRP | S_IWOTH)) != 0 && !Klebend) return false;
+  }
+  return true;
+#endif
 }
 
 // The first line of a text file, or false if it cannot be read or has no line at all. Only a
@@ -75,6 +125,10 @@ void BatchFailure(const std::u16string& Why) {
 // The text-file write path: replace the file of the value with one holding Line. If it cannot
 // be written, the old file goes all the same, as the value it holds is no longer the one wanted.
 void WriteFallbackFile(const std::u16string& FileName, const std::u16string& Line) {
+  if (FileName.empty()) {
+    BatchFailure(u"there is no folder for the settings (no home folder)");
+    return;
+  }
   std::string Why = "cannot create its folder";
   bool Geschrieben = false;
   if (L_FILE_MakeDirectory(FileName.substr(0, FileName.rfind(u'\\') + 1))) {
@@ -140,6 +194,28 @@ std::u16string L_REGIST_GetRegistryPath() { return L_REGIST_RegistryPath; }
 
 void L_REGIST_SetRegistryPath(const std::u16string& Path) { L_REGIST_RegistryPath = Path; }
 
+std::filesystem::path L_REGIST_UserConfigFolder() {
+#ifdef _WIN32
+  const wchar_t* AppData = ::_wgetenv(L"APPDATA");
+  if (AppData == nullptr) return {};
+  const std::filesystem::path Folder(AppData);
+  return Folder.is_absolute() ? Folder : std::filesystem::path();
+#else
+  const char* Xdg = std::getenv("XDG_CONFIG_HOME");
+  if (Xdg != nullptr && Xdg[0] == '/') return std::filesystem::path(std::string(Xdg));
+  std::string Home;
+  if (const char* Env = std::getenv("HOME"); Env != nullptr && Env[0] == '/') Home = Env;
+  if (Home.empty()) {
+    if (const passwd* Eintrag = ::getpwuid(::getuid()); Eintrag != nullptr && Eintrag->pw_dir != nullptr &&
+                                                        Eintrag->pw_dir[0] == '/') {
+      Home = Eintrag->pw_dir;
+    }
+  }
+  if (Home.empty()) return {};
+  return std::filesystem::path(Home) / ".config";
+#endif
+}
+
 std::u16string L_REGIST_CnvKeyToStr(KeyHandleType KeyHandle) {
   switch (KeyHandle) {
     case HKEY_CLASSES_ROOT: return u"HKEY_CLASSES_ROOT";
@@ -186,7 +262,7 @@ int32_t L_REGIST_GetIntegerValue(const std::u16string& BezeichnerStr, KeyHandleT
   if (L_REGIST_AllowRegistryAccess && Value != L_REGIST_INTEGER_INVALID) return Value;
 
   std::u16string FileName = FileNameOf(KeyPath, ValueName, KeyHandle);
-  if (!L_FILE_Exist(FileName)) return Value;
+  if (FileName.empty() || !L_FILE_Exist(FileName) || !IsUsersOwn(FileName)) return Value;
   std::u16string Line;
   if (!LoadFirstLine(FileName, Line)) return Value;
   return L_STR_CnvStrToInteger(Line);
@@ -217,7 +293,9 @@ std::u16string L_REGIST_GetStringValue(const std::u16string& BezeichnerStr, KeyH
   if (!L_REGIST_AllowRegistryAccess || Value.empty()) {
     std::u16string FileName = FileNameOf(KeyPath, ValueName, KeyHandle);
     std::u16string Line;
-    if (L_FILE_Exist(FileName) && LoadFirstLine(FileName, Line)) Value = Line;
+    if (!FileName.empty() && L_FILE_Exist(FileName) && IsUsersOwn(FileName) && LoadFirstLine(FileName, Line)) {
+      Value = Line;
+    }
   }
   return Value;
 }

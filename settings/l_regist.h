@@ -3,12 +3,18 @@
 // per-user store, reached through a RegistryBackend; the secondary medium keeps one value per
 // small text file in a directory tree that mirrors the key. Plain C++, no Qt.
 //
+// The text files are the user's own: they live below the user's folder of settings, and a file
+// is read only when it and every folder above it belong to the user (or to the system) and no
+// other user may write to them (a sticky folder like /tmp aside, where each entry stays its
+// owner's). Else anyone could set another user's values.
+//
 // Paths of the text-file medium are written with "\" as separator, as on Windows; on other
 // systems every "\" becomes "/" only at the file-system call, and a leading drive such as "C:"
 // keeps its drive-root rules in L_FILE_GetPurePath and L_FILE_MakeDirectory.
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 struct L_REGIST_ProgramIdentifierType {
@@ -94,18 +100,26 @@ bool L_REGIST_CommitBatch(std::u16string* Why = nullptr);
 bool L_REGIST_GetAllowRegistryAccess();
 void L_REGIST_SetAllowRegistryAccess(bool Allow);
 
-// Base directory of the text-file medium, empty at program start (the root directory of the
-// current drive; "/" on POSIX systems). The program never changes it; tests point it at a
-// temporary directory. Every "." of the base is removed along with those of the key path.
+// Base directory of the text-file medium, empty at program start: then the files live below the
+// user's own folder of settings (L_REGIST_UserConfigFolder), never in a folder that other users
+// can write to, such as the root of a drive. The program never changes it; tests point it at a
+// temporary directory. The base is taken as it is; the key path below it loses its dots.
 std::u16string L_REGIST_GetRegistryPath();
 void L_REGIST_SetRegistryPath(const std::u16string& Path);
+
+// The user's own folder of settings: on Windows %APPDATA%, elsewhere $XDG_CONFIG_HOME when it is
+// an absolute path, else .config in the home folder ($HOME when it is an absolute path, else the
+// user's entry in the password database). The variables' bytes are taken as they are. Empty
+// when there is none: never a folder relative to the current one.
+std::filesystem::path L_REGIST_UserConfigFolder();
 
 std::u16string L_REGIST_CnvKeyToStr(KeyHandleType KeyHandle);
 
 // The key path of a value name below the program key, and the value name proper:
 // "A\B\Wert" gives Software\<maker>\<program>\<version>\A\B and "Wert".
 void L_REGIST_SplitName(const std::u16string& BezeichnerStr, std::u16string& KeyPath, std::u16string& ValueName);
-// The fallback text file of a value name, e.g. \HKEY_CURRENT_USER\Software\Fendrach\Jahrweiser\10\Region.txt.
+// The fallback text file of a value name, e.g. <base>\HKEY_CURRENT_USER\Software\Fendrach\Jahrweiser\10\Region.txt;
+// empty when there is no base (no user folder of settings).
 std::u16string L_REGIST_GetFileName(const std::u16string& BezeichnerStr, KeyHandleType KeyHandle);
 
 int32_t L_REGIST_GetIntegerValue(const std::u16string& BezeichnerStr, KeyHandleType KeyHandle);

@@ -1,16 +1,20 @@
-// The program's windows as start-up makes them, for window tests that print or hand over from
-// one window to another: the main window with its settings in a temporary directory, the print
-// preview and the wall-calendar dialog, each set as its global instance; the flight diary's and
-// the wall calendar's records reset before and after. For test programs with the main() of
-// tests/app/app_test_main.h, which keeps the user's own settings out of reach.
+// The program's windows as start-up makes and wires them (app/startup.h), for window tests that
+// print or hand over from one window to another: all eight windows and the print service, with
+// the settings in a temporary directory; the flight diary's and the wall calendar's records
+// reset before and after. For test programs with the main() of tests/app/app_test_main.h, which
+// keeps the user's own settings and documents out of reach.
 #pragma once
 
 #include <QTemporaryDir>
 #include <memory>
 
+#include "app/startup.h"
 #include "flightdiary/druck.h"
-#include "settings/ini_store.h"
+#include "flightdiary/flugbuch_setup_form.h"
+#include "platform/qt/qt_druck_dienst.h"
 #include "preview/preview_form.h"
+#include "settings/einstell_form.h"
+#include "settings/ini_store.h"
 #include "settings/l_regist.h"
 #include "wallcalendar/wall_paper_config_form.h"
 #include "wallcalendar/wandjahrweiser_druck.h"
@@ -22,20 +26,16 @@ class ProgramWindows {
     L_REGIST_SetBackend(Backend.get());
     ResetFlugbuchData();
     ResetJahrweiserData();
-    Main = std::make_unique<TMainForm>();
-    MainForm = Main.get();
-    Preview = std::make_unique<TPreviewForm>(Main.get());
-    PreviewForm = Preview.get();
-    Dialog = std::make_unique<TWallPaperConfigForm>(Main.get());
-    WallPaperConfigForm = Dialog.get();
+    CreateForms();
+    Main = MainForm;
+    Einstell = EinstellForm;
+    Flugbuch = FlugbuchSetupForm;
+    Preview = PreviewForm;
+    Dialog = WallPaperConfigForm;
+    Dienst = ProgrammDruckDienst();
   }
   ~ProgramWindows() {
-    Dialog.reset();
-    WallPaperConfigForm = nullptr;
-    Preview.reset();
-    PreviewForm = nullptr;
-    Main.reset();
-    MainForm = nullptr;
+    DestroyForms();
     L_REGIST_SetBackend(nullptr);
     ResetFlugbuchData();
     ResetJahrweiserData();
@@ -45,7 +45,10 @@ class ProgramWindows {
 
   QTemporaryDir Dir;  // the settings, and room for the files a test writes
   std::unique_ptr<IniStore> Backend;
-  std::unique_ptr<TMainForm> Main;
-  std::unique_ptr<TPreviewForm> Preview;
-  std::unique_ptr<TWallPaperConfigForm> Dialog;
+  TMainForm* Main = nullptr;
+  TEinstellForm* Einstell = nullptr;
+  TFlugbuchSetupForm* Flugbuch = nullptr;
+  TPreviewForm* Preview = nullptr;
+  TWallPaperConfigForm* Dialog = nullptr;
+  TQtDruckDienst* Dienst = nullptr;
 };

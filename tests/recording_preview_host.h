@@ -1,13 +1,12 @@
-// A preview window for renderer tests: a panel of a chosen size that records where the renderer
-// put the page image and what page text it wrote. Registered as the renderers' preview host
-// while it lives.
+// A preview window for tests of the preview's drawing steps: a panel of a chosen size that
+// records where the page image was put and what page text was written.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "platform/preview_host.h"
+#include "preview/preview_host.h"
 
 class RecordingPreviewHost : public TPreviewHost {
  public:
@@ -19,10 +18,7 @@ class RecordingPreviewHost : public TPreviewHost {
   // Panel size in pixels; the page is 8 pixels lower than the panel and 1/sqrt(2) as wide,
   // given here as the window's own arithmetic would give it for the sizes the tests use.
   RecordingPreviewHost(int32_t PanelWidth, int32_t PanelHeight, int32_t PageWidth)
-      : panelWidth_(PanelWidth), panelHeight_(PanelHeight), pageWidth_(PageWidth) {
-    SetPreviewHost(this);
-  }
-  ~RecordingPreviewHost() override { SetPreviewHost(nullptr); }
+      : panelWidth_(PanelWidth), panelHeight_(PanelHeight), pageWidth_(PageWidth) {}
   RecordingPreviewHost(const RecordingPreviewHost&) = delete;
   RecordingPreviewHost& operator=(const RecordingPreviewHost&) = delete;
 

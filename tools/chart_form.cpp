@@ -7,7 +7,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "platform/qt_canvas.h"
+#include "platform/qt/qt_canvas.h"
 
 TChartForm::TChartForm(QWidget* Parent, const char* Name, const char* Caption, int Links, int Oben)
     : QWidget(Parent, Qt::Window) {

@@ -11,33 +11,49 @@
 namespace {
 
 #ifndef _WIN32
+// The home folder, only as an absolute path; empty without one.
 std::filesystem::path HomeFolder() {
   const char* Home = std::getenv("HOME");
-  if (Home != nullptr && Home[0] != '\0') return Home;
+  if (Home != nullptr && Home[0] == '/') return Home;
   const passwd* Entry = ::getpwuid(::getuid());
-  return Entry != nullptr && Entry->pw_dir != nullptr ? std::filesystem::path(Entry->pw_dir)
-                                                      : std::filesystem::current_path();
+  if (Entry != nullptr && Entry->pw_dir != nullptr && Entry->pw_dir[0] == '/') return Entry->pw_dir;
+  return {};
 }
 #endif
 
 }  // namespace
+
+const char* const KEIN_DATEN_ORDNER =
+    "there is no data folder (no home folder: HOME is not set and the user has no entry in the password database)";
 
 std::filesystem::path DatenOrdner() {
 #ifdef _WIN32
   return std::filesystem::path(u8"d:\\source\\Jahrweiser\\");
 #else
   const char* DataHome = std::getenv("XDG_DATA_HOME");
-  const std::filesystem::path Base = DataHome != nullptr && DataHome[0] == '/'
-                                         ? std::filesystem::path(DataHome)
-                                         : HomeFolder() / ".local" / "share";
+  std::filesystem::path Base;
+  if (DataHome != nullptr && DataHome[0] == '/') {
+    Base = DataHome;
+  } else if (const std::filesystem::path Home = HomeFolder(); !Home.empty()) {
+    Base = Home / ".local" / "share";
+  } else {
+    return {};
+  }
   return Base / "Fendrach" / "Jahrweiser" / "";
 #endif
 }
 
-std::filesystem::path DatenDatei(const char8_t* Name) { return DatenOrdner() / std::filesystem::path(Name); }
+std::filesystem::path DatenDatei(const char8_t* Name) {
+  const std::filesystem::path Ordner = DatenOrdner();
+  return Ordner.empty() ? Ordner : Ordner / std::filesystem::path(Name);
+}
 
 bool LegeDatenOrdnerAn(std::string* Error) {
   const std::filesystem::path Ordner = DatenOrdner();
+  if (Ordner.empty()) {
+    if (Error != nullptr) *Error = KEIN_DATEN_ORDNER;
+    return false;
+  }
   std::error_code Ec;
   if (std::filesystem::is_directory(Ordner, Ec)) return true;
   std::filesystem::create_directories(Ordner, Ec);

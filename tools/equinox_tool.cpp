@@ -128,31 +128,37 @@ void ZeichneFehler(Canvas* Canvas, BeginnFunktion Funktion, bool MitMond, TDateT
 
 }  // namespace
 
-void ReadEquinoxLines(const std::vector<std::u16string>& Lines) {
+void ReadEquinoxLines(const std::vector<std::u16string>& Lines, LeseBerichtTyp* Bericht) {
   Clear();
   EquinoxPtrType* Ende = &EquinoxRootPtr;
   for (const std::u16string& Zeile : Lines) {
     const int32_t Jahr = Zahl(Zeile, 1, 6);
-    if (Jahr <= 0) continue;
     const int32_t Tag = Zahl(Zeile, 9, 2);
     const int32_t Stunde = Zahl(Zeile, 12, 2);
     const int32_t Minute = Zahl(Zeile, 15, 2);
     TDateTime Datum = 0;
     TDateTime Zeit = 0;
-    if (!TryEncodeDate(Jahr, 3, Tag, &Datum) || !TryEncodeTime(Stunde, Minute, 0, 0, &Zeit)) continue;
+    if (Jahr <= 0 || !TryEncodeDate(Jahr, 3, Tag, &Datum) || !TryEncodeTime(Stunde, Minute, 0, 0, &Zeit)) {
+      if (Bericht != nullptr && Zeile.find_first_not_of(u" \t") != std::u16string::npos) ++Bericht->Uebersprungen;
+      continue;
+    }
     *Ende = new EquinoxType{{0, static_cast<uint8_t>(Minute), static_cast<uint8_t>(Stunde)},
                             {static_cast<uint8_t>(Tag), 3, static_cast<uint16_t>(Jahr)},
                             Datum + Zeit,
                             nullptr};
     Ende = &(*Ende)->next;
+    if (Bericht != nullptr) ++Bericht->Gelesen;
   }
 }
 
 bool ReadEquinoxFile(const std::filesystem::path& Input, std::string* Error) {
   std::vector<std::u16string> Zeilen;
   if (!LoadLines(Input, Zeilen, Error)) return false;
-  ReadEquinoxLines(Zeilen);
-  return true;
+  LeseBerichtTyp Bericht;
+  ReadEquinoxLines(Zeilen, &Bericht);
+  if (Bericht.Gelesen > 0) return true;
+  if (Error != nullptr) *Error = KeineGueltigeZeile(Input, Bericht, "a vernal equinox");
+  return false;
 }
 
 void Clear() {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/l_calend.h"
+#include "tools/lese_bericht.h"
 
 class Canvas;
 
@@ -48,9 +49,11 @@ constexpr int32_t EndeJahr = 2080;
 
 // The list from the lines (replacing the old one). Skipped: a line whose year is not positive,
 // and one whose day, hour or minute is no valid moment in March (day 1-31, hour 0-23, minute
-// 0-59) or whose year the day count does not reach (above 9999).
-void ReadEquinoxLines(const std::vector<std::u16string>& Lines);
+// 0-59) or whose year the day count does not reach (above 9999). Bericht (when given) counts
+// the lines read and those with text that were skipped.
+void ReadEquinoxLines(const std::vector<std::u16string>& Lines, LeseBerichtTyp* Bericht = nullptr);
 // The same from a file; a file that cannot be read leaves the list as it was, and Error says why.
+// A file of which no line holds an equinox is a failure too (the list is empty then).
 bool ReadEquinoxFile(const std::filesystem::path& Input, std::string* Error);
 
 // Frees every node.

@@ -133,6 +133,39 @@ bool Speichere(const std::filesystem::path& Output, const std::vector<std::u16st
   return SaveLines(Output, Zeilen, Error);
 }
 
+// A line of nothing but blanks carries nothing to skip.
+bool Leer(const std::u16string& Zeile) {
+  return Zeile.find_first_not_of(u" \t") == std::u16string::npos;
+}
+
+void Zaehle(LeseBerichtTyp* Bericht, const std::u16string& Zeile, bool Gelesen) {
+  if (Bericht == nullptr) return;
+  if (Gelesen) {
+    ++Bericht->Gelesen;
+  } else if (!Leer(Zeile)) {
+    ++Bericht->Uebersprungen;
+  }
+}
+
+// A table text is saved only when the input gave data and the table has rows: else a good table
+// would give way to an empty one.
+bool SpeichereTabelle(const std::filesystem::path& Input, const std::filesystem::path& Output,
+                      const std::vector<std::u16string>& Text, const LeseBerichtTyp& Bericht, const char* Was,
+                      std::string* Error) {
+  if (Bericht.Gelesen == 0) {
+    if (Error != nullptr) *Error = KeineGueltigeZeile(Input, Bericht, Was) + "; nothing is written";
+    return false;
+  }
+  if (TabellenZeilen(Text) == 0) {
+    const std::u8string Name = Input.u8string();
+    if (Error != nullptr) {
+      *Error = "'" + std::string(Name.begin(), Name.end()) + "' has no new moon from 2010 on; nothing is written";
+    }
+    return false;
+  }
+  return Speichere(Output, Text, Error);
+}
+
 }  // namespace
 
 bool ParseDateAndTime(const std::u16string& DateTimeStr, int32_t Jahr, DatePtr Date, TimePtr Time) {
@@ -143,7 +176,8 @@ bool ParseDateAndTime(const std::u16string& DateTimeStr, int32_t Jahr, DatePtr D
   return SetzeDatumZeit(Jahr, Monat(Feld), L_STR_CnvStrToInteger(Teil(Feld, 4, 4)), Stunde, Minute, Date, Time);
 }
 
-std::vector<std::u16string> ReadMoonDataLines(const std::vector<std::u16string>& Lines, const ZufallsQuelle& Zufall) {
+std::vector<std::u16string> ReadMoonDataLines(const std::vector<std::u16string>& Lines, const ZufallsQuelle& Zufall,
+                                              LeseBerichtTyp* Bericht) {
   FreiePhasen();
   MoonEventPtrType* Ende = &MoonEventRootPtr;
   int32_t Jahr = -1;
@@ -151,18 +185,22 @@ std::vector<std::u16string> ReadMoonDataLines(const std::vector<std::u16string>&
     const int32_t JahrFeld = L_STR_CnvStrToInteger(Teil(Zeile, 2, 6));
     if (JahrFeld > 0) Jahr = JahrFeld;
     std::u16string Rest = Teil(Zeile, 9, MAX_ZEICHEN);
-    if (Rest.empty() || Rest.find(u"Year") != std::u16string::npos || Jahr <= 0) continue;
-    // Four phase groups, 18 characters apart; a group that does not parse is left out.
-    for (int32_t k = 1; k <= 4; ++k) {
-      DateRec Datum{};
-      TimeRec Zeit{};
-      if (ParseDateAndTime(Teil(Rest, 1, 13), Jahr, &Datum, &Zeit)) {
-        Zeit.Sec = Sekunden(Zufall());
-        *Ende = new MoonEventType{Zeit, Datum, 0, 0, k, L_STR_Unblank(Teil(Rest, 14, 2)), nullptr};
-        Ende = &(*Ende)->next;
+    bool Gelesen = false;
+    if (!Rest.empty() && Rest.find(u"Year") == std::u16string::npos && Jahr > 0) {
+      // Four phase groups, 18 characters apart; a group that does not parse is left out.
+      for (int32_t k = 1; k <= 4; ++k) {
+        DateRec Datum{};
+        TimeRec Zeit{};
+        if (ParseDateAndTime(Teil(Rest, 1, 13), Jahr, &Datum, &Zeit)) {
+          Zeit.Sec = Sekunden(Zufall());
+          *Ende = new MoonEventType{Zeit, Datum, 0, 0, k, L_STR_Unblank(Teil(Rest, 14, 2)), nullptr};
+          Ende = &(*Ende)->next;
+          Gelesen = true;
+        }
+        Rest = Teil(Rest, 19, MAX_ZEICHEN);
       }
-      Rest = Teil(Rest, 19, MAX_ZEICHEN);
     }
+    Zaehle(Bericht, Zeile, Gelesen);
   }
 
   MoonEventPtrType Letzte[5] = {};  // the last phase seen of each kind
@@ -191,14 +229,17 @@ std::vector<std::u16string> ReadMoonDataLines(const std::vector<std::u16string>&
   return Text;
 }
 
-std::vector<std::u16string> ReadNewMoonLines(const std::vector<std::u16string>& Lines) {
+std::vector<std::u16string> ReadNewMoonLines(const std::vector<std::u16string>& Lines, LeseBerichtTyp* Bericht) {
   Clear();
   NewMoonPtrType* Ende = &NewMoonNextRootPtr;
   int32_t Jahr = -1;
   for (const std::u16string& Zeile : Lines) {
     const int32_t JahrFeld = L_STR_CnvStrToInteger(Teil(Zeile, 2, 6));
     if (JahrFeld > 0) Jahr = JahrFeld;
-    if (Jahr <= 0) continue;
+    if (Jahr <= 0) {
+      Zaehle(Bericht, Zeile, false);
+      continue;
+    }
     // Positions 9-23 as they stand: month, day, then the time with the eclipse mark behind it.
     const std::u16string Feld = Teil(Zeile, 9, 15);
     int32_t Stunde = 0;
@@ -209,8 +250,10 @@ std::vector<std::u16string> ReadNewMoonLines(const std::vector<std::u16string>& 
     TDateTime Moment = 0;
     if (!SetzeDatumZeit(Jahr, Monat(Feld), L_STR_CnvStrToInteger(Teil(Feld, 4, 4)), Stunde, Minute, &Datum, &Zeit) ||
         !TryEncodeDateTime(&Datum, &Zeit, &Moment)) {
+      Zaehle(Bericht, Zeile, false);
       continue;
     }
+    Zaehle(Bericht, Zeile, true);
     auto* Neumond = new NewMoonType{};
     Neumond->Time = Zeit;
     Neumond->Date = Datum;
@@ -241,6 +284,11 @@ std::vector<std::u16string> ReadNewMoonLines(const std::vector<std::u16string>& 
   }
   Text.push_back(TABELLEN_ZU);
   return Text;
+}
+
+size_t TabellenZeilen(const std::vector<std::u16string>& Text) {
+  // The head, the opening bracket and the closing one frame the rows.
+  return Text.size() >= 3 ? Text.size() - 3 : 0;
 }
 
 int32_t NaechsteDifferenz(const DateRec* Date, const TimeRec* Time) {
@@ -279,13 +327,17 @@ bool ReadMoonDataFile(const std::filesystem::path& Input, const std::filesystem:
   std::vector<std::u16string> Zeilen;
   if (!LoadLines(Input, Zeilen, Error)) return false;
   ZufallsGenerator Zufall = ZufallsGenerator::AusUhr();
-  return Speichere(Output, ReadMoonDataLines(Zeilen, std::ref(Zufall)), Error);
+  LeseBerichtTyp Bericht;
+  const std::vector<std::u16string> Text = ReadMoonDataLines(Zeilen, std::ref(Zufall), &Bericht);
+  return SpeichereTabelle(Input, Output, Text, Bericht, "a moon phase", Error);
 }
 
 bool ReadNewMoonFile(const std::filesystem::path& Input, const std::filesystem::path& Output, std::string* Error) {
   std::vector<std::u16string> Zeilen;
   if (!LoadLines(Input, Zeilen, Error)) return false;
-  return Speichere(Output, ReadNewMoonLines(Zeilen), Error);
+  LeseBerichtTyp Bericht;
+  const std::vector<std::u16string> Text = ReadNewMoonLines(Zeilen, &Bericht);
+  return SpeichereTabelle(Input, Output, Text, Bericht, "a new moon", Error);
 }
 
 bool CheckMoon(const std::filesystem::path& Output, std::string* Error) {

@@ -23,6 +23,7 @@
 
 #include "core/l_calend.h"
 #include "tools/day_count.h"
+#include "tools/lese_bericht.h"
 
 class Canvas;
 
@@ -113,12 +114,18 @@ bool ParseDateAndTime(const std::u16string& DateTimeStr, int32_t Jahr, DatePtr D
 
 // The phase list from the lines of a moon-phase table (replacing the old list), with seconds
 // from Zufall; returns the table text in the row format of the built-in table (at most 500 rows
-// of the new moons after 2009). The new-moon lists stay as they are.
-std::vector<std::u16string> ReadMoonDataLines(const std::vector<std::u16string>& Lines, const ZufallsQuelle& Zufall);
+// of the new moons after 2009). The new-moon lists stay as they are. Bericht (when given)
+// counts the lines that gave at least one phase and those with text that gave none.
+std::vector<std::u16string> ReadMoonDataLines(const std::vector<std::u16string>& Lines, const ZufallsQuelle& Zufall,
+                                              LeseBerichtTyp* Bericht = nullptr);
 // The new-moon lists from the new moons of the lines (replacing all three lists), numbered and
 // measured; returns the table text in the older row format (at most 501 rows from 2010 on).
-// A line whose date does not exist or cannot be counted (year above 9999) is skipped.
-std::vector<std::u16string> ReadNewMoonLines(const std::vector<std::u16string>& Lines);
+// A line whose date does not exist or cannot be counted (year above 9999) is skipped. Bericht
+// (when given) counts the lines that gave a new moon and those with text that gave none.
+std::vector<std::u16string> ReadNewMoonLines(const std::vector<std::u16string>& Lines,
+                                             LeseBerichtTyp* Bericht = nullptr);
+// The rows of a table text (the lines between its frame).
+size_t TabellenZeilen(const std::vector<std::u16string>& Text);
 // The check report: one line per new moon computed from the built-in table between 2007 and
 // 2099 (searched in Universal Time, like the phase list), with its minute difference to the
 // nearest phase of the phase list; more than one minute is marked as an error.
@@ -128,7 +135,9 @@ std::vector<std::u16string> CheckMoonLines();
 int32_t NaechsteDifferenz(const DateRec* Date, const TimeRec* Time);
 
 // The file operations: read Input, write Output. On a file that cannot be read the lists stay
-// as they were; on a failure Error says why and the result is false.
+// as they were; on a failure Error says why and the result is false. An input of which no line
+// holds what the reader looks for, or that gives no row from 2010 on, is a failure too: the
+// lists hold what was read (nothing, or no row), and Output stays as it was.
 // ReadMoonDataFile seeds the pseudo-random seconds from the clock.
 bool ReadMoonDataFile(const std::filesystem::path& Input, const std::filesystem::path& Output, std::string* Error);
 bool ReadNewMoonFile(const std::filesystem::path& Input, const std::filesystem::path& Output, std::string* Error);

@@ -5,8 +5,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "preview/preview_form.h"
-
 TWallPaperConfigForm* WallPaperConfigForm = nullptr;
 
 namespace {
@@ -74,10 +72,13 @@ void TWallPaperConfigForm::ConnectHandlers() {
   connect(AbbruchButton, &QPushButton::clicked, this, [this] { AbbruchButtonClick(); });
 }
 
+void TWallPaperConfigForm::SetVorschau(std::function<void()> ZeigeVorschau) {
+  zeigeVorschau_ = std::move(ZeigeVorschau);
+}
+
 void TWallPaperConfigForm::DruckenButtonClick() {
-  if (PreviewForm == nullptr) return;
   hide();
-  PreviewForm->ShowForClient(TPreviewForm::CLIENT_WANDKALENDER);
+  if (zeigeVorschau_) zeigeVorschau_();
 }
 
 void TWallPaperConfigForm::AbbruchButtonClick() { hide(); }

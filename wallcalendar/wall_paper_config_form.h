@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 class QFrame;
 class QPushButton;
@@ -12,8 +13,11 @@ class TWallPaperConfigForm : public QDialog {
  public:
   explicit TWallPaperConfigForm(QWidget* Parent = nullptr);
 
-  // "Drucken": the preview's client becomes the wall calendar, this dialog hides and the
-  // preview shows (and so rebuilds the page list).
+  // How "Drucken" reaches the print preview: shows it for the wall calendar (start-up wires it).
+  void SetVorschau(std::function<void()> ZeigeVorschau);
+
+  // "Drucken": this dialog hides and the preview shows the wall calendar (and so rebuilds the
+  // page list).
   void DruckenButtonClick();
   // "Abbruch": hides the dialog; the preview and the page list stay as they are.
   void AbbruchButtonClick();
@@ -26,6 +30,8 @@ class TWallPaperConfigForm : public QDialog {
  private:
   void CreateControls();
   void ConnectHandlers();
+
+  std::function<void()> zeigeVorschau_;
 };
 
 // The one dialog, created hidden at start-up.

@@ -1,11 +1,12 @@
 #include "wallcalendar/wandjahrweiser_druck.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "core/l_calend.h"
 #include "core/l_round.h"
-#include "platform/preview_host.h"
 
 JahrweiserDataTyp JahrweiserData{};
 
@@ -35,13 +36,8 @@ std::u16string KopfText() {
 JahrweiserDataPtrTyp GetJahrweiserDataPtr() { return &JahrweiserData; }
 
 void ClearJahrweiserDruckSeiten(JahrweiserDataPtrTyp JahrweiserDataPtr) {
-  MonatPtrTyp Seite = JahrweiserDataPtr->MonatRootPtr;
-  while (Seite != nullptr) {
-    const MonatPtrTyp Naechste = Seite->next;
-    delete Seite;
-    Seite = Naechste;
-  }
   JahrweiserDataPtr->MonatRootPtr = nullptr;
+  JahrweiserDataPtr->Seiten.clear();
 }
 
 MonatPtrTyp GetNewDruckMonatPtr(JahrweiserDataPtrTyp JahrweiserDataPtr, int32_t SeiteNr) {
@@ -52,7 +48,10 @@ MonatPtrTyp GetNewDruckMonatPtr(JahrweiserDataPtrTyp JahrweiserDataPtr, int32_t 
 void MakeJahrweiserDruckSeiten(JahrweiserDataPtrTyp JahrweiserDataPtr) {
   ClearJahrweiserDruckSeiten(JahrweiserDataPtr);
   for (int32_t SeiteNr = 1; SeiteNr <= ANZAHL_WANDKALENDER_SEITEN; ++SeiteNr) {
-    const MonatPtrTyp Seite = GetNewDruckMonatPtr(JahrweiserDataPtr, SeiteNr);
+    // The record takes the new node over at once; the list only links it.
+    std::unique_ptr<MonatTyp> Neu(GetNewDruckMonatPtr(JahrweiserDataPtr, SeiteNr));
+    const MonatPtrTyp Seite = Neu.get();
+    JahrweiserDataPtr->Seiten.push_back(std::move(Neu));
     Seite->next = JahrweiserDataPtr->MonatRootPtr;
     JahrweiserDataPtr->MonatRootPtr = Seite;
   }
@@ -95,19 +94,15 @@ JahrweiserSeitenMasseTyp GetJahrweiserSeitenMasse(int32_t Hoehe) {
   return M;
 }
 
-void DrawJahrweiserPrintImage(Canvas* Canvas, int32_t Hoehe) {
-  PreviewPlaceImage();
-  if (Hoehe < 1) {
-    PreviewShowPage(JahrweiserData.SeiteNr);
-    return;
-  }
+void DrawJahrweiserPrintImage(Canvas* Canvas, int32_t Hoehe, JahrweiserDataPtrTyp JahrweiserDataPtr) {
+  // The page is the same for every page number: the record chooses nothing yet.
+  (void)JahrweiserDataPtr;
+  if (Hoehe < 1) return;
 
   const JahrweiserSeitenMasseTyp M = GetJahrweiserSeitenMasse(Hoehe);
   Canvas->SetBrushStyle(TBrushStyle::Solid);
   Canvas->SetBrushColor(clWhite);
   Canvas->FillRect(0, 0, M.Breite, Hoehe);
-
-  PreviewShowPage(JahrweiserData.SeiteNr);
 
   Canvas->SetFontHeight(-2 * M.ZeilenHoehe);
   Canvas->SetFontName(SCHRIFT);
@@ -116,4 +111,8 @@ void DrawJahrweiserPrintImage(Canvas* Canvas, int32_t Hoehe) {
 
   const std::u16string TempStr = KopfText();
   Canvas->TextOut(M.Rechts - Canvas->TextWidth(TempStr), M.Oben + KOPF_ZEILE * M.ZeilenHoehe, TempStr);
+}
+
+void DrawJahrweiserPrintImage(Canvas* Canvas, int32_t Hoehe) {
+  DrawJahrweiserPrintImage(Canvas, Hoehe, &JahrweiserData);
 }

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "platform/canvas.h"
 
@@ -24,11 +26,14 @@ struct JahrweiserDataTyp {
   int32_t Breite;            // kept for the record's layout; nothing reads or writes it
   int32_t Hoehe;             // likewise
   int32_t SeiteNr;           // the current page; 0 (no page has it) until a page is made current
+  // Owns the nodes of the list, which are freed together when it is cleared (or the record
+  // ends), never one by one; kept by the module. A record therefore cannot be copied.
+  std::vector<std::unique_ptr<MonatTyp>> Seiten;
 };
 using JahrweiserDataPtrTyp = JahrweiserDataTyp*;
 
 // The one record of the program, zero-filled at start: empty list, current page 0. The module
-// allocates and frees the nodes.
+// makes the nodes of its list and frees them.
 extern JahrweiserDataTyp JahrweiserData;
 
 // Pages of the list.
@@ -41,8 +46,9 @@ JahrweiserDataPtrTyp GetJahrweiserDataPtr();
 void MakeJahrweiserDruckSeiten(JahrweiserDataPtrTyp JahrweiserDataPtr);
 // Frees every node; MonatRootPtr becomes nullptr. The current page number stays.
 void ClearJahrweiserDruckSeiten(JahrweiserDataPtrTyp JahrweiserDataPtr);
-// A new node with Monat = SeitenNr = SeiteNr and no successor, not linked; the caller puts it
-// into the list (whose owner frees it). The record is not used.
+// A new node with Monat = SeitenNr = SeiteNr and no successor, not linked and not owned by any
+// record: it belongs to the caller until a list takes it over (MakeJahrweiserDruckSeiten does at
+// once). The record is not used.
 MonatPtrTyp GetNewDruckMonatPtr(JahrweiserDataPtrTyp JahrweiserDataPtr, int32_t SeiteNr);
 int32_t GetNrOfPrintCalenderPages(JahrweiserDataPtrTyp JahrweiserDataPtr);
 int32_t GetJahrweiserPrintPage(JahrweiserDataPtrTyp JahrweiserDataPtr);
@@ -65,10 +71,11 @@ struct JahrweiserSeitenMasseTyp {
 };
 JahrweiserSeitenMasseTyp GetJahrweiserSeitenMasse(int32_t Hoehe);
 
-// Draws the current page of JahrweiserData on Canvas, Hoehe pixels high and Hoehe x sqrt(2) / 2
-// wide, from the surface's top-left corner: the white sheet and the label "  Nr.: uar" in bold
+// Draws the record's current page on Canvas, Hoehe pixels high and Hoehe x sqrt(2) / 2 wide,
+// from the surface's top-left corner: the white sheet and the label "  Nr.: uar" in bold
 // "Courier New" of two rows' height, right-aligned in the first row of the area within the
-// margins. Whatever surface
-// it draws on, it first places the preview window's page image and writes "Seite: n" into its
-// status bar (platform/preview_host.h). A Hoehe below 1 draws nothing.
+// margins. It draws on the surface alone; placing the preview's page image and its page text is
+// the preview's part. A Hoehe below 1 draws nothing.
+void DrawJahrweiserPrintImage(Canvas* Canvas, int32_t Hoehe, JahrweiserDataPtrTyp JahrweiserDataPtr);
+// The current page of JahrweiserData.
 void DrawJahrweiserPrintImage(Canvas* Canvas, int32_t Hoehe);

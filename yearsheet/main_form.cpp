@@ -8,25 +8,18 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPaintEvent>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
+#include <memory>
 
 #include "core/version.h"
-#include "flightdiary/flugbuch_setup_form.h"
-#include "platform/page_output.h"
-#include "platform/printer.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/qt_canvas.h"
 #include "settings/einstell.h"
-#include "settings/einstell_form.h"
 #include "settings/l_regist.h"
-#include "wallcalendar/wall_paper_config_form.h"
 #include "yearsheet/draw_image.h"
 #include "yearsheet/zoom.h"
 
@@ -38,41 +31,17 @@ constexpr int DESIGN_LEFT = 321;
 constexpr int DESIGN_TOP = 121;
 constexpr int DESIGN_CLIENT_WIDTH = 695;
 constexpr int DESIGN_CLIENT_HEIGHT = 427;
-constexpr int REFRESH_INTERVAL_MS = 100;
 constexpr int MAXIMISE_CHECK_MS = 500;
+// The bitmap export, in the current folder.
+constexpr char16_t BITMAP_NAME[] = u"Jahrweiser.bmp";
+
+void Show(const std::function<void()>& Dialog) {
+  if (Dialog) Dialog();
+}
 
 }  // namespace
 
-TImage::TImage(QWidget* Parent) : QWidget(Parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
-
-void TImage::SetPictureSize(int32_t Width, int32_t Height) {
-  const PanelSizeTyp Size = CalcPictureSize(Width, Height);
-  if (Picture.size() == QSize(Size.Width, Size.Height)) return;
-  Picture = QImage();  // the old picture goes before the new one is made
-  if (Size.Width > 0 && Size.Height > 0) Picture = QImage(Size.Width, Size.Height, QImage::Format_RGB32);
-  if (!Picture.isNull()) Picture.fill(Qt::white);
-}
-
-void TImage::paintEvent(QPaintEvent* Event) {
-  QPainter Painter(this);
-  if (Picture.isNull()) {
-    Painter.fillRect(Event->rect(), Qt::white);
-  } else if (Picture.width() >= width() && Picture.height() >= height()) {
-    // Pixel for pixel; what lies beyond the control is cut off.
-    Painter.drawImage(Event->rect(), Picture, Event->rect());
-  } else {
-    // A picture kept smaller than a huge panel, stretched over it.
-    const QRectF Target = Event->rect();
-    const double Sx = double(Picture.width()) / width();
-    const double Sy = double(Picture.height()) / height();
-    Painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRectF Source(Target.x() * Sx, Target.y() * Sy, Target.width() * Sx, Target.height() * Sy);
-    Painter.drawImage(Target, Picture, Source);
-  }
-}
-
-TMainForm::TMainForm(QWidget* Parent)
-    : QMainWindow(Parent), printer_(std::make_unique<TPrinter>()), printerOutput_(std::make_unique<TPageOutput>()) {
+TMainForm::TMainForm(QWidget* Parent) : QMainWindow(Parent) {
   CreateControls();
   CreateMenu();
   FormCreate();
@@ -97,16 +66,6 @@ void TMainForm::CreateControls() {
   MainImage = new TImage(MainPanel);
   MainImage->setObjectName(QStringLiteral("MainImage"));
   MainScrollBox->setWidget(MainPanel);
-
-  PrintDialog = new QPrintDialog(printer_->QtPrinter(), this);
-  PrintDialog->setObjectName(QStringLiteral("PrintDialog"));
-  PrintDialog->setOption(QAbstractPrintDialog::PrintToFile, true);
-
-  RefreshTimer = new QTimer(this);
-  RefreshTimer->setObjectName(QStringLiteral("RefreshTimer"));
-  RefreshTimer->setInterval(REFRESH_INTERVAL_MS);
-  connect(RefreshTimer, &QTimer::timeout, this, [this] { RefreshTimerTimer(); });
-  RefreshTimer->start();
 
   move(DESIGN_LEFT, DESIGN_TOP);
 }
@@ -252,14 +211,20 @@ void TMainForm::FormDestroy() {
   }
 }
 
-void TMainForm::RefreshTimerTimer() {
+void TMainForm::SetDialoge(DialogeTyp Dialoge) { dialoge_ = std::move(Dialoge); }
+
+void TMainForm::SetDruckDienst(DruckDienstTyp* DruckDienst) { druckDienst_ = DruckDienst; }
+
+void TMainForm::EinstellungenUebernommen() {
   if (!EinstellDat.geaendert) return;
   EinstellDat.geaendert = false;
   RedrawSheet();
 }
 
 void TMainForm::RedrawSheet() {
-  MainImage->SetPictureSize(MainPanel->width(), MainPanel->height());
+  // The picture follows the panel as far as memory allows (yearsheet/zoom.h).
+  const PanelSizeTyp Size = CalcPictureSize(MainPanel->width(), MainPanel->height());
+  MainImage->SetPictureSize(Size.Width, Size.Height);
   QImage& Picture = MainImage->Picture;
   if (!Picture.isNull()) {
     QPainter Painter(&Picture);
@@ -305,76 +270,55 @@ void TMainForm::MainMenuFitClick() {
   RedrawSheet();
 }
 
-bool TMainForm::OpenPrinter(const std::u16string& OutputName) {
-  printerOutput_->SetPrinterTarget(printer_.get());
-  if (printerOutput_->BeginDoc(OutputName, printer_->Orientation())) return true;
-  ShowPrintFailure(printerOutput_->ErrorText());
-  return false;
+DruckAuftragTyp TMainForm::SheetJob() {
+  return DruckAuftragTyp{DruckProduktTyp::Jahresblatt, JahresblattDateiName(EinstellDat.Jahr), 1};
 }
 
-bool TMainForm::ClosePrinter() {
-  if (printerOutput_->EndDoc()) return true;
-  ShowPrintFailure(printerOutput_->ErrorText());
-  return false;
-}
-
-void TMainForm::ShowPrintFailure(const QString& Text) {
-  const QPrinter* Device = printer_->QtPrinter();
-  if (Device->outputFormat() == QPrinter::PdfFormat) {
-    QMessageBox::warning(this, windowTitle(),
-                         QStringLiteral("%1 konnte nicht geschrieben werden: %2.").arg(Device->outputFileName(), Text));
-  } else {
-    QMessageBox::warning(this, windowTitle(), QStringLiteral("Drucken fehlgeschlagen: %1.").arg(Text));
+bool TMainForm::PrintSheet(const DruckWahlTyp& Wahl) {
+  if (druckDienst_ == nullptr) return false;
+  std::u16string Grund;
+  const std::unique_ptr<DruckDokumentTyp> Dokument = druckDienst_->Oeffne(SheetJob(), Wahl, &Grund);
+  if (Dokument) {
+    DrawImageOnPage(Dokument->Flaeche(), Dokument->SeitenBreite(), Dokument->SeitenHoehe(), &EinstellDat);
+    if (Dokument->Beende(&Grund)) return true;
   }
+  ShowPrintFailure(Wahl, Grund);
+  return false;
 }
 
-bool TMainForm::PrintSheet() {
-  if (!OpenPrinter(u"Jahrweiser")) return false;
-  DrawImageOnPage(printerOutput_->GetCanvas(), printerOutput_->PageWidth(), printerOutput_->PageHeight(),
-                  &EinstellDat);
-  return ClosePrinter();
+void TMainForm::ShowPrintFailure(const DruckWahlTyp& Wahl, const std::u16string& Grund) {
+  QMessageBox::warning(this, windowTitle(), QString::fromStdU16String(DruckFehlerMeldung(Wahl, Grund)));
 }
 
 void TMainForm::MainMenuDruckenClick() {
-  printer_->SetOrientation(QPageLayout::Landscape);
-  if (PrintDialog->exec() != QDialog::Accepted) return;
-  PrintSheet();
+  if (druckDienst_ == nullptr) return;
+  DruckWahlTyp Wahl;
+  if (!druckDienst_->Waehle(SheetJob(), &Wahl)) return;
+  PrintSheet(Wahl);
 }
 
+// The whole bitmap, with the sheet at the panel's size in its upper left corner.
 void TMainForm::MainMenuSichernClick() {
-  const QString FileName = QStringLiteral("Jahrweiser.bmp");
-  QImage Bitmap(IMAGE_WIDTH, IMAGE_HEIGHT, QImage::Format_RGB32);
-  Bitmap.fill(Qt::white);
-  {
-    QPainter Painter(&Bitmap);
-    QtCanvas Surface(&Painter);
-    DrawImage(&Surface, MainPanel->width(), MainPanel->height(), &EinstellDat);
+  if (druckDienst_ == nullptr) return;
+  DruckWahlTyp Wahl;
+  Wahl.Ausgabe = DruckAusgabeTyp::Bild;
+  Wahl.Datei = std::filesystem::path(BITMAP_NAME);
+  Wahl.BildBreite = IMAGE_WIDTH;
+  Wahl.BildHoehe = IMAGE_HEIGHT;
+  const DruckAuftragTyp Auftrag{DruckProduktTyp::Jahresblatt, BITMAP_NAME, 1};
+  std::u16string Grund;
+  const std::unique_ptr<DruckDokumentTyp> Dokument = druckDienst_->Oeffne(Auftrag, Wahl, &Grund);
+  if (Dokument) {
+    DrawImage(Dokument->Flaeche(), MainPanel->width(), MainPanel->height(), &EinstellDat);
+    if (Dokument->Beende(&Grund)) return;
   }
-  QString Reason;
-  if (!WritePictureFile(Bitmap, FileName, &Reason)) {
-    QMessageBox::warning(this, windowTitle(), QStringLiteral("%1 konnte nicht geschrieben werden: %2.").arg(FileName, Reason));
-  }
+  ShowPrintFailure(Wahl, Grund);
 }
 
 void TMainForm::MainMenuExitClick() { QCoreApplication::quit(); }
 
-void TMainForm::FktWallpaperClick() {
-  if (!WallPaperConfigForm) return;
-  WallPaperConfigForm->show();
-  WallPaperConfigForm->raise();
-  WallPaperConfigForm->activateWindow();
-}
+void TMainForm::FktWallpaperClick() { Show(dialoge_.Wandjahrweiser); }
 
-void TMainForm::MainMenuEinstellungenClick() {
-  if (!EinstellForm) return;
-  EinstellForm->show();
-  EinstellForm->raise();
-  EinstellForm->activateWindow();
-}
+void TMainForm::MainMenuEinstellungenClick() { Show(dialoge_.Einstellungen); }
 
-void TMainForm::FktFlugtagebuchClick() {
-  if (!FlugbuchSetupForm) return;
-  FlugbuchSetupForm->show();
-  FlugbuchSetupForm->raise();
-  FlugbuchSetupForm->activateWindow();
-}
+void TMainForm::FktFlugtagebuchClick() { Show(dialoge_.Flugtagebuch); }

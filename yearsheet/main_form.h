@@ -1,42 +1,27 @@
 // The main window "Jahrweiser": the year sheet in a scrollable panel that the zoom commands
-// size, a 100 ms timer that redraws when the settings dialog has changed the settings, the
-// print command and the bitmap export. Creating it loads the settings and the view from the
-// store that start-up has chosen; destroying it saves them.
+// size, the print command and the bitmap export. Creating it loads the settings and the view
+// from the store that start-up has chosen; destroying it saves them.
+//
+// The window knows no other window: start-up hands it the print service and the ways to the
+// three dialogs its menu opens, and tells it when the settings dialog has changed the settings.
 //
 // The sheet is drawn into a picture of the panel's size, so every zoom step shows the whole
 // year; the menus have mnemonics and the usual shortcuts.
 #pragma once
 
-#include <QImage>
 #include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
 #include <cstdint>
-#include <memory>
-#include <string>
+#include <functional>
+
+#include "platform/druck_dienst.h"
+#include "platform/qt/image_control.h"
 
 class QAction;
 class QFrame;
 class QMenu;
-class QPrintDialog;
 class QScrollArea;
-class QTimer;
-class TPageOutput;
-class TPrinter;
-
-// An image control: shows its picture pixel for pixel from its top-left corner, cut off at its
-// edges; a picture kept smaller than the control (a huge zoom) is stretched over it.
-class TImage : public QWidget {
- public:
-  explicit TImage(QWidget* Parent);
-  // Gives the picture Width x Height pixels, at most MAX_PICTURE_PIXELS in all (zoom.h), keeping
-  // the picture it has when the size is the same; a new picture is white.
-  void SetPictureSize(int32_t Width, int32_t Height);
-  QImage Picture;
-
- protected:
-  void paintEvent(QPaintEvent* Event) override;
-};
 
 class TMainForm : public QMainWindow {
  public:
@@ -48,27 +33,32 @@ class TMainForm : public QMainWindow {
   static constexpr int32_t IMAGE_WIDTH = 2800;
   static constexpr int32_t IMAGE_HEIGHT = 1200;
 
+  // What the menu's dialogs are: each shows its window (start-up wires them).
+  struct DialogeTyp {
+    std::function<void()> Einstellungen;   // "Einstellungen"
+    std::function<void()> Flugtagebuch;    // "Flugtagebuch"
+    std::function<void()> Wandjahrweiser;  // "Wandjahrweiser"
+  };
+  void SetDialoge(DialogeTyp Dialoge);
+  // The print service of "Drucken" and of the bitmap export; it must outlive the window.
+  void SetDruckDienst(DruckDienstTyp* DruckDienst);
+
   // Redraws the sheet into MainImage at the panel's size (DrawImage, yearsheet/draw_image.h).
   void RedrawSheet();
 
-  // The printer, set up by PrintDialog; the preview prints through it as well.
-  TPrinter* Printer() { return printer_.get(); }
-  // Begins a document titled OutputName on the printer chosen in PrintDialog (or in the file
-  // it prints to), in the printer's orientation. Pages are drawn through PrinterOutput().
+  // The job of "Drucken": the sheet of the year shown, one page.
+  static DruckAuftragTyp SheetJob();
+  // The print command after the dialog: the sheet on one page as chosen, the whole year on it.
   // A failure is shown to the user and gives false.
-  bool OpenPrinter(const std::u16string& OutputName);
-  // Ends the document; false, after telling the user, if it did not reach the printer or file.
-  bool ClosePrinter();
-  TPageOutput* PrinterOutput() { return printerOutput_.get(); }
-  // The print command after the dialog: the sheet on one page of the chosen printer.
-  bool PrintSheet();
+  bool PrintSheet(const DruckWahlTyp& Wahl);
 
   // Events.
   void FormCreate();
   void FormShow();
   void FormResize();
   void FormDestroy();
-  void RefreshTimerTimer();
+  // The settings dialog's OK: the changed settings are drawn at once.
+  void EinstellungenUebernommen();
 
   // Menu commands.
   void FktFlugtagebuchClick();
@@ -85,8 +75,6 @@ class TMainForm : public QMainWindow {
   QScrollArea* MainScrollBox;  // the client area; scrolls when the panel is larger
   QFrame* MainPanel;
   TImage* MainImage;
-  QPrintDialog* PrintDialog;
-  QTimer* RefreshTimer;
   QMenuBar* MainMenu1;
   QMenu* MainMenuDatei;
   QAction* FktFlugtagebuch;
@@ -119,10 +107,11 @@ class TMainForm : public QMainWindow {
                        void (TMainForm::*Handler)());
   void SetPanelSize(int32_t Width, int32_t Height);
   void RestoreScrollPositions();
-  void ShowPrintFailure(const QString& Text);
+  // Tells the user why a document did not reach its printer or file.
+  void ShowPrintFailure(const DruckWahlTyp& Wahl, const std::u16string& Grund);
 
-  std::unique_ptr<TPrinter> printer_;
-  std::unique_ptr<TPageOutput> printerOutput_;
+  DialogeTyp dialoge_;
+  DruckDienstTyp* druckDienst_ = nullptr;
   // Scroll positions read at creation, set once the window shows its scroll bars.
   bool scrollRestorePending_ = false;
   int32_t pendingVertScroll_ = 0;

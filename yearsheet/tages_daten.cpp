@@ -38,6 +38,17 @@ bool Sonne(const EinstellTyp& E, const DateRec& DatumRec, int32_t Richtung, Time
 
 int32_t SommerStunde(const DateRec& Datum, const TimeRec& Zeit) { return L_CALEND_IsMEST(&Datum, &Zeit) ? 1 : 0; }
 
+// Hours by which a moon phase or a season begin is ahead of UTC. Both are made local by the zone
+// and then, if that standard time falls in summer time, one hour more: it is summer time exactly
+// when the hour before it is. The sum is taken in 64 bits, since a stored zone may be any
+// 32-bit number.
+int64_t UtcAbstand(const DateRec& Datum, const TimeRec& Zeit, int32_t ZeitZone) {
+  DateRec StandardDatum = Datum;
+  TimeRec StandardZeit = Zeit;
+  L_CALEND_HourOffset(&StandardDatum, &StandardZeit, -1);
+  return int64_t{ZeitZone} + SommerStunde(StandardDatum, StandardZeit);
+}
+
 TimeRec Uhrzeit(const char16_t* Text) {
   TimeRec Zeit{};
   L_CALEND_ParseTime(&Zeit, Text);
@@ -80,9 +91,7 @@ void BerechneTagesDaten(const EinstellTyp& E, const DateRec& DatumRec, TagesDate
       D.MondPhaseZeit = PhasenZeit;
     }
   }
-  // The search decides summer time once, for its starting moment. The sum is taken in 64 bits,
-  // since a stored zone may be any 32-bit number.
-  D.MondUtcAbstand = int64_t{ZeitZone} + SommerStunde(DatumRec, MITTERNACHT);
+  D.MondUtcAbstand = UtcAbstand(DatumRec, D.MondPhaseZeit, ZeitZone);
 
   D.SonnAuf = D.SonnUnter = TimeRec{};
   D.SonnAufVorhanden = Sonne(E, DatumRec, -1, &D.SonnAuf);
@@ -135,13 +144,8 @@ std::u16string TagesText(const EinstellTyp& E, const TagesDatenTyp& D) {
 }
 
 bool JahreszeitBeginn(int32_t Jahr, int32_t Season, int32_t ZeitZone, DateRec* Datum, TimeRec* Zeit,
-                      int64_t* UtcAbstand) {
+                      int64_t* UtcAbstandPtr) {
   if (!L_CALEND_CalcSeasonBegin(Jahr, Season, ZeitZone, Zeit, Datum)) return false;
-  // The begin is made local by the zone and then, if that standard time falls in summer time,
-  // one hour more: it is summer time exactly when the hour before it is.
-  DateRec StandardDatum = *Datum;
-  TimeRec StandardZeit = *Zeit;
-  L_CALEND_HourOffset(&StandardDatum, &StandardZeit, -1);
-  *UtcAbstand = int64_t{ZeitZone} + SommerStunde(StandardDatum, StandardZeit);
+  *UtcAbstandPtr = UtcAbstand(*Datum, *Zeit, ZeitZone);
   return true;
 }

@@ -23,7 +23,7 @@ struct TagesDatenTyp {
   int32_t DisplayMondPhase;        // phase 1-4 that falls on the day (a later one wins), 0 when none
   TimeRec MondPhaseZeit;           // local time of that phase
   int64_t MondUtcAbstand;          // hours the moon time is ahead of UTC: the zone, plus the
-                                   // summer hour when summer time holds at 0:00 of the day
+                                   // summer hour when summer time holds at that time
   bool SonnAufVorhanden;           // the sun passes the mode's altitude in the morning
   bool SonnUnterVorhanden;         // ... and in the evening
   TimeRec SonnAuf;                 // local times; without a crossing the true noon that the

@@ -270,7 +270,7 @@ class CalendarExport(unittest.TestCase):
                 for e in legal:
                     self.assertTrue(e.all_day, e.summary)
                     self.assertEqual(e.end, e.start + dt.timedelta(days=1), e.summary)
-                self.assertIn(f"in {region}: {len(expected)} legal holidays", said)
+                self.assertIn(f"für {region}: {len(expected)} gesetzliche Feiertage", said)
                 # The table marks the same days with the same names.
                 rows = table(self.tool.export(f"{region}.csv", ["--year", "2025"], {"Region": mask})[0])
                 self.assertEqual({r["Datum"]: r["Gesetzlicher Feiertag"] for r in rows if r["Gesetzlicher Feiertag"]},
@@ -331,7 +331,7 @@ class CalendarExport(unittest.TestCase):
         ics, said = self.tool.export("sun.ics", ["--year", "2025", "--sun"])
         suns = of(events(ics), "Sonne")
         self.assertEqual(len(suns), 365)
-        self.assertIn("365 days from sunrise to sunset", said)
+        self.assertIn("365 Tage von Sonnenaufgang bis Sonnenuntergang", said)
         self.assertEqual(len({local_day(e.start, 1) for e in suns}), 365)
         worst = dt.timedelta(0)
         for e in suns:
@@ -446,7 +446,7 @@ class CalendarExport(unittest.TestCase):
         self.assertTrue(late)
         for e in late:
             self.assertLess(e.end - e.start, dt.timedelta(hours=24), e.summary)
-        self.assertIn(f"{365 - len(without)} days from sunrise to sunset", said)
+        self.assertIn(f"{365 - len(without)} Tage von Sonnenaufgang bis Sonnenuntergang", said)
 
     def test_the_julian_days_of_1582_are_given_as_gregorian_dates(self):
         rows = table(self.tool.export("1582.csv", ["--year", "1582"])[0])
@@ -465,8 +465,8 @@ class CalendarExport(unittest.TestCase):
                 f.write(b"last year\n")
             done = self.tool.run(["--year", "2025", "--output", path], file_limit=4096)
             self.assertEqual(done.returncode, 1, name)
-            self.assertIn(b"could not write", done.stderr)
-            self.assertNotIn(b"Wrote", done.stdout)
+            self.assertIn("konnte nicht geschrieben werden".encode(), done.stderr)
+            self.assertEqual(done.stdout, b"")
             with open(path, "rb") as f:
                 self.assertEqual(f.read(), b"last year\n")
 

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/startup.h"
 #include "app_test_main.h"
@@ -545,6 +546,26 @@ TEST_F(EinstellFormTest, CancelKeepsTheRecord) {
   QTest::keyClick(Form.get(), Qt::Key_Escape);
   EXPECT_FALSE(Form->isVisible());
   EXPECT_TRUE(SameRecord(EinstellDat, Vorher));
+}
+
+// OK tells the one start-up named, once, after the record holds the new values; cancel and
+// Escape tell nobody.
+TEST_F(EinstellFormTest, OkTellsWhoeverWasNamed) {
+  std::vector<int32_t> Gemeldet;
+  Form->SetUebernommen([&] {
+    EXPECT_FALSE(Form->isVisible());
+    EXPECT_TRUE(EinstellDat.geaendert);
+    Gemeldet.push_back(EinstellDat.Jahr);
+  });
+  Form->JahrEdit->setText(QStringLiteral("2031"));
+  Form->AbbruchBitBtn->click();
+  Form->show();
+  QTest::keyClick(Form.get(), Qt::Key_Escape);
+  EXPECT_TRUE(Gemeldet.empty());
+  Form->show();
+  Form->JahrEdit->setText(QStringLiteral("2031"));
+  Form->OkBitBtn->click();
+  EXPECT_EQ(Gemeldet, std::vector<int32_t>{2031});
 }
 
 TEST_F(EinstellFormTest, RestoringTheMinimisedDialogKeepsTheEdits) {

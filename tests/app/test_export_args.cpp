@@ -2,6 +2,7 @@
 // product, and the message of every refusal.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -42,7 +43,7 @@ TEST(ExportArgs, CalendarAndDiaryOptionsAreRead) {
   EXPECT_EQ(Sonne.O.Format, FormatTyp::Ics);
   EXPECT_FALSE(Sonne.O.Flugbuch.Irgendeine());
 
-  const Gelesen Alles = Lies({"--flugtagebuch", "--gelaende", "Marloffstein", "--von", "1.3.2025", "--bis=31.10.25",
+  const Gelesen Alles = Lies({"--flugtagebuch", "--gelaende", "Marloffstein", "--von", "1.3.2025", "--bis=31.10.2025",
                               "--seiten", "VORNE", "--doppelt", "--rueckwaerts", "--vorlage", "--kontrast=erhoeht",
                               "--doppelseitig", "--rand-links", "-5", "--rand-oben=2,75", "--output", "f.PDF"});
   ASSERT_TRUE(Alles.Ok) << Alles.Meldung;
@@ -52,7 +53,7 @@ TEST(ExportArgs, CalendarAndDiaryOptionsAreRead) {
   EXPECT_EQ(F.Gelaende, "MARLOFFSTEIN");
   ASSERT_TRUE(F.Von && F.Bis);
   EXPECT_EQ((std::vector<int32_t>{F.Von->Tag, F.Von->Monat, F.Von->Jahr, F.Bis->Tag, F.Bis->Monat, F.Bis->Jahr}),
-            (std::vector<int32_t>{1, 3, 2025, 31, 10, 25}));
+            (std::vector<int32_t>{1, 3, 2025, 31, 10, 2025}));
   EXPECT_EQ(F.Seiten, SeitenWahlTyp::Vorne);
   EXPECT_EQ(F.Doppelt, true);
   EXPECT_EQ(F.Rueckwaerts, true);
@@ -95,7 +96,7 @@ TEST(ExportArgs, SheetNumbersAndMarginsWithinTheirRanges) {
     const Gelesen G = Lies({"--flugtagebuch", "--blattnummern", B.Wert, "--output", "f.pdf"});
     if (B.Von == 0) {
       EXPECT_FALSE(G.Ok) << B.Wert;
-      EXPECT_NE(G.Meldung.find("'--blattnummern' must be sheet numbers FROM-TO from 1 to 199"), std::string::npos)
+      EXPECT_NE(G.Meldung.find("'--blattnummern' muss Blattnummern VON-BIS von 1 bis 199 (etwa 1-40) sein"), std::string::npos)
           << B.Wert << ": " << G.Meldung;
     } else {
       ASSERT_TRUE(G.Ok) << B.Wert << ": " << G.Meldung;
@@ -120,7 +121,7 @@ TEST(ExportArgs, SheetNumbersAndMarginsWithinTheirRanges) {
       const Gelesen G = Lies({"--flugtagebuch", Name, R.Wert, "--output", "f.pdf"});
       if (!R.Cm) {
         EXPECT_FALSE(G.Ok) << Name << " " << R.Wert;
-        EXPECT_NE(G.Meldung.find("must be centimetres from -5 to 10"), std::string::npos) << G.Meldung;
+        EXPECT_NE(G.Meldung.find("muss eine Angabe in Zentimetern von -5 bis 10"), std::string::npos) << G.Meldung;
         continue;
       }
       ASSERT_TRUE(G.Ok) << Name << " " << R.Wert << ": " << G.Meldung;
@@ -132,20 +133,149 @@ TEST(ExportArgs, SheetNumbersAndMarginsWithinTheirRanges) {
 
 TEST(ExportArgs, DaysAreRefusedOutsideTheirParts) {
   // Each part is checked against its range only; the diary's range check corrects a day past
-  // the end of its month.
-  for (const char* Gut : {"31.2.2025", "1.1.1", "31.12.9999", "01.03.2025", "29.2.2023"}) {
+  // the end of its month. The year is taken as written: a short year is refused, never made 20xx.
+  for (const char* Gut : {"31.2.2025", "1.1.100", "31.12.9999", "01.03.2025", "29.2.2023", "1.1.0100"}) {
     const Gelesen G = Lies({"--flugtagebuch", "--von", Gut, "--output", "f.pdf"});
     EXPECT_TRUE(G.Ok) << Gut << ": " << G.Meldung;
   }
+  const Gelesen Vier = Lies({"--flugtagebuch", "--von", "1.1.0100", "--output", "f.pdf"});
+  ASSERT_TRUE(Vier.O.Flugbuch.Von);
+  EXPECT_EQ(Vier.O.Flugbuch.Von->Jahr, 100);
   for (const char* Schlecht : {"1.13.2025", "0.3.2025", "32.1.2025", "1.3", "1.3.2025x", "1..2025", "1.3.0",
                                "1.3.10000", "-1.3.2025", "a.b.c", "+1.3.2025", "1.3.2025.5", "", "1/3/2025",
-                               " 1.3.2025", "1.3.2025 "}) {
+                               " 1.3.2025", "1.3.2025 ", "1.1.1", "1.3.25", "1.3.99", "1.3.025"}) {
     for (const char* Name : {"--von", "--bis"}) {
       const Gelesen G = Lies({"--flugtagebuch", Name, Schlecht, "--output", "f.pdf"});
       EXPECT_FALSE(G.Ok) << Name << " " << Schlecht;
-      EXPECT_EQ(G.Meldung, std::string("'") + Name + "' must be a day as DAY.MONTH.YEAR (such as 1.3.2025), not '" +
+      EXPECT_EQ(G.Meldung, std::string("'") + Name +
+                               "' muss ein Tag als TAG.MONAT.JAHR mit ausgeschriebenem Jahr von 100 bis 9999 (wie "
+                               "1.3.2026) sein, nicht '" +
                                Schlecht + "'");
     }
+  }
+}
+
+// The year is the one written: 100 and up, never a two-digit year made 20xx; calendar files
+// and tables end at 9999, the sheet at 65535.
+TEST(ExportArgs, TheYearIsTakenAsWritten) {
+  struct Fall {
+    const char* Jahr;
+    const char* Ausgabe;
+    std::optional<int32_t> Wert;  // nullopt: refused
+    const char* Meldung;
+  };
+  const char* const FALSCH = "'--year' muss ein ausgeschriebenes Jahr von 100 bis 65535 (wie 2026) sein, nicht '";
+  const char* const ZU_GROSS = "passt nicht in eine Kalenderdatei oder Tabelle: sie fassen die Jahre bis 9999";
+  const Fall Faelle[] = {
+      {"2026", "k.ics", 2026, ""},       {"100", "k.csv", 100, ""},        {"9999", "k.ics", 9999, ""},
+      {"0100", "k.pdf", 100, ""},        {"65535", "k.pdf", 65535, ""},    {"12000", "k.png", 12000, ""},
+      {"1", "k.ics", {}, FALSCH},        {"25", "k.pdf", {}, FALSCH},      {"99", "k.png", {}, FALSCH},
+      {"0", "k.csv", {}, FALSCH},        {"-2026", "k.pdf", {}, FALSCH},   {"65536", "k.pdf", {}, FALSCH},
+      {"10000", "k.ics", {}, ZU_GROSS},  {"12000", "k.csv", {}, ZU_GROSS}, {"2026.0", "k.pdf", {}, FALSCH},
+  };
+  for (const Fall& F : Faelle) {
+    const Gelesen G = Lies({"--year", F.Jahr, "--output", F.Ausgabe});
+    if (F.Wert) {
+      ASSERT_TRUE(G.Ok) << F.Jahr << " " << F.Ausgabe << ": " << G.Meldung;
+      EXPECT_EQ(G.O.Jahr, F.Wert) << F.Jahr;
+      int32_t Jahr = 0;
+      std::string Meldung;
+      EXPECT_TRUE(ExportJahr(G.O, 2031, &Jahr, &Meldung)) << Meldung;
+      EXPECT_EQ(Jahr, *F.Wert) << "the given year wins over the stored one";
+    } else {
+      EXPECT_FALSE(G.Ok) << F.Jahr << " " << F.Ausgabe;
+      EXPECT_NE(G.Meldung.find(F.Meldung), std::string::npos) << F.Jahr << ": " << G.Meldung;
+    }
+  }
+}
+
+// A stored year is taken as the window shows it; one the file cannot hold is refused.
+TEST(ExportArgs, AStoredYearTheFileCannotHoldIsRefused) {
+  struct Fall {
+    int32_t Gespeichert;
+    const char* Ausgabe;
+    bool Ok;
+  };
+  const Fall Faelle[] = {
+      {2026, "k.ics", true},   {25, "k.ics", true},     {1, "k.csv", true},      {9999, "k.csv", true},
+      {12000, "k.pdf", true},  {65535, "k.png", true},  {1, "k.pdf", true},      {12000, "k.ics", false},
+      {10000, "k.csv", false}, {70000, "k.pdf", false}, {70000, "k.ics", false}, {-5, "k.png", false},
+      {-5, "k.ics", false},    {0, "k.pdf", false},     {65536, "k.bmp", false}, {INT32_MIN, "k.csv", false},
+  };
+  for (const Fall& F : Faelle) {
+    const Gelesen G = Lies({"--output", F.Ausgabe});
+    ASSERT_TRUE(G.Ok) << G.Meldung;
+    int32_t Jahr = -1;
+    std::string Meldung;
+    EXPECT_EQ(ExportJahr(G.O, F.Gespeichert, &Jahr, &Meldung), F.Ok) << F.Gespeichert << " " << F.Ausgabe;
+    if (F.Ok) {
+      EXPECT_EQ(Jahr, F.Gespeichert);
+      continue;
+    }
+    const bool Daten = std::string(F.Ausgabe).ends_with(".ics") || std::string(F.Ausgabe).ends_with(".csv");
+    EXPECT_EQ(Meldung, "das gespeicherte Jahr " + std::to_string(F.Gespeichert) +
+                           (Daten ? " passt nicht in eine Kalenderdatei oder Tabelle (Jahre 1 bis 9999)"
+                                  : " hat kein Jahresblatt (Jahre 1 bis 65535)") +
+                           "; bitte ein Jahr mit --year angeben");
+  }
+}
+
+TEST(ExportArgs, SourceDateEpochOnlyWithinTheYearsAFileCanName) {
+  struct Fall {
+    const char* Wert;
+    std::optional<int64_t> Sekunden;
+    bool Warnung;
+  };
+  const Fall Faelle[] = {
+      {nullptr, {}, false},
+      {"", {}, false},
+      {"0", 0, false},
+      {"1700000000", 1700000000, false},
+      {"253402300799", 253402300799, false},  // 31.12.9999 23:59:59 UTC
+      {"253402300800", {}, true},             // 1.1.10000
+      {"99999999999999", {}, true},
+      {"99999999999999999999999", {}, true},
+      {"-1", {}, true},
+      {"abc", {}, true},
+      {"1700000000 ", {}, true},
+      {"+5", {}, true},
+      {"1.5", {}, true},
+  };
+  for (const Fall& F : Faelle) {
+    std::string Warnung;
+    EXPECT_EQ(FesterZeitstempel(F.Wert, &Warnung), F.Sekunden) << (F.Wert ? F.Wert : "(not set)");
+    EXPECT_EQ(!Warnung.empty(), F.Warnung) << (F.Wert ? F.Wert : "(not set)");
+    if (F.Warnung) {
+      EXPECT_EQ(Warnung, "SOURCE_DATE_EPOCH='" + std::string(F.Wert) +
+                             "' ist kein Zeitpunkt von 1970 bis 9999 in Sekunden seit dem 1.1.1970 UTC; es gilt die Uhr");
+    }
+  }
+}
+
+TEST(ExportArgs, TheHelpNamesEveryOptionAndWhatItAccepts) {
+  // Read as running text, across the help's line breaks.
+  std::string Hilfe;
+  for (const char c : ExportHilfe()) {
+    if (c == '\n' || c == ' ') {
+      if (!Hilfe.empty() && Hilfe.back() != ' ') Hilfe += ' ';
+    } else {
+      Hilfe += c;
+    }
+  }
+  for (const char* Text : {"--output DATEI", "--year JAHR", "100 bis 65535", "für .ics und .csv bis 9999", "--sun",
+                           "--width PIXEL", "--height PIXEL", "--flugtagebuch", "--gelaende pinzberg|marloffstein",
+                           "--von TAG.MONAT.JAHR", "--bis TAG.MONAT.JAHR", "--blattnummern VON[-BIS]",
+                           "--seiten alle|vorne|hinten", "--doppelt", "--einfach", "--vorwaerts", "--rueckwaerts",
+                           "--komplett", "--vorlage", "--ausfuellen", "--kontrast normal|erhoeht", "--doppelseitig",
+                           "--einseitig", "--rand-links CM", "--rand-oben CM", "SOURCE_DATE_EPOCH", "-h, --help",
+                           "Rückgabewert: 0 die Datei ist geschrieben"}) {
+    EXPECT_NE(Hilfe.find(Text), std::string::npos) << Text;
+  }
+  // Asked for help, the tool judges nothing else.
+  for (const auto& Args : {std::initializer_list<const char*>{"--year", "1", "--help"}, {"--farbe", "-h"}, {"-h"}}) {
+    const Gelesen G = Lies(Args);
+    EXPECT_TRUE(G.Ok) << G.Meldung;
+    EXPECT_TRUE(G.O.Hilfe);
   }
 }
 
@@ -155,24 +285,24 @@ TEST(ExportArgs, OptionsThatDoNotFitAreRefused) {
     std::initializer_list<const char*> Args;
     const char* Meldung;
   };
-  const char* const NEEDS_DIARY = "the options of the flight diary need '--flugtagebuch'";
+  const char* const NEEDS_DIARY = "die Optionen des Flugtagebuchs brauchen '--flugtagebuch'";
   const Row Rows[] = {
-      {"--sun with a table", {"--sun", "--output", "k.csv"}, "'--sun' applies to calendar files (.ics)"},
-      {"--sun with a picture", {"--sun", "--output", "k.png"}, "'--sun' applies to calendar files (.ics)"},
-      {"--sun with a PDF", {"--sun", "--output", "k.pdf"}, "'--sun' applies to calendar files (.ics)"},
-      {"--sun with the diary", {"--flugtagebuch", "--sun", "--output", "f.pdf"}, "'--sun' does not apply to the flight diary"},
+      {"--sun with a table", {"--sun", "--output", "k.csv"}, "'--sun' gilt nur für Kalenderdateien (.ics)"},
+      {"--sun with a picture", {"--sun", "--output", "k.png"}, "'--sun' gilt nur für Kalenderdateien (.ics)"},
+      {"--sun with a PDF", {"--sun", "--output", "k.pdf"}, "'--sun' gilt nur für Kalenderdateien (.ics)"},
+      {"--sun with the diary", {"--flugtagebuch", "--sun", "--output", "f.pdf"}, "'--sun' gilt nicht für das Flugtagebuch"},
       {"--year with the diary", {"--flugtagebuch", "--year", "2025", "--output", "f.pdf"},
-       "'--year' does not apply to the flight diary"},
+       "'--year' gilt nicht für das Flugtagebuch"},
       {"--width with the diary", {"--width=10", "--flugtagebuch", "--output", "f.pdf"},
-       "'--width' does not apply to the flight diary"},
+       "'--width' gilt nicht für das Flugtagebuch"},
       {"--height with the diary", {"--flugtagebuch", "--height=10", "--output", "f.pdf"},
-       "'--height' does not apply to the flight diary"},
-      {"diary as picture", {"--flugtagebuch", "--output", "f.png"}, "the flight diary is written as PDF"},
-      {"diary as calendar", {"--flugtagebuch", "--output", "f.ics"}, "the flight diary is written as PDF"},
-      {"--width with a calendar", {"--width", "100", "--output", "k.ics"}, "'--width' applies to pictures"},
-      {"--height with a table", {"--height", "100", "--output", "k.csv"}, "'--height' applies to pictures"},
+       "'--height' gilt nicht für das Flugtagebuch"},
+      {"diary as picture", {"--flugtagebuch", "--output", "f.png"}, "das Flugtagebuch wird als PDF geschrieben"},
+      {"diary as calendar", {"--flugtagebuch", "--output", "f.ics"}, "das Flugtagebuch wird als PDF geschrieben"},
+      {"--width with a calendar", {"--width", "100", "--output", "k.ics"}, "'--width' gilt nur für Bilder"},
+      {"--height with a table", {"--height", "100", "--output", "k.csv"}, "'--height' gilt nur für Bilder"},
       {"sheet numbers and days", {"--flugtagebuch", "--blattnummern", "1-4", "--bis", "1.4.2025", "--output", "f.pdf"},
-       "'--blattnummern' and '--von'/'--bis' exclude each other"},
+       "'--blattnummern' und '--von'/'--bis' schließen einander aus"},
       {"site without the diary", {"--gelaende", "pinzberg", "--output", "f.pdf"}, NEEDS_DIARY},
       {"day without the diary", {"--von", "1.3.2025", "--output", "f.pdf"}, NEEDS_DIARY},
       {"sheets without the diary", {"--blattnummern", "1-2", "--output", "f.pdf"}, NEEDS_DIARY},
@@ -184,14 +314,14 @@ TEST(ExportArgs, OptionsThatDoNotFitAreRefused) {
       {"two-sided without the diary", {"--einseitig", "--output", "k.pdf"}, NEEDS_DIARY},
       {"margin without the diary", {"--rand-oben", "1", "--output", "k.pdf"}, NEEDS_DIARY},
       {"unknown site", {"--flugtagebuch", "--gelaende", "erlangen", "--output", "f.pdf"},
-       "'--gelaende' must be pinzberg or marloffstein, not 'erlangen'"},
+       "'--gelaende' muss pinzberg oder marloffstein sein, nicht 'erlangen'"},
       {"unknown pages", {"--flugtagebuch", "--seiten=beide", "--output", "f.pdf"},
-       "'--seiten' must be alle, vorne or hinten, not 'beide'"},
+       "'--seiten' muss alle, vorne oder hinten sein, nicht 'beide'"},
       {"unknown contrast", {"--flugtagebuch", "--kontrast", "hoch", "--output", "f.pdf"},
-       "'--kontrast' must be normal or erhoeht, not 'hoch'"},
-      {"switch with a value", {"--flugtagebuch", "--doppelt=1", "--output", "f.pdf"}, "'--doppelt' takes no value"},
-      {"--sun with a value", {"--sun=yes", "--output", "k.ics"}, "'--sun' takes no value"},
-      {"value missing at the end", {"--flugtagebuch", "--output", "f.pdf", "--von"}, "'--von' needs a value"},
+       "'--kontrast' muss normal oder erhoeht sein, nicht 'hoch'"},
+      {"switch with a value", {"--flugtagebuch", "--doppelt=1", "--output", "f.pdf"}, "'--doppelt' nimmt keinen Wert"},
+      {"--sun with a value", {"--sun=yes", "--output", "k.ics"}, "'--sun' nimmt keinen Wert"},
+      {"value missing at the end", {"--flugtagebuch", "--output", "f.pdf", "--von"}, "'--von' braucht einen Wert"},
   };
   for (const Row& R : Rows) {
     const Gelesen G = Lies(R.Args);

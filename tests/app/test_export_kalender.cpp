@@ -215,6 +215,8 @@ const SheetCase SHEET_CASES[] = {
     // Spring begins on 19 March there, the day of "St. Josef".
     {"New York 2024, zone -5", 2024, -5, BE, ORT_INDIVIDUELL, 4071000, -7401000, 3},
     {"Tokyo 2026, zone 9", 2026, 9, NI, 10, 3577163, 14038441, 4},
+    // The new moon of 22:01 UT in the night after summer time began falls on Monday, 0:01 only.
+    {"Nürnberg 2112, zone 1", 2112, 1, BY, ORT_NUERNBERG, 4945000, 1107000, 4},
 };
 
 TEST(ExportAgainstSheet, MoonPhasesAndSeasonBeginsAreTheSheetsInUtc) {
@@ -224,6 +226,9 @@ TEST(ExportAgainstSheet, MoonPhasesAndSeasonBeginsAreTheSheetsInUtc) {
     const std::vector<SheetDay> Sheet = ReadSheet(E);
     IcsAnzahlTyp Anzahl;
     const std::vector<IcsEvent> Events = ParseIcs(SchreibeIcs(E, false, 0, &Anzahl));
+    // Each UID once: a calendar server refuses a file that repeats one.
+    std::set<std::string> Uids;
+    for (const IcsEvent& Ev : Events) EXPECT_TRUE(Uids.insert(Ev["UID"]).second) << Ev["UID"];
 
     // Every moon picture of the sheet is one moon event, on that local day; where the sheet
     // writes the time, the event is at that minute.

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -120,23 +121,28 @@ TEST_F(ExportToolTest, BadArgumentsAreRefused) {
   };
   const QString Png = Out("x.png");
   const Row Rows[] = {
-      {"nothing", {}, "no output file"},
-      {"unknown option", {"--colour", "red", "--output", Png}, "unknown argument '--colour'"},
-      {"year without value", {"--output", Png, "--year"}, "'--year' needs a value"},
-      {"year not a number", {"--year", "abc", "--output", Png}, "the year must be"},
-      {"year 0", {"--year", "0", "--output", Png}, "the year must be"},
-      {"year too large", {"--year", "10000", "--output", Png}, "the year must be"},
-      {"year with trailing text", {"--year=2025x", "--output", Png}, "the year must be"},
-      {"width 0", {"--width", "0", "--output", Png}, "'--width' must be"},
-      {"height too large", {"--height", "20000", "--output", Png}, "'--height' must be"},
-      {"too many pixels", {"--width", "10000", "--height", "10000", "--output", Png}, "40 million"},
-      {"unknown format", {"--output", Out("x.gif")}, "must end in .png, .bmp, .pdf, .ics or .csv"},
-      {"no extension", {"--output", Out("blatt")}, "must end in .png, .bmp, .pdf, .ics or .csv"},
-      {"empty output", {"--output="}, "needs a file name"},
-      {"sun with a picture", {"--sun", "--output", Png}, "'--sun' applies to calendar files (.ics)"},
-      {"diary as a picture", {"--flugtagebuch", "--output", Png}, "the flight diary is written as PDF"},
-      {"diary option alone", {"--doppelt", "--output", Out("x.pdf")}, "need '--flugtagebuch'"},
-      {"bad diary day", {"--flugtagebuch", "--von", "1.13.2025", "--output", Out("x.pdf")}, "'--von' must be a day"},
+      {"nothing", {}, "keine Ausgabedatei angegeben"},
+      {"unknown option", {"--colour", "red", "--output", Png}, "unbekanntes Argument '--colour'"},
+      {"year without value", {"--output", Png, "--year"}, "'--year' braucht einen Wert"},
+      {"year not a number", {"--year", "abc", "--output", Png}, "'--year' muss ein ausgeschriebenes Jahr"},
+      {"year 0", {"--year", "0", "--output", Png}, "'--year' muss ein ausgeschriebenes Jahr von 100 bis 65535"},
+      {"year 1", {"--year", "1", "--output", Out("x.ics")}, "'--year' muss ein ausgeschriebenes Jahr"},
+      {"two-digit year", {"--year", "26", "--output", Out("x.csv")}, "'--year' muss ein ausgeschriebenes Jahr"},
+      {"year too large", {"--year", "65536", "--output", Png}, "'--year' muss ein ausgeschriebenes Jahr"},
+      {"year too large for a calendar", {"--year", "10000", "--output", Out("x.ics")},
+       "das Jahr 10000 passt nicht in eine Kalenderdatei"},
+      {"year with trailing text", {"--year=2025x", "--output", Png}, "'--year' muss ein ausgeschriebenes Jahr"},
+      {"width 0", {"--width", "0", "--output", Png}, "'--width' muss eine ganze Zahl von 1 bis 10000 sein"},
+      {"height too large", {"--height", "20000", "--output", Png}, "'--height' muss eine ganze Zahl von 1 bis 10000 sein"},
+      {"too many pixels", {"--width", "10000", "--height", "10000", "--output", Png}, "höchstens 40 Millionen Pixel"},
+      {"unknown format", {"--output", Out("x.gif")}, "muss auf .png, .bmp, .pdf, .ics oder .csv enden"},
+      {"no extension", {"--output", Out("blatt")}, "muss auf .png, .bmp, .pdf, .ics oder .csv enden"},
+      {"empty output", {"--output="}, "'--output' braucht einen Dateinamen"},
+      {"sun with a picture", {"--sun", "--output", Png}, "'--sun' gilt nur für Kalenderdateien (.ics)"},
+      {"diary as a picture", {"--flugtagebuch", "--output", Png}, "das Flugtagebuch wird als PDF geschrieben"},
+      {"diary option alone", {"--doppelt", "--output", Out("x.pdf")}, "brauchen '--flugtagebuch'"},
+      {"bad diary day", {"--flugtagebuch", "--von", "1.13.2025", "--output", Out("x.pdf")}, "'--von' muss ein Tag"},
+      {"short diary year", {"--flugtagebuch", "--von", "1.1.1", "--output", Out("x.pdf")}, "'--von' muss ein Tag"},
   };
   for (const Row& R : Rows) {
     const Lauf L = Starte(R.Args, Config());
@@ -154,7 +160,7 @@ TEST_F(ExportToolTest, UnwritableOutputFails) {
                               Dir.filePath(QStringLiteral("missing/x.pdf"))}) {
     const Lauf L = Starte({QStringLiteral("--output"), Path}, Config());
     EXPECT_EQ(L.Exit, 1) << Path.toStdString();
-    EXPECT_TRUE(L.Err.contains(QStringLiteral("could not write"))) << L.Err.toStdString();
+    EXPECT_TRUE(L.Err.contains(QStringLiteral("konnte nicht geschrieben werden"))) << L.Err.toStdString();
   }
 }
 
@@ -167,8 +173,8 @@ TEST_F(ExportToolTest, FailedWritingExitsWithOneAndKeepsTheOldFile) {
     Old.close();
     const Lauf L = Starte({QStringLiteral("--output"), Out(Name)}, Config(), 4096);
     EXPECT_EQ(L.Exit, 1) << Name;
-    EXPECT_TRUE(L.Err.contains(QStringLiteral("could not write"))) << Name << ": " << L.Err.toStdString();
-    EXPECT_FALSE(L.Out.contains(QStringLiteral("Wrote"))) << Name;
+    EXPECT_TRUE(L.Err.contains(QStringLiteral("konnte nicht geschrieben werden"))) << Name << ": " << L.Err.toStdString();
+    EXPECT_EQ(L.Out, QString()) << Name;
     EXPECT_EQ(ReadWholeFile(Out(Name)), Vorher) << Name;
   }
   // Nothing else is left in the folder (no temporary files).
@@ -191,8 +197,8 @@ TEST_F(ExportToolTest, LinksAreWrittenThrough) {
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), Out(Name)));
     const Lauf Voll = Starte({QStringLiteral("--output"), Out(Name)}, Config());
     EXPECT_EQ(Voll.Exit, 1) << Name;
-    EXPECT_TRUE(Voll.Err.contains(QStringLiteral("could not write"))) << Name << ": " << Voll.Err.toStdString();
-    EXPECT_FALSE(Voll.Out.contains(QStringLiteral("Wrote"))) << Name;
+    EXPECT_TRUE(Voll.Err.contains(QStringLiteral("konnte nicht geschrieben werden"))) << Name << ": " << Voll.Err.toStdString();
+    EXPECT_EQ(Voll.Out, QString()) << Name;
     EXPECT_EQ(QFileInfo(Out(Name)).symLinkTarget(), QStringLiteral("/dev/full")) << Name;
   }
 }
@@ -229,7 +235,10 @@ TEST_F(ExportToolTest, SuccessIsQuietOnStandardError) {
     const Lauf L = Starte({QStringLiteral("--output"), Out(Name)}, Config(), RLIM_INFINITY, OhneLaufzeitordner);
     EXPECT_EQ(L.Exit, 0) << Name;
     EXPECT_EQ(L.Err.toStdString(), "") << Name;
-    EXPECT_TRUE(L.Out.startsWith(QStringLiteral("Wrote"))) << Name;
+    EXPECT_EQ(L.Out, Out(Name) + QStringLiteral(" geschrieben: das Jahresblatt %1").arg(QDate::currentDate().year()) +
+                         (QString::fromUtf8(Name).endsWith(QLatin1String(".png")) ? QStringLiteral(", 2800 × 1200 Pixel.\n")
+                                                                                   : QStringLiteral(" auf einer A4-Seite quer.\n")))
+        << Name;
   }
   // Qt's other messages still reach standard error, here those of its plugin loading.
   const Lauf Gespraechig = Starte({QStringLiteral("--output"), Out("loud.png")}, Config(), RLIM_INFINITY,
@@ -305,7 +314,7 @@ TEST_F(ExportToolTest, FlightDiaryPagesComeInPrintOrder) {
                         Config());
   ASSERT_EQ(L.Exit, 0) << L.Err.toStdString();
   EXPECT_EQ(SeitenDerPruefung(L.Err), 15) << L.Err.toStdString();
-  EXPECT_TRUE(L.Out.contains(QStringLiteral("15 pages on A4 portrait"))) << L.Out.toStdString();
+  EXPECT_TRUE(L.Out.contains(QStringLiteral("das Flugtagebuch, 15 Seiten auf A4 hochkant"))) << L.Out.toStdString();
   const PopplerPdfInfo Info = ReadPdfInfo(Out("diary.pdf"));
   EXPECT_EQ(Info.Pages, 15);
   EXPECT_FALSE(Info.Landscape());
@@ -365,13 +374,17 @@ TEST_F(ExportToolTest, FlightDiaryTakesTheStoredChoicesAndTheGivenOnes) {
   Old.close();
   const Lauf Voll = Starte({QStringLiteral("--flugtagebuch"), QStringLiteral("--output"), Out("old.pdf")}, Config(), 4096);
   EXPECT_EQ(Voll.Exit, 1);
-  EXPECT_TRUE(Voll.Err.contains(QStringLiteral("could not write"))) << Voll.Err.toStdString();
+  EXPECT_TRUE(Voll.Err.contains(QStringLiteral("konnte nicht geschrieben werden"))) << Voll.Err.toStdString();
   EXPECT_EQ(ReadWholeFile(Out("old.pdf")), Vorher);
 }
 
 // Runs the tool with arguments and environment given as the system's own bytes (QProcess would
 // pass them through QString and change what is no UTF-8).
-Lauf StarteRoh(const std::vector<std::string>& Args, const std::vector<std::pair<std::string, std::string>>& Env) {
+// With Wurzel, the tool (Programm, a path inside it) runs with that folder as the root of its
+// file system and Arbeitsordner as its current folder.
+Lauf StarteRoh(const std::vector<std::string>& Args, const std::vector<std::pair<std::string, std::string>>& Env,
+               const char* Programm = JW_EXPORT_TOOL, const char* Wurzel = nullptr,
+               const char* Arbeitsordner = nullptr) {
   int Aus[2];
   int Err[2];
   Lauf L;
@@ -383,10 +396,11 @@ Lauf StarteRoh(const std::vector<std::string>& Args, const std::vector<std::pair
     for (const auto& [Name, Wert] : Env) setenv(Name.c_str(), Wert.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     std::vector<std::string> Kopie = Args;
-    std::vector<char*> Argv{const_cast<char*>(JW_EXPORT_TOOL)};
+    std::vector<char*> Argv{const_cast<char*>(Programm)};
     for (std::string& Arg : Kopie) Argv.push_back(Arg.data());
     Argv.push_back(nullptr);
-    execv(JW_EXPORT_TOOL, Argv.data());
+    if (Wurzel != nullptr && (chroot(Wurzel) != 0 || chdir(Arbeitsordner) != 0)) _exit(126);
+    execv(Programm, Argv.data());
     _exit(127);
   }
   close(Aus[1]);
@@ -471,7 +485,7 @@ TEST_F(ExportToolTest, FileNamesAreTakenInTheSystemsOwnBytes) {
   const std::string Schlecht = Dir.filePath(QStringLiteral("bad")).toStdString() + "\xFF\xFE.png";
   const Lauf Name = StarteRoh({"--output", Schlecht}, {{"XDG_CONFIG_HOME", Config().toStdString()}});
   EXPECT_EQ(Name.Exit, 2);
-  EXPECT_TRUE(Name.Err.contains(QStringLiteral("not valid UTF-8"))) << Name.Err.toStdString();
+  EXPECT_TRUE(Name.Err.contains(QStringLiteral("ist kein gültiges UTF-8"))) << Name.Err.toStdString();
   EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList());
 
   // Settings below a folder whose name is no UTF-8 are found there.
@@ -494,13 +508,174 @@ TEST_F(ExportToolTest, FileNamesAreTakenInTheSystemsOwnBytes) {
   std::filesystem::remove_all(Ordner, Ec);  // a name QTemporaryDir cannot spell
 }
 
+TEST_F(ExportToolTest, ThePicturePartIsNeverLookedForInTheCurrentFolder) {
+  // Where the tool cannot find itself (no /proc, as inside this root folder), a program planted
+  // at ../libexec/jahrweiser/jahrweiser-export-bild below the current folder must not run.
+  if (geteuid() != 0) GTEST_SKIP() << "a root folder of its own needs root";
+  if (!JW_EXPORT_STATISCH) GTEST_SKIP() << "the tool is not linked statically here";
+  namespace fs = std::filesystem;
+  const fs::path Wurzel = Dir.filePath(QStringLiteral("wurzel")).toStdString();
+  fs::create_directories(Wurzel / "bin");
+  fs::create_directories(Wurzel / "arbeit" / "unten");
+  fs::create_directories(Wurzel / "arbeit" / "libexec" / "jahrweiser");
+  fs::copy_file(JW_EXPORT_TOOL, Wurzel / "bin" / "jahrweiser-export");
+  fs::copy_file(JW_FREMDES_PROGRAMM, Wurzel / "arbeit" / "libexec" / "jahrweiser" / "jahrweiser-export-bild");
+  ASSERT_FALSE(fs::exists(Wurzel / "proc"));
+
+  const Lauf Gepflanzt =
+      StarteRoh({"--output", "jahr.png"}, {}, "/bin/jahrweiser-export", Wurzel.c_str(), "/arbeit/unten");
+  EXPECT_FALSE(Gepflanzt.Out.contains(QStringLiteral("planted program ran"))) << Gepflanzt.Out.toStdString();
+  EXPECT_EQ(Gepflanzt.Exit, 1) << Gepflanzt.Err.toStdString();
+  EXPECT_TRUE(Gepflanzt.Err.contains(QStringLiteral("Bilder können nicht gezeichnet werden: der Teil " JW_EXPORT_BILD_INSTALLIERT)))
+      << Gepflanzt.Err.toStdString();
+
+  // The part at its installed place is the one that runs.
+  const fs::path Installiert = Wurzel / fs::path(JW_EXPORT_BILD_INSTALLIERT).relative_path();
+  fs::create_directories(Installiert.parent_path());
+  fs::copy_file(JW_FREMDES_PROGRAMM, Installiert);
+  const Lauf Richtig =
+      StarteRoh({"--output", "jahr.png"}, {}, "/bin/jahrweiser-export", Wurzel.c_str(), "/arbeit/unten");
+  EXPECT_EQ(Richtig.Exit, 42) << Richtig.Err.toStdString();
+  EXPECT_TRUE(Richtig.Out.contains(QStringLiteral("ran as " JW_EXPORT_BILD_INSTALLIERT))) << Richtig.Out.toStdString();
+}
+
+TEST_F(ExportToolTest, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
+  // As with "echo x > shared/kalender.pdf" where the system guards links: another user's link
+  // in a folder like /tmp does not lead the tool to one of this user's files.
+  if (geteuid() != 0) GTEST_SKIP() << "making another user's link needs root";
+  const QString Geteilt = Dir.filePath(QStringLiteral("geteilt"));
+  ASSERT_TRUE(QDir().mkpath(Geteilt));
+  ASSERT_EQ(chmod(QFile::encodeName(Geteilt).constData(), 01777), 0);
+  const QString Opfer = Out("meins.pdf");
+  QFile Datei(Opfer);
+  ASSERT_TRUE(Datei.open(QIODevice::WriteOnly));
+  Datei.write("mein Kalender");
+  Datei.close();
+  for (const char* Name : {"kalender.pdf", "kalender.csv", "kalender.png", "neu.ics"}) {
+    const QString Link = Geteilt + QLatin1Char('/') + QString::fromUtf8(Name);
+    const QString Ziel = QString::fromUtf8(Name) == QLatin1String("neu.ics") ? Out("neu.ics") : Opfer;
+    ASSERT_TRUE(QFile::link(Ziel, Link));
+    ASSERT_EQ(lchown(QFile::encodeName(Link).constData(), 12345, 12345), 0);
+    QStringList Args = {QStringLiteral("--output"), Link};
+    if (Link.endsWith(QLatin1String(".png"))) Args << QStringLiteral("--width=300") << QStringLiteral("--height=200");
+    const Lauf L = Starte(Args, Config());
+    EXPECT_EQ(L.Exit, 1) << Name << ": " << L.Err.toStdString();
+    EXPECT_TRUE(L.Err.contains(QStringLiteral("the link ") + Link)) << Name << ": " << L.Err.toStdString();
+    EXPECT_EQ(QFileInfo(Link).symLinkTarget(), Ziel) << Name;
+  }
+  EXPECT_EQ(ReadWholeFile(Opfer), QByteArray("mein Kalender"));
+  EXPECT_FALSE(QFileInfo::exists(Out("neu.ics")));
+}
+
 }  // namespace
 
 TEST_F(ExportToolTest, TheReportNamesTheYearTheSheetShows) {
-  // A year below 100 stands for 19xx or 20xx on the sheet, and so in what the tool says.
-  const Lauf L = Starte({QStringLiteral("--year"), QStringLiteral("25"), QStringLiteral("--output"), Out("y.csv")},
-                        Config());
+  // A stored year below 100 stands for 19xx or 20xx on the sheet, and so in the files and in
+  // what the tool says; a year given on the command line is taken as written.
+  EinstellTyp E;
+  Einstell::SetDefault(&E);
+  E.Jahr = 25;
+  StoreSettings(E);
+  const Lauf L = Starte({QStringLiteral("--output"), Out("y.csv")}, Config());
   ASSERT_EQ(L.Exit, 0) << L.Err.toStdString();
-  EXPECT_TRUE(L.Out.contains(QStringLiteral("the year 2025"))) << L.Out.toStdString();
-  EXPECT_TRUE(ReadWholeFile(Out("y.csv")).contains("2025-01-01,"));
+  EXPECT_EQ(L.Out, Out("y.csv") + QStringLiteral(" geschrieben: das Jahr 2025, eine Zeile je Tag.\n"));
+  EXPECT_TRUE(ReadWholeFile(Out("y.csv")).contains("\r\n2025-01-01,"));
+
+  const Lauf Kurz = Starte({QStringLiteral("--year"), QStringLiteral("25"), QStringLiteral("--output"), Out("z.csv")},
+                           Config());
+  EXPECT_EQ(Kurz.Exit, 2);
+  EXPECT_TRUE(Kurz.Err.contains(QStringLiteral("'--year' muss ein ausgeschriebenes Jahr von 100 bis 65535 (wie 2026) "
+                                               "sein, nicht '25'")))
+      << Kurz.Err.toStdString();
+  EXPECT_FALSE(QFile::exists(Out("z.csv")));
+
+  const Lauf Alt = Starte({QStringLiteral("--year"), QStringLiteral("150"), QStringLiteral("--output"), Out("150.csv")},
+                          Config());
+  ASSERT_EQ(Alt.Exit, 0) << Alt.Err.toStdString();
+  EXPECT_TRUE(ReadWholeFile(Out("150.csv")).contains("\r\n0150-01-01,"));
+}
+
+TEST_F(ExportToolTest, AStoredYearTheFileCannotHoldIsRefused) {
+  // Before, 12000 gave a calendar file without a single event, 70000 and -5 silently the
+  // years 4464 and 65531. Now the tool says so, exits with 2 and writes nothing.
+  struct Fall {
+    int32_t Jahr;
+    const char* Datei;
+    const char* Meldung;  // nullptr: written
+  };
+  const char* const DATEN = "passt nicht in eine Kalenderdatei oder Tabelle (Jahre 1 bis 9999)";
+  const char* const BLATT = "hat kein Jahresblatt (Jahre 1 bis 65535)";
+  const Fall Faelle[] = {
+      {12000, "a.ics", DATEN}, {12000, "a.csv", DATEN},   {12000, "a.pdf", nullptr}, {70000, "b.ics", DATEN},
+      {70000, "b.pdf", BLATT}, {70000, "b.png", BLATT},   {-5, "c.ics", DATEN},      {-5, "c.csv", DATEN},
+      {-5, "c.bmp", BLATT},    {0, "d.pdf", BLATT},       {9999, "e.ics", nullptr},
+  };
+  for (const Fall& F : Faelle) {
+    EinstellTyp E;
+    Einstell::SetDefault(&E);
+    E.Jahr = F.Jahr;
+    StoreSettings(E);
+    QStringList Args = {QStringLiteral("--output"), Out(F.Datei)};
+    if (QString::fromUtf8(F.Datei).endsWith(QLatin1String(".png")) || QString::fromUtf8(F.Datei).endsWith(QLatin1String(".bmp"))) {
+      Args << QStringLiteral("--width=300") << QStringLiteral("--height=200");
+    }
+    const Lauf L = Starte(Args, Config());
+    if (F.Meldung == nullptr) {
+      EXPECT_EQ(L.Exit, 0) << F.Jahr << " " << F.Datei << ": " << L.Err.toStdString();
+      EXPECT_TRUE(L.Out.contains(QString::number(F.Jahr))) << L.Out.toStdString();
+      continue;
+    }
+    EXPECT_EQ(L.Exit, 2) << F.Jahr << " " << F.Datei;
+    EXPECT_TRUE(L.Err.contains(QStringLiteral("das gespeicherte Jahr %1 ").arg(F.Jahr) + QString::fromUtf8(F.Meldung) +
+                               QStringLiteral("; bitte ein Jahr mit --year angeben")))
+        << F.Jahr << " " << F.Datei << ": " << L.Err.toStdString();
+    EXPECT_EQ(L.Out, QString()) << F.Datei;
+    EXPECT_FALSE(QFile::exists(Out(F.Datei))) << F.Datei;
+  }
+  // The year given on the command line is written whatever is stored.
+  const Lauf Gegeben = Starte({QStringLiteral("--year=2026"), QStringLiteral("--output"), Out("f.ics")}, Config());
+  EXPECT_EQ(Gegeben.Exit, 0) << Gegeben.Err.toStdString();
+}
+
+// The DTSTAMP of a calendar file.
+QString Zeitstempel(const QString& Datei) {
+  const QRegularExpressionMatch m =
+      QRegularExpression(QStringLiteral("\r\nDTSTAMP:(\\d{8}T\\d{6}Z)\r\n")).match(QString::fromUtf8(ReadWholeFile(Datei)));
+  return m.hasMatch() ? m.captured(1) : QString();
+}
+
+TEST_F(ExportToolTest, ASourceDateEpochNoCalendarCanNameFallsBackToTheClock) {
+  const QStringList Args = {QStringLiteral("--year=2025"), QStringLiteral("--output"), Out("e.ics")};
+  const Lauf Fest = Starte(Args, Config(), RLIM_INFINITY, {QStringLiteral("SOURCE_DATE_EPOCH=1700000000")});
+  ASSERT_EQ(Fest.Exit, 0) << Fest.Err.toStdString();
+  EXPECT_EQ(Fest.Err, QString());
+  EXPECT_EQ(Zeitstempel(Out("e.ics")), QStringLiteral("20231114T221320Z"));
+
+  // Before, 99999999999999 gave the DTSTAMP 1 January 1970.
+  const QString Jetzt = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd"));
+  for (const char* Wert : {"99999999999999", "253402300800", "-1", "gestern", "1700000000s"}) {
+    const Lauf L = Starte(Args, Config(), RLIM_INFINITY, {QStringLiteral("SOURCE_DATE_EPOCH=") + QString::fromUtf8(Wert)});
+    ASSERT_EQ(L.Exit, 0) << Wert << ": " << L.Err.toStdString();
+    EXPECT_EQ(L.Err, QStringLiteral("jahrweiser-export: Warnung: SOURCE_DATE_EPOCH='") + QString::fromUtf8(Wert) +
+                         QStringLiteral("' ist kein Zeitpunkt von 1970 bis 9999 in Sekunden seit dem 1.1.1970 UTC; es "
+                                        "gilt die Uhr\n"));
+    EXPECT_TRUE(Zeitstempel(Out("e.ics")).startsWith(Jetzt)) << Wert << ": " << Zeitstempel(Out("e.ics")).toStdString();
+  }
+}
+
+TEST_F(ExportToolTest, TheToolSpeaksGerman) {
+  const Lauf Hilfe = Starte({QStringLiteral("-h")}, Config());
+  EXPECT_EQ(Hilfe.Exit, 0);
+  EXPECT_TRUE(Hilfe.Out.startsWith(QStringLiteral("Aufruf: jahrweiser-export "))) << Hilfe.Out.toStdString();
+  for (const char* Text : {"Optionen:", "Das Flugtagebuch (--flugtagebuch):", "Beispiele:", "Rückgabewert: 0 "}) {
+    EXPECT_TRUE(Hilfe.Out.contains(QString::fromUtf8(Text))) << Text;
+  }
+  const Lauf Falsch = Starte({QStringLiteral("--farbe")}, Config());
+  EXPECT_EQ(Falsch.Err, QStringLiteral("jahrweiser-export: unbekanntes Argument '--farbe'\n"
+                                       "Alle Optionen zeigt: jahrweiser-export --help\n"));
+  const Lauf Ics = Starte({QStringLiteral("--year=2025"), QStringLiteral("--sun"), QStringLiteral("--output"), Out("s.ics")},
+                          Config());
+  EXPECT_EQ(Ics.Out, Out("s.ics") + QStringLiteral(" geschrieben: das Jahr 2025 für Bayern: 12 gesetzliche Feiertage, "
+                                                   "48 weitere benannte Tage, 4 Jahreszeitenanfänge, 49 Mondphasen, "
+                                                   "365 Tage von Sonnenaufgang bis Sonnenuntergang.\n"));
 }

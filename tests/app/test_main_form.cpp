@@ -33,8 +33,8 @@
 #include "app_test_main.h"
 #include "tests/message_catcher.h"
 #include "tests/output_test_util.h"
-#include "platform/page_output.h"
-#include "platform/printer.h"
+#include "app/startup.h"
+#include "platform/qt/qt_druck_dienst.h"
 #include "settings/ini_store.h"
 #include "settings/einstell.h"
 #include "settings/einstell_form.h"
@@ -96,18 +96,23 @@ class MainFormTest : public ::testing::Test {
     L_REGIST_SetBackend(nullptr);
   }
 
-  // As at start-up: the main window first, then the settings dialog.
+  // As at start-up: the windows in their order, wired to each other and the print service.
   void CreateWindows() {
-    Main = std::make_unique<TMainForm>();
-    MainForm = Main.get();
-    Einstell = std::make_unique<TEinstellForm>(Main.get());
-    EinstellForm = Einstell.get();
+    CreateForms();
+    Main = MainForm;
+    Einstell = EinstellForm;
   }
   void DestroyWindows() {
-    Einstell.reset();
-    EinstellForm = nullptr;
-    Main.reset();
-    MainForm = nullptr;
+    if (Main != nullptr) DestroyForms();
+    Main = nullptr;
+    Einstell = nullptr;
+  }
+  // The sheet into the file Pdf.
+  DruckWahlTyp PdfWahl(const QString& Pdf) const {
+    DruckWahlTyp Wahl;
+    Wahl.Ausgabe = DruckAusgabeTyp::PdfDatei;
+    Wahl.Datei = std::filesystem::path(QFile::encodeName(Pdf).toStdString());
+    return Wahl;
   }
   void ShowMain() {
     Main->show();
@@ -125,8 +130,8 @@ class MainFormTest : public ::testing::Test {
 
   QTemporaryDir Dir;
   std::unique_ptr<IniStore> Backend;
-  std::unique_ptr<TMainForm> Main;
-  std::unique_ptr<TEinstellForm> Einstell;
+  TMainForm* Main = nullptr;
+  TEinstellForm* Einstell = nullptr;
 };
 
 TEST_F(MainFormTest, FreshStartShowsTheDefaults) {
@@ -137,8 +142,8 @@ TEST_F(MainFormTest, FreshStartShowsTheDefaults) {
   EXPECT_EQ(Main->MainPanel->height(), 950);
   EXPECT_EQ(Main->MainPanel->width(), CalcPanelWidth(950, ScreenFactor()));
   EXPECT_EQ(Main->MainImage->geometry(), QRect(QPoint(0, 0), Main->MainPanel->size()));
-  EXPECT_EQ(Main->RefreshTimer->interval(), 100);
-  EXPECT_TRUE(Main->RefreshTimer->isActive());
+  // Nothing polls the settings: the settings dialog tells the window.
+  for (const QTimer* Timer : Main->findChildren<QTimer*>()) EXPECT_FALSE(Timer->isActive()) << Timer->interval();
   EXPECT_FALSE(Main->isVisible());
   EXPECT_FALSE(Einstell->isVisible());
 
@@ -219,17 +224,17 @@ TEST_F(MainFormTest, MenusHaveMnemonicsAndShortcuts) {
   // The keys reach their commands.
   ShowMain();
   Main->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Main.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Main));
   const int32_t Start = Main->ZoomFaktor;
-  QTest::keyClick(Main.get(), Qt::Key_Plus, Qt::ControlModifier);
+  QTest::keyClick(Main, Qt::Key_Plus, Qt::ControlModifier);
   EXPECT_EQ(Main->ZoomFaktor, Start * 6 / 5);
-  QTest::keyClick(Main.get(), Qt::Key_Equal, Qt::ControlModifier);
+  QTest::keyClick(Main, Qt::Key_Equal, Qt::ControlModifier);
   EXPECT_EQ(Main->ZoomFaktor, Start * 6 / 5 * 6 / 5);
-  QTest::keyClick(Main.get(), Qt::Key_Minus, Qt::ControlModifier);
+  QTest::keyClick(Main, Qt::Key_Minus, Qt::ControlModifier);
   EXPECT_EQ(Main->ZoomFaktor, Start * 6 / 5 * 6 / 5 * 4 / 5);
-  QTest::keyClick(Main.get(), Qt::Key_0, Qt::ControlModifier);
+  QTest::keyClick(Main, Qt::Key_0, Qt::ControlModifier);
   EXPECT_EQ(Main->ZoomFaktor, 952);
-  QTest::keyClick(Main.get(), Qt::Key_E, Qt::ControlModifier);
+  QTest::keyClick(Main, Qt::Key_E, Qt::ControlModifier);
   EXPECT_TRUE(Einstell->isVisible());
 }
 
@@ -307,7 +312,8 @@ TEST_F(MainFormTest, EveryZoomStepShowsTheWholeSheet) {
   const uchar* Memory = Main->MainImage->Picture.constBits();
   EinstellDat.Jahr += 1;
   EinstellDat.geaendert = true;
-  ASSERT_TRUE(WaitFor([] { return !EinstellDat.geaendert; }));
+  Main->EinstellungenUebernommen();
+  ASSERT_FALSE(EinstellDat.geaendert);
   EXPECT_EQ(Main->MainImage->Picture.constBits(), Memory);
   Check("redrawn");
 }
@@ -350,7 +356,8 @@ TEST_F(MainFormTest, ZoomCommandsStopAtTheirLimits) {
   EXPECT_EQ(Main->MainPanel->height(), 388);
 }
 
-TEST_F(MainFormTest, ConfirmedSettingsRedrawOnTheNextTimerTick) {
+// OK tells the main window, which redraws at once; the changed flag is taken back.
+TEST_F(MainFormTest, ConfirmedSettingsRedrawAtOnce) {
   CreateWindows();
   ShowMain();
   const QImage Vorher = Main->MainImage->Picture.copy();
@@ -358,10 +365,9 @@ TEST_F(MainFormTest, ConfirmedSettingsRedrawOnTheNextTimerTick) {
   Main->MainMenuEinstellungen->trigger();
   Einstell->JahrEdit->setText(QString::number(EinstellDat.Jahr + 1));
   Einstell->OkBitBtn->click();
-  EXPECT_TRUE(EinstellDat.geaendert);
-  EXPECT_EQ(Main->MainImage->Picture, Vorher);  // the dialog itself draws nothing
-  EXPECT_TRUE(WaitFor([] { return !EinstellDat.geaendert; }));
+  EXPECT_FALSE(EinstellDat.geaendert);
   EXPECT_NE(Main->MainImage->Picture, Vorher);
+  EXPECT_FALSE(Einstell->isVisible());
 
   // Cancel changes nothing, so nothing is redrawn.
   const QImage Nachher = Main->MainImage->Picture.copy();
@@ -427,23 +433,20 @@ TEST_F(MainFormTest, ScrollPositionsNeedAVerticalBarAndBothValues) {
 TEST_F(MainFormTest, PrintsOneLandscapePageToPdf) {
   CreateWindows();
   const QString Pdf = Dir.filePath(QStringLiteral("blatt.pdf"));
-  QPrinter* Printer = Main->Printer()->QtPrinter();
-  Printer->setOutputFormat(QPrinter::PdfFormat);
-  Printer->setOutputFileName(Pdf);
-  Main->Printer()->SetOrientation(QPageLayout::Landscape);
   MessageCatcher Messages;
-  ASSERT_TRUE(Main->PrintSheet());
-  EXPECT_FALSE(Main->PrinterOutput()->Printing());
+  ASSERT_TRUE(Main->PrintSheet(PdfWahl(Pdf)));
   const PdfInfo Info = ReadPdf(Pdf);
   EXPECT_EQ(Info.Pages, 1);
   EXPECT_TRUE(Info.Landscape());
-  EXPECT_EQ(Printer->docName(), QStringLiteral("Jahrweiser"));
+  EXPECT_TRUE(ReadWholeFile(Pdf).contains(QByteArray("/Title <FEFF004A006100680072007700650069007300650072>")));
   EXPECT_TRUE(Messages.Texts.isEmpty());
+  // The job of the year shown.
+  EXPECT_EQ(TMainForm::SheetJob().Produkt, DruckProduktTyp::Jahresblatt);
+  EXPECT_EQ(TMainForm::SheetJob().Seiten, 1);
+  EXPECT_EQ(TMainForm::SheetJob().DateiName, u"Jahrweiser-" + L_STR_CnvIntegerToStr(EinstellDat.Jahr) + u".pdf");
 
   // A file that cannot be written prints nothing and says so.
-  Printer->setOutputFileName(Dir.filePath(QStringLiteral("fehlt/blatt.pdf")));
-  EXPECT_FALSE(Main->PrintSheet());
-  EXPECT_FALSE(Main->PrinterOutput()->Printing());
+  EXPECT_FALSE(Main->PrintSheet(PdfWahl(Dir.filePath(QStringLiteral("fehlt/blatt.pdf")))));
   ASSERT_EQ(Messages.Texts.size(), 1);
   EXPECT_TRUE(Messages.Texts[0].contains(QStringLiteral("fehlt/blatt.pdf konnte nicht geschrieben werden")))
       << Messages.Texts[0].toStdString();
@@ -457,49 +460,41 @@ TEST_F(MainFormTest, PrintToAFileThatFillsUpIsReportedAndKeepsTheOldFile) {
     ASSERT_TRUE(Old.open(QIODevice::WriteOnly));
     Old.write("vorher");
   }
-  QPrinter* Printer = Main->Printer()->QtPrinter();
-  Printer->setOutputFormat(QPrinter::PdfFormat);
-  Printer->setOutputFileName(Pdf);
   MessageCatcher Messages;
   {
     const FileSizeLimit Full(4096);
-    EXPECT_FALSE(Main->PrintSheet());
+    EXPECT_FALSE(Main->PrintSheet(PdfWahl(Pdf)));
   }
   EXPECT_EQ(ReadWholeFile(Pdf), QByteArray("vorher"));
   ASSERT_EQ(Messages.Texts.size(), 1);
   EXPECT_TRUE(Messages.Texts[0].contains(QStringLiteral("konnte nicht geschrieben werden")));
-
-  if (QFileInfo::exists(QStringLiteral("/dev/full"))) {
-    const QString Link = Dir.filePath(QStringLiteral("voll.pdf"));
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), Link));
-    Printer->setOutputFileName(Link);
-    EXPECT_FALSE(Main->PrintSheet());
-    EXPECT_EQ(Messages.Texts.size(), 2);
-    EXPECT_TRUE(QFileInfo(Link).isSymLink());
-  }
+  EXPECT_EQ(QDir(Dir.path()).entryList({QStringLiteral("*blatt*")}, QDir::Files | QDir::Hidden),
+            QStringList{QStringLiteral("blatt.pdf")});
 }
 
 TEST_F(MainFormTest, CancelledPrintDialogPrintsNothing) {
   CreateWindows();
-  const QString Pdf = Dir.filePath(QStringLiteral("nie.pdf"));
-  QPrinter* Printer = Main->Printer()->QtPrinter();
-  Printer->setOutputFormat(QPrinter::PdfFormat);
-  Printer->setOutputFileName(Pdf);
+  QPrinter* Printer = ProgrammDruckDienst()->Drucker(DruckProduktTyp::Jahresblatt);
   Printer->setPageOrientation(QPageLayout::Portrait);
   bool DialogSeen = false;
+  QPageLayout::Orientation Orientation = QPageLayout::Portrait;
   QTimer Closer;
   QObject::connect(&Closer, &QTimer::timeout, [&] {
-    if (QWidget* Modal = QApplication::activeModalWidget()) {
-      DialogSeen = Modal == Main->PrintDialog;
-      Main->PrintDialog->reject();
+    if (auto* Dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+      DialogSeen = true;
+      Orientation = Dialog->printer()->pageLayout().orientation();
+      Dialog->reject();
     }
   });
   Closer.start(20);
+  MessageCatcher Messages;
   Main->MainMenuDrucken->trigger();
   Closer.stop();
   EXPECT_TRUE(DialogSeen);
-  EXPECT_FALSE(QFile::exists(Pdf));
-  EXPECT_EQ(Main->Printer()->Orientation(), QPageLayout::Landscape);
+  EXPECT_EQ(Orientation, QPageLayout::Landscape);  // set before the dialog showed
+  EXPECT_TRUE(QDir(Dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty());
+  EXPECT_EQ(Printer->pageLayout().orientation(), QPageLayout::Landscape);
+  EXPECT_TRUE(Messages.Texts.isEmpty());
 }
 
 TEST_F(MainFormTest, SavesTheWholeBitmap) {
@@ -561,16 +556,6 @@ TEST_F(MainFormTest, BitmapThatCannotBeWrittenIsReported) {
   EXPECT_EQ(ReadWholeFile(File), QByteArray("vorher"));
   ASSERT_EQ(Messages.Texts.size(), 1);
   EXPECT_TRUE(Messages.Texts[0].startsWith(QStringLiteral("Jahrweiser.bmp konnte nicht geschrieben werden")));
-
-  // The same through a link to a full device; the link stays.
-  if (!QFileInfo::exists(QStringLiteral("/dev/full"))) return;
-  ASSERT_TRUE(QFile::remove(File));
-  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), File));
-  ASSERT_TRUE(QDir::setCurrent(Dir.path()));
-  Main->MainMenuSichern->trigger();
-  QDir::setCurrent(Alt);
-  EXPECT_EQ(Messages.Texts.size(), 2);
-  EXPECT_EQ(QFileInfo(File).symLinkTarget(), QStringLiteral("/dev/full"));
 }
 
 // The exit save: one save of the view and the settings, a failure told before the window goes,

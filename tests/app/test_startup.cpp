@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 
 #include "app/startup.h"
 #include "app_test_main.h"
 #include "flightdiary/druck.h"
 #include "flightdiary/flugbuch_setup_form.h"
-#include "platform/preview_host.h"
+#include "platform/qt/qt_druck_dienst.h"
 #include "preview/preview_form.h"
 #include "settings/ini_store.h"
 #include "settings/einstell_form.h"
@@ -55,12 +61,12 @@ TEST(Startup, WindowsAreCreatedOnceInOrderAndStayHidden) {
   EXPECT_EQ(FlugbuchSetupForm->parentWidget(), MainForm);
   EXPECT_TRUE(FlugbuchSetupForm->isWindow());
   EXPECT_EQ(FlugbuchData.GelaendeStr, u"pinzberg");
-  // The print preview after the dialogs, hidden, and the page renderers' window.
+  // The print preview after the dialogs, hidden; the print service beside the windows.
   ASSERT_NE(PreviewForm, nullptr);
   EXPECT_FALSE(PreviewForm->isVisible());
   EXPECT_EQ(PreviewForm->parentWidget(), MainForm);
   EXPECT_TRUE(PreviewForm->isWindow());
-  EXPECT_EQ(GetPreviewHost(), PreviewForm);
+  EXPECT_NE(ProgrammDruckDienst(), nullptr);
   // The data tools' windows exist hidden; no command opens them. The wall-calendar dialog
   // waits hidden for its menu entry.
   for (QWidget* Fenster : std::initializer_list<QWidget*>{SeasonForm, WallPaperConfigForm, MoonForm, EquinoxForm}) {
@@ -95,9 +101,80 @@ TEST(Startup, WindowsAreCreatedOnceInOrderAndStayHidden) {
   EXPECT_EQ(MoonForm, nullptr);
   EXPECT_EQ(EquinoxForm, nullptr);
   EXPECT_EQ(PreviewForm, nullptr);
-  EXPECT_EQ(GetPreviewHost(), nullptr);
+  EXPECT_EQ(ProgrammDruckDienst(), nullptr);
   EXPECT_EQ(L_REGIST_GetIntegerValue(u"Jahr", HKEY_CURRENT_USER), 1999);
   EXPECT_EQ(L_REGIST_GetIntegerValue(u"Zoom", HKEY_CURRENT_USER), 950);
+  L_REGIST_SetBackend(nullptr);
+}
+
+// The windows reach each other only through what start-up handed them: the main menu opens the
+// three dialogs, the settings dialog's OK redraws the sheet at once, and the two print dialogs
+// show the preview for their client.
+TEST(Startup, EachWindowReachesTheOthersThroughStartUp) {
+  QTemporaryDir Dir;
+  ASSERT_TRUE(Dir.isValid());
+  IniStore Store(Dir.path().toStdString());
+  L_REGIST_SetBackend(&Store);
+  CreateForms();
+  MainForm->show();
+
+  MainForm->MainMenuEinstellungen->trigger();
+  EXPECT_TRUE(EinstellForm->isVisible());
+  const QImage Vorher = MainForm->MainImage->Picture.copy();
+  EinstellForm->JahrEdit->setText(QString::number(EinstellDat.Jahr + 1));
+  EinstellForm->OkBitBtn->click();
+  EXPECT_FALSE(EinstellForm->isVisible());
+  EXPECT_FALSE(EinstellDat.geaendert);
+  EXPECT_NE(MainForm->MainImage->Picture, Vorher);
+
+  MainForm->FktFlugtagebuch->trigger();
+  EXPECT_TRUE(FlugbuchSetupForm->isVisible());
+  FlugbuchSetupForm->DruckButton->click();
+  EXPECT_FALSE(FlugbuchSetupForm->isVisible());
+  EXPECT_TRUE(PreviewForm->isVisible());
+  EXPECT_EQ(PreviewForm->GetClient(), TPreviewForm::CLIENT_FLUGBUCH);
+  EXPECT_NE(FlugbuchData.SeiteRootPtr, nullptr);
+
+  MainForm->FktWallpaper->trigger();
+  EXPECT_TRUE(WallPaperConfigForm->isVisible());
+  WallPaperConfigForm->DruckenButton->click();
+  EXPECT_FALSE(WallPaperConfigForm->isVisible());
+  EXPECT_EQ(PreviewForm->GetClient(), TPreviewForm::CLIENT_WANDKALENDER);
+  EXPECT_EQ(PreviewForm->StatusPanelText(0), QStringLiteral("Seite: 0"));
+
+  DestroyForms();
+  L_REGIST_SetBackend(nullptr);
+}
+
+// As the program starts: the main window first and alone; the hidden windows follow, in their
+// order, once the sheet has been painted; until then the menu's dialogs are not there to open.
+TEST(Startup, TheHiddenWindowsFollowTheDrawnSheet) {
+  QTemporaryDir Dir;
+  ASSERT_TRUE(Dir.isValid());
+  IniStore Store(Dir.path().toStdString());
+  L_REGIST_SetBackend(&Store);
+  CreateFormsAsTheProgramStarts();
+  ASSERT_NE(MainForm, nullptr);
+  EXPECT_NE(ProgrammDruckDienst(), nullptr);
+  for (QWidget* Fenster : std::initializer_list<QWidget*>{EinstellForm, FlugbuchSetupForm, PreviewForm, SeasonForm,
+                                                          WallPaperConfigForm, MoonForm, EquinoxForm}) {
+    EXPECT_EQ(Fenster, nullptr);
+  }
+  MainForm->MainMenuEinstellungen->trigger();  // nothing to show yet
+  MainForm->show();
+  for (int i = 0; i < 200 && EquinoxForm == nullptr; ++i) QTest::qWait(10);
+  ASSERT_NE(EquinoxForm, nullptr);
+  const QObjectList Kinder = MainForm->children();
+  const QWidget* Reihe[] = {EinstellForm, FlugbuchSetupForm, PreviewForm, SeasonForm, WallPaperConfigForm, MoonForm,
+                            EquinoxForm};
+  for (size_t i = 1; i < std::size(Reihe); ++i) EXPECT_LT(Kinder.indexOf(Reihe[i - 1]), Kinder.indexOf(Reihe[i])) << i;
+  for (const QWidget* Fenster : Reihe) EXPECT_FALSE(Fenster->isVisible());
+  // Wired as at once: the menu opens the settings dialog.
+  MainForm->MainMenuEinstellungen->trigger();
+  EXPECT_TRUE(EinstellForm->isVisible());
+  CreateHiddenForms();  // a second time: nothing new
+  EXPECT_EQ(MainForm->children().size(), Kinder.size());
+  DestroyForms();
   L_REGIST_SetBackend(nullptr);
 }
 

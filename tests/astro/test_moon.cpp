@@ -244,7 +244,8 @@ TEST(NextMoonPhase, PublishedPhases) {
       {"backward beyond one cycle", {1, 1, 1970}, NEW_MOON, 1, "08.01.1970 00:19"},
       {"second cycle, averaged", {1, 1, 2050}, NEW_MOON, 1, "23.01.2050 04:39"},
       {"end of the searched cycle, UT", {5, 2, 2046}, NEW_MOON, 0, "05.02.2046 23:10"},
-      {"Paschal full moon 2021, zone 1", {1, 3, 2021}, FULL_MOON, 1, "28.03.2021 19:48"},
+      // In the evening of the day summer time began: 18:48 UT is 20:48 summer time.
+      {"Paschal full moon 2021, zone 1", {1, 3, 2021}, FULL_MOON, 1, "28.03.2021 20:48"},
   };
   for (const PhaseCase& c : cases) {
     const Phase p = Next(c.von, c.typ, c.zone);
@@ -252,16 +253,16 @@ TEST(NextMoonPhase, PublishedPhases) {
   }
 }
 
-TEST(NextMoonPhase, SummerTimeIsDecidedAtTheStartingMoment) {
-  // 28.03.2021 is the last Sunday of March: from 00:00 it is still winter time, so the full moon
-  // of that evening (18:48 UT) is shown with the standard-time hour only.
+TEST(NextMoonPhase, SummerTimeIsThatOfTheEvent) {
+  // 28.03.2021 is the last Sunday of March: from 00:00 it is still winter time, but the full
+  // moon of that evening (18:48 UT) falls in summer time: two hours.
   const Phase mitternacht = Next({28, 3, 2021}, FULL_MOON, 1);
-  EXPECT_EQ(Minute(mitternacht.datum, mitternacht.zeit), "28.03.2021 19:48");
-  // The same day from 12:00 (summer time): two hours.
+  EXPECT_EQ(Minute(mitternacht.datum, mitternacht.zeit), "28.03.2021 20:48");
+  // The same day from 12:00 (summer time): the same.
   const Phase mittag = Next({28, 3, 2021}, TimeRec{0, 0, 12}, FULL_MOON, 1);
   EXPECT_EQ(Minute(mittag.datum, mittag.zeit), "28.03.2021 20:48");
-  // Over a whole year, each result is the UT event plus the zone plus the summer hour of the
-  // starting moment.
+  // Over a whole year, each result is the UT event (searched from the moment in UT) plus the
+  // zone plus the summer hour of the event's standard time.
   DateRec d{1, 1, 2021};
   for (int i = 0; i < 365; ++i) {
     TimeRec mitternacht{0, 0, 0};
@@ -271,7 +272,8 @@ TEST(NextMoonPhase, SummerTimeIsDecidedAtTheStartingMoment) {
                                                                    (sommer ? 2.0L : 1.0L) / 24, typ);
       DateRec ed;
       TimeRec et;
-      L_CALEND_CnvJulianDateToDate(ut + (sommer ? 2.0L : 1.0L) / 24, &ed, &et);
+      L_CALEND_CnvJulianDateToDate(ut + 1.0L / 24, &ed, &et);
+      if (L_CALEND_IsMEST(&ed, &et)) L_CALEND_CnvJulianDateToDate(ut + 2.0L / 24, &ed, &et);
       const Phase p = Next(d, typ, 1);
       ASSERT_EQ(Text(p.datum, p.zeit), Text(ed, et)) << Text(d, mitternacht) << " type " << typ;
     }

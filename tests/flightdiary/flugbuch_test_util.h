@@ -119,7 +119,7 @@ class FlugbuchTest : public ::testing::Test {
 
   void Gelaende(const char* Name) {
     FD->GelaendeStr = U(Name);
-    FD = GetFlugbuchDataPtr();
+    SetGelaendeKoordinaten(FD);
   }
 
   // The range check's lines, as the dialog's list receives them.

@@ -1,6 +1,6 @@
 // The flight diary's page renderer on a recording canvas: the page's margins and grid at several
 // heights and shifts, where the parts of the form stand, what each print mode draws, the
-// twilight line, the preview window's placement and page text, and what bad input draws.
+// twilight line, which record is drawn, and what bad input draws.
 // Every expected coordinate is worked out by hand from the layout's rules.
 #include <gtest/gtest.h>
 
@@ -11,7 +11,6 @@
 
 #include "astro/l_astromoon.h"
 #include "tests/flightdiary/druck_bild_test_util.h"
-#include "tests/recording_preview_host.h"
 
 namespace {
 
@@ -408,33 +407,43 @@ TEST_F(DruckBildTest, IncreasedContrastMakesTheBodyTextBold) {
   }
 }
 
-// ---- The preview window ----------------------------------------------------------------------
+// ---- The record drawn -----------------------------------------------------------------------
 
-// A panel of 800 x 600: page 592 high and trunc(592 x 0.7071) = 418 wide, at (800 - 418) div 2.
-TEST_F(DruckBildTest, PlacesThePreviewImageAndWritesThePageTextOnEverySurface) {
+// The renderer draws the record it is handed, whatever the program's record holds; the
+// entry point without a record draws FlugbuchData. Either way it draws on the surface alone.
+TEST_F(DruckBildTest, DrawsTheRecordItIsGiven) {
   Seiten(DIENSTAG_10_JUNI_2025, {12, 6, 2025}, 3);
-  const RecordingCanvas OhneFenster = Zeichne(7016);
-  RecordingPreviewHost Fenster(800, 600, 418);
-  for (const int32_t Hoehe : {592, 7016}) {  // the screen, a printer page
-    SCOPED_TRACE(Hoehe);
-    Fenster.Placements.clear();
-    Fenster.PageTexts.clear();
-    const RecordingCanvas C = Zeichne(Hoehe);
-    ASSERT_EQ(Fenster.Placements.size(), 1u);
-    EXPECT_EQ(Fenster.Placements[0], (RecordingPreviewHost::Bounds{191, 4, 418, 592}));
-    ASSERT_EQ(Fenster.PageTexts.size(), 1u);
-    EXPECT_EQ(Utf8(Fenster.PageTexts[0]), "Seite: 3");
-    EXPECT_NE(Text(C, "12.06.25"), nullptr);
-    if (Hoehe == 7016) {
-      EXPECT_EQ(C.Dump(INT_MIN, INT_MIN, INT_MAX, INT_MAX), OhneFenster.Dump(INT_MIN, INT_MIN, INT_MAX, INT_MAX));
-    }
-  }
+  FlugbuchDataTyp Eigen{};
+  InitFlugbuch(&Eigen);
+  Eigen.Vorderseite = Eigen.Rueckseite = true;
+  Eigen.GelaendeStr = u"MARLOFFSTEIN";
+  SetGelaendeKoordinaten(&Eigen);
+  Eigen.DatumVon = Eigen.DatumBis = DateRec{24, 12, 2025};
+  MakeDruckSeiten(&Eigen);
+
+  RecordingCanvas C;
+  C.Detailed = true;
+  DrawPrintImage(&C, 1000, &Eigen);
+  EXPECT_NE(Text(C, "24.12.25"), nullptr);
+  EXPECT_NE(Text(C, "FLUGTAGEBUCH MARLOFFSTEIN"), nullptr);
+  EXPECT_EQ(Text(C, "12.06.25"), nullptr);
+
+  const RecordingCanvas Global = Zeichne(1000);
+  EXPECT_NE(Text(Global, "12.06.25"), nullptr);
+  EXPECT_NE(Text(Global, "FLUGTAGEBUCH pinzberg"), nullptr);
+  RecordingCanvas Adresse;
+  Adresse.Detailed = true;
+  DrawPrintImage(&Adresse, 1000, GetFlugbuchDataPtr());
+  EXPECT_EQ(Adresse.Dump(INT_MIN, INT_MIN, INT_MAX, INT_MAX), Global.Dump(INT_MIN, INT_MIN, INT_MAX, INT_MAX));
+  // Drawing changed neither record.
+  EXPECT_EQ(Eigen.SeiteNr, 1);
+  EXPECT_EQ(FD->SeiteNr, 3);
+  DoneFlugbuch(&Eigen);
 }
 
-// With no page of the current number a white page is drawn and the number still shown; a
-// height below 1 or beyond the limit draws nothing.
+// With no page of the current number a white page is drawn; a height below 1 or beyond the
+// limit draws nothing.
 TEST_F(DruckBildTest, NoPageOrNoHeightDrawsNoForm) {
-  RecordingPreviewHost Fenster(800, 600, 418);
   FD->SeiteNr = 1;  // the list is empty
   RecordingCanvas Leer = Zeichne(1000);
   ASSERT_EQ(Leer.Ops.size(), 1u);
@@ -450,10 +459,6 @@ TEST_F(DruckBildTest, NoPageOrNoHeightDrawsNoForm) {
   for (const int32_t Hoehe : {0, -1, INT_MIN, MAX_DRUCK_HOEHE + 1, INT_MAX}) {
     EXPECT_TRUE(Zeichne(Hoehe).Ops.empty()) << Hoehe;
   }
-  ASSERT_EQ(Fenster.PageTexts.size(), 7u);
-  EXPECT_EQ(Utf8(Fenster.PageTexts[0]), "Seite: 1");
-  EXPECT_EQ(Utf8(Fenster.PageTexts[1]), "Seite: 2");
-  EXPECT_EQ(Fenster.Placements.size(), 7u);
   // The largest page still draws the whole form.
   EXPECT_EQ(Alle(Zeichne(MAX_DRUCK_HOEHE), RecordedOp::Rectangle).size(), 8u);
 }

@@ -68,7 +68,7 @@ const GoldenFall FAELLE[] = {
      [](FlugbuchDataPtrTyp FD) {
        FD->WochenendenDoppelt = true;
        FD->GelaendeStr = u"MARLOFFSTEIN";
-       GetFlugbuchDataPtr();
+       SetGelaendeKoordinaten(FD);
        Seiten(FD, {15, 6, 2025}, {15, 6, 2025}, 1);
      }},
     {"erhoehter_kontrast", 1000,

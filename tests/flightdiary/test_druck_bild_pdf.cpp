@@ -1,8 +1,9 @@
-// A flight diary page through Qt: printed into a PDF file on A4 portrait by the one path from
-// pages to paper (TPageOutput), read back with poppler's pdftotext and pdffonts; and the page's
-// "Courier New" drawn with its metric twin Liberation Mono.
+// A flight diary page in a PDF file on A4 portrait as the windows' print service writes it
+// (platform/druck_dienst.h), read back with poppler's pdftotext and pdffonts; and the page's
+// "Courier New" drawn through Qt (screen and printer) with its metric twin Liberation Mono.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -10,8 +11,8 @@
 
 #include "core/l_str.h"
 #include "flightdiary/druck.h"
-#include "platform/page_output.h"
-#include "platform/qt_canvas.h"
+#include "platform/druck_dienst.h"
+#include "platform/qt/qt_canvas.h"
 #include "tests/output_test_util.h"
 #include "tests/poppler_util.h"
 #include "tests/qt_test_environment.h"
@@ -44,11 +45,12 @@ class DruckBildPdfTest : public ::testing::Test {
 
 TEST_F(DruckBildPdfTest, OnePageOnA4PortraitWithItsTextsAndFonts) {
   const QString Datei = Dir.filePath(QStringLiteral("flugtagebuch.pdf"));
-  TPageOutput Output;
-  ASSERT_TRUE(Output.SetFileTarget(Datei));
-  ASSERT_TRUE(Output.BeginDoc(u"Flugtagebuch", QPageLayout::Portrait)) << Output.ErrorText().toStdString();
-  DrawPrintImage(Output.GetCanvas(), Output.PageHeight());
-  ASSERT_TRUE(Output.EndDoc()) << Output.ErrorText().toStdString();
+  std::u16string Grund;
+  std::unique_ptr<DruckDokumentTyp> Dokument = OeffnePdfDatei(
+      DruckProduktTyp::Flugtagebuch, std::filesystem::path(QFile::encodeName(Datei).toStdString()), &Grund);
+  ASSERT_NE(Dokument, nullptr) << Utf16ToUtf8(Grund);
+  DrawPrintImage(Dokument->Flaeche(), Dokument->SeitenHoehe());
+  ASSERT_TRUE(Dokument->Beende(&Grund)) << Utf16ToUtf8(Grund);
 
   const PdfInfo Info = ReadPdf(Datei);
   EXPECT_EQ(Info.Pages, 1);
@@ -71,13 +73,10 @@ TEST_F(DruckBildPdfTest, OnePageOnA4PortraitWithItsTextsAndFonts) {
   }
   EXPECT_LT(Text.indexOf(QStringLiteral("FLUGTAGEBUCH")), Text.indexOf(QStringLiteral("Flugsportverein")));
 
-  // "Courier New" became Liberation Mono, regular and bold, each embedded.
+  // "Courier New" became the reader's own Courier, regular and bold.
   const QString Fonts = Poppler("pdffonts", {Datei});
-  EXPECT_TRUE(Fonts.contains(QStringLiteral("LiberationMono-Bold"))) << Fonts.toStdString();
-  EXPECT_TRUE(Fonts.contains(QStringLiteral("LiberationMono "))) << Fonts.toStdString();
-  for (const QString& Zeile : Fonts.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2)) {
-    EXPECT_TRUE(Zeile.contains(QStringLiteral(" yes "))) << "not embedded: " << Zeile.toStdString();
-  }
+  EXPECT_TRUE(Fonts.contains(QStringLiteral("Courier-Bold "))) << Fonts.toStdString();
+  EXPECT_TRUE(Fonts.contains(QStringLiteral("Courier "))) << Fonts.toStdString();
 }
 
 // Liberation Mono has the metrics of Courier New: every character 0.6 of the character height

@@ -76,11 +76,12 @@ class FlugbuchSetupFormTest : public ::testing::Test {
     L_REGIST_SetBackend(Backend.get());
     Einstell::Init();
     ResetFlugbuchData();
-    // As at start-up: the dialog before the preview.
+    // As at start-up: the dialog before the preview, "Drucken" wired to show it.
     Form = std::make_unique<TFlugbuchSetupForm>();
     FlugbuchSetupForm = Form.get();
     Preview = std::make_unique<TPreviewForm>();
     PreviewForm = Preview.get();
+    Form->SetVorschau([this] { Preview->ShowForClient(TPreviewForm::CLIENT_FLUGBUCH); });
   }
   void TearDown() override {
     Preview.reset();
@@ -518,8 +519,10 @@ TEST_F(FlugbuchSetupFormTest, CreatingInitialisesAndDestroyingFreesTheDiary) {
   EXPECT_EQ(FlugbuchData.SeiteRootPtr, nullptr);
 }
 
+// The menu entry shows what start-up hands the main window as the diary's dialog.
 TEST_F(FlugbuchSetupFormTest, MenuEntryShowsTheDialog) {
   TMainForm Main;
+  Main.SetDialoge({{}, [this] { Form->show(); }, {}});
   const QList<QAction*> Eintraege = Main.MainMenuDatei->actions();
   ASSERT_FALSE(Eintraege.isEmpty());
   EXPECT_EQ(Eintraege.first(), Main.FktFlugtagebuch);

@@ -1,6 +1,6 @@
 // The preview's two clients and its print loop, without Qt: which page list each client
-// steps through, and which pages a range prints, read from the page texts the renderer writes
-// for every page it draws.
+// steps through, the page frame around every page drawn for the preview, and which pages a
+// range prints, read from the page texts written for every page drawn.
 #include "preview/preview_client.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "flightdiary/druck.h"
+#include "settings/einstell.h"
 #include "tests/recording_canvas.h"
 #include "tests/recording_preview_host.h"
 #include "wallcalendar/wandjahrweiser_druck.h"
@@ -76,13 +77,95 @@ std::vector<std::u16string> Seiten(std::initializer_list<int> Nummern) {
 TEST_F(PreviewClientTest, ClientsByNumber) {
   const PreviewClientTyp* Flugbuch = GetPreviewClient(1);
   ASSERT_NE(Flugbuch, nullptr);
-  EXPECT_EQ(std::u16string(Flugbuch->JobTitel), u"Flugtagebuch");
-  EXPECT_FALSE(Flugbuch->Querformat);
+  EXPECT_EQ(Flugbuch->Produkt, DruckProduktTyp::Flugtagebuch);
   const PreviewClientTyp* Wand = GetPreviewClient(2);
   ASSERT_NE(Wand, nullptr);
-  EXPECT_EQ(std::u16string(Wand->JobTitel), u"Jahrweiser");
-  EXPECT_TRUE(Wand->Querformat);
+  EXPECT_EQ(Wand->Produkt, DruckProduktTyp::Wandkalender);
   for (const int32_t Nr : {0, 3, -1, INT_MAX}) EXPECT_EQ(GetPreviewClient(Nr), nullptr) << Nr;
+}
+
+// The PDF file each client proposes: the diary by its site and range, the wall calendar by the
+// year the sheet shows.
+TEST_F(PreviewClientTest, EachClientProposesItsOwnFileName) {
+  FlugbuchDataPtrTyp FD = GetFlugbuchDataPtr();
+  InitFlugbuch(FD);
+  FD->GelaendeStr = u"PINZBERG";
+  FD->DatumVon = {1, 3, 2025};
+  FD->DatumBis = {31, 10, 2025};
+  EXPECT_EQ(GetPreviewClient(1)->DateiName(), u"Flugtagebuch-Pinzberg-2025-03-01-2025-10-31.pdf");
+  const EinstellTyp Vorher = EinstellDat;
+  EinstellDat.Jahr = 2027;
+  EXPECT_EQ(GetPreviewClient(2)->DateiName(), u"Wandjahrweiser-2027.pdf");
+  EinstellDat = Vorher;
+}
+
+// Asking for the diary's record changes nothing in it; the coordinates follow the site when
+// the preview builds the pages, whoever set the site.
+TEST_F(PreviewClientTest, TheDiaryRecordIsLeftAsItIsUntilItsPagesAreBuilt) {
+  FlugbuchDataPtrTyp FD = GetFlugbuchDataPtr();
+  InitFlugbuch(FD);
+  FD->Vorderseite = FD->Rueckseite = true;
+  const double PinzbergBreite = FD->BreitenGrad;
+  const double PinzbergLaenge = FD->LaengenGrad;
+  FD->GelaendeStr = u"MARLOFFSTEIN";
+  FD->DatumVon = FD->DatumBis = {21, 6, 2025};
+  EXPECT_EQ(GetFlugbuchDataPtr(), &FlugbuchData);
+  EXPECT_EQ(FD->BreitenGrad, PinzbergBreite);
+  EXPECT_EQ(FD->LaengenGrad, PinzbergLaenge);
+
+  GetPreviewClient(1)->MakeSeiten();
+  // Marloffstein lies south of Pinzberg: 49 deg 37' 26.53" north, 11 deg 4' 46.07" east.
+  EXPECT_NEAR(FD->BreitenGrad, 49.0 + 37.0 / 60 + 26.53 / 3600, 1e-9);
+  EXPECT_NEAR(FD->LaengenGrad, 11.0 + 4.0 / 60 + 46.07 / 3600, 1e-9);
+  FlugbuchDataTyp Vergleich{};
+  InitFlugbuch(&Vergleich);
+  Vergleich.Vorderseite = Vergleich.Rueckseite = true;
+  Vergleich.GelaendeStr = u"MARLOFFSTEIN";
+  SetGelaendeKoordinaten(&Vergleich);
+  Vergleich.DatumVon = Vergleich.DatumBis = {21, 6, 2025};
+  MakeDruckSeiten(&Vergleich);
+  const SeiteTyp* Seite = GetSeitePtr(FD, 1);
+  const SeiteTyp* Erwartet = GetSeitePtr(&Vergleich, 1);
+  ASSERT_NE(Seite, nullptr);
+  ASSERT_NE(Erwartet, nullptr);
+  EXPECT_EQ(L_CALEND_GetTimeString(&Seite->SonnenaufDisplay), L_CALEND_GetTimeString(&Erwartet->SonnenaufDisplay));
+  EXPECT_EQ(L_CALEND_GetTimeString(&Seite->SonnenunterDisplay),
+            L_CALEND_GetTimeString(&Erwartet->SonnenunterDisplay));
+  DoneFlugbuch(&Vergleich);
+}
+
+// Around every page drawn for the preview its image is placed by the panel (not by the page
+// drawn) and the page text names the current page; the page itself is what the renderer draws,
+// with or without the preview.
+TEST_F(PreviewClientTest, EveryPageDrawnPlacesTheImageAndNamesThePage) {
+  // Panel 900 x 1008: page 1000 high, 707 wide, at (900 - 707) div 2 = 96.
+  const PreviewClientTyp& Wand = Wandkalender(5);
+  for (const int32_t Hoehe : {1000, 4961, 0, -1}) {  // the screen, a printer page, no height
+    SCOPED_TRACE(Hoehe);
+    Host.Placements.clear();
+    Host.PageTexts.clear();
+    RecordingCanvas MitVorschau;
+    MitVorschau.Detailed = true;
+    ZeichneVorschauSeite(Wand, &MitVorschau, Hoehe, &Host);
+    EXPECT_EQ(Host.Placements, (std::vector<RecordingPreviewHost::Bounds>{{96, 4, 707, 1000}}));
+    EXPECT_EQ(Printed(), Seiten({5}));
+    RecordingCanvas Allein;
+    Allein.Detailed = true;
+    DrawJahrweiserPrintImage(&Allein, Hoehe);
+    EXPECT_EQ(MitVorschau.Dump(INT_MIN, INT_MIN, INT_MAX, INT_MAX), Allein.Dump(INT_MIN, INT_MIN, INT_MAX, INT_MAX));
+  }
+
+  // A panel narrower than the page puts it left of the panel's edge; the diary's empty list
+  // still names its page.
+  RecordingPreviewHost Schmal(100, 600, 418);
+  ResetFlugbuchData();
+  InitFlugbuch(GetFlugbuchDataPtr());
+  RecordingCanvas C;
+  ZeichneVorschauSeite(*GetPreviewClient(1), &C, 592, &Schmal);
+  EXPECT_EQ(Schmal.Placements, (std::vector<RecordingPreviewHost::Bounds>{{-159, 4, 418, 592}}));
+  EXPECT_EQ(Schmal.PageTexts, Seiten({1}));
+  ZeichneVorschauSeite(*GetPreviewClient(1), &C, 592, nullptr);  // without a preview: only drawn
+  EXPECT_EQ(Schmal.PageTexts.size(), 1u);
 }
 
 // Each client works on its own record: the diary's list of days, the wall calendar's eleven.
@@ -140,7 +223,7 @@ TEST_F(PreviewClientTest, PrintsTheRangeOnePagePerNumber) {
     Host.PageTexts.clear();
     const PreviewClientTyp& Wand = Wandkalender(F.Aktuell);
     RecordingJob Job;
-    EXPECT_EQ(DruckeSeitenbereich(Wand, F.FromPage, F.ToPage, &Job), DruckErgebnisTyp::Fertig);
+    EXPECT_EQ(DruckeSeitenbereich(Wand, F.FromPage, F.ToPage, &Job, &Host), DruckErgebnisTyp::Fertig);
     EXPECT_EQ(Printed(), F.Gedruckt);
     // A new page before every page but the first.
     EXPECT_EQ(Job.NeueSeiten, static_cast<int>(F.Gedruckt.size()) - 1);
@@ -153,7 +236,7 @@ TEST_F(PreviewClientTest, ReportsEachPageBeforeItAndStopsWhereTold) {
   const PreviewClientTyp& Wand = Wandkalender(0);
   RecordingJob Job;
   Job.StopBefore = 3;
-  EXPECT_EQ(DruckeSeitenbereich(Wand, 4, 8, &Job), DruckErgebnisTyp::Abgebrochen);
+  EXPECT_EQ(DruckeSeitenbereich(Wand, 4, 8, &Job, &Host), DruckErgebnisTyp::Abgebrochen);
   EXPECT_EQ(Job.Gemeldet, (std::vector<std::string>{"1/5", "2/5", "3/5"}));
   EXPECT_EQ(Printed(), Seiten({4, 5}));
   EXPECT_EQ(Job.NeueSeiten, 1);  // no page begun for the one not printed
@@ -163,7 +246,7 @@ TEST_F(PreviewClientTest, ReportsEachPageBeforeItAndStopsWhereTold) {
   Host.PageTexts.clear();
   RecordingJob Gleich;
   Gleich.StopBefore = 1;
-  EXPECT_EQ(DruckeSeitenbereich(Wand, 1, 11, &Gleich), DruckErgebnisTyp::Abgebrochen);
+  EXPECT_EQ(DruckeSeitenbereich(Wand, 1, 11, &Gleich, &Host), DruckErgebnisTyp::Abgebrochen);
   EXPECT_TRUE(Printed().empty());
   EXPECT_EQ(Wand.GetSeite(), 5);
 }
@@ -172,7 +255,7 @@ TEST_F(PreviewClientTest, ADeviceThatRefusesANewPageEndsTheRun) {
   const PreviewClientTyp& Wand = Wandkalender(0);
   RecordingJob Job;
   Job.RefuseNewPage = 2;
-  EXPECT_EQ(DruckeSeitenbereich(Wand, 1, 11, &Job), DruckErgebnisTyp::Fehler);
+  EXPECT_EQ(DruckeSeitenbereich(Wand, 1, 11, &Job, &Host), DruckErgebnisTyp::Fehler);
   EXPECT_EQ(Printed(), Seiten({1, 2}));
   EXPECT_EQ(Job.NeueSeiten, 2);
 }

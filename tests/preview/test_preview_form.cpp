@@ -1,6 +1,6 @@
 // The print preview window's frame, offscreen: its controls, the client choice, the page size
-// by the panel, and a flight diary page drawn into it by the renderer, which places the image
-// and writes the page text through the window.
+// by the panel, and a flight diary page drawn into it, with the image placed and the page text
+// written, on the screen and for a print job.
 #include "preview/preview_form.h"
 
 #include <gtest/gtest.h>
@@ -13,11 +13,12 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <memory>
+#include <vector>
 
 #include "flightdiary/druck.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/image_control.h"
+#include "platform/qt/qt_canvas.h"
 #include "tests/qt_test_environment.h"
-#include "yearsheet/main_form.h"
 
 namespace {
 
@@ -65,7 +66,8 @@ TEST_F(PreviewFormTest, ControlsAsLaidOut) {
 
   EXPECT_EQ(Form->PreviewImage->parentWidget(), Form->PreviewPanel);
   EXPECT_EQ(Form->PreviewImage->geometry(), QRect(2, 2, 3000, 1500));
-  EXPECT_EQ(Form->PreviewImage->Picture.size(), QSize(3000, 1500));
+  // The picture is made when the first page is drawn.
+  EXPECT_TRUE(Form->PreviewImage->Picture.isNull());
   EXPECT_EQ(Form->ButtonPanel->height(), 66);
 
   struct Knopf {
@@ -119,12 +121,6 @@ TEST_F(PreviewFormTest, PageSizeFollowsThePanel) {
   }
 }
 
-TEST_F(PreviewFormTest, RegistersItselfWithTheRenderersWhileItExists) {
-  EXPECT_EQ(GetPreviewHost(), Form.get());
-  Form.reset();
-  EXPECT_EQ(GetPreviewHost(), nullptr);
-}
-
 // Drawing the current diary page puts the image centred in the panel, 4 pixels down, as large as
 // the page, and writes the page text; the picture holds the page's frame.
 TEST_F(PreviewFormTest, DrawsTheDiaryPageIntoTheImage) {
@@ -132,6 +128,7 @@ TEST_F(PreviewFormTest, DrawsTheDiaryPageIntoTheImage) {
   ASSERT_NO_FATAL_FAILURE(DiaryPages(2));
   Form->SetClient(TPreviewForm::CLIENT_FLUGBUCH);
   Form->DrawPreviewImage();
+  EXPECT_EQ(Form->PreviewImage->Picture.size(), QSize(3000, 1500));
   // 707 x 1000 at (900 - 707) div 2 = 96.
   EXPECT_EQ(Form->PreviewImage->geometry(), QRect(96, 4, 707, 1000));
   EXPECT_EQ(Form->StatusPanelText(0), QStringLiteral("Seite: 2"));
@@ -153,25 +150,59 @@ TEST_F(PreviewFormTest, DrawsTheDiaryPageIntoTheImage) {
   EXPECT_EQ(Form->StatusPanelText(0), QStringLiteral("Seite: -7"));
 }
 
-// A page drawn for the printer places the image by the panel, not by the printer's page.
-TEST_F(PreviewFormTest, APrinterPageAlsoPlacesTheImageByThePanel) {
+// A print service whose documents are pages of a picture, each drawn on anew.
+class BildDienst : public DruckDienstTyp {
+ public:
+  class Dokument : public DruckDokumentTyp {
+   public:
+    explicit Dokument(QImage* Bild) : painter_(Bild), surface_(&painter_), bild_(Bild) {}
+    Canvas* Flaeche() override { return &surface_; }
+    int32_t SeitenBreite() const override { return bild_->width(); }
+    int32_t SeitenHoehe() const override { return bild_->height(); }
+    bool NeueSeite() override { return true; }
+    bool Beende(std::u16string*) override { return true; }
+
+   private:
+    QPainter painter_;
+    QtCanvas surface_;
+    QImage* bild_;
+  };
+
+  bool Waehle(const DruckAuftragTyp&, DruckWahlTyp*) override { return false; }
+  std::unique_ptr<DruckDokumentTyp> Oeffne(const DruckAuftragTyp& Auftrag, const DruckWahlTyp&,
+                                           std::u16string*) override {
+    Auftraege.push_back(Auftrag);
+    return std::make_unique<Dokument>(&Seite);
+  }
+
+  QImage Seite;
+  std::vector<DruckAuftragTyp> Auftraege;
+};
+
+// A page printed places the image by the panel, not by the printer's page, and names the page.
+TEST_F(PreviewFormTest, APrintedPageAlsoPlacesTheImageByThePanel) {
   ASSERT_NO_FATAL_FAILURE(ShowWithPanelHeight(500, 100));
   ASSERT_NO_FATAL_FAILURE(DiaryPages(1));
   Form->SetClient(TPreviewForm::CLIENT_FLUGBUCH);
-  QImage Druckseite(1415, 2000, QImage::Format_RGB32);
-  Druckseite.fill(Qt::red);
-  {
-    QPainter Painter(&Druckseite);
-    QtCanvas Surface(&Painter);
-    Form->DrawClientPage(&Surface, 2000);
-  }
+  BildDienst Dienst;
+  Dienst.Seite = QImage(1415, 2000, QImage::Format_RGB32);
+  Dienst.Seite.fill(Qt::red);
+  Form->SetDruckDienst(&Dienst);
+  DruckWahlTyp Wahl;
+  Wahl.VonSeite = Wahl.BisSeite = 2;
+  EXPECT_EQ(Form->PrintPages(Wahl), DruckErgebnisTyp::Fertig);
+  // The diary's job: its product, its pages and its file name.
+  ASSERT_EQ(Dienst.Auftraege.size(), 1u);
+  EXPECT_EQ(Dienst.Auftraege[0].Produkt, DruckProduktTyp::Flugtagebuch);
+  EXPECT_EQ(Dienst.Auftraege[0].Seiten, 3);
+  EXPECT_EQ(Dienst.Auftraege[0].DateiName, u"Flugtagebuch-Pinzberg-2025-06-10-2025-06-12.pdf");
   // 65 x 92 at (500 - 65) div 2 = 217.
   EXPECT_EQ(Form->PreviewImage->geometry(), QRect(217, 4, 65, 92));
-  EXPECT_EQ(Form->StatusPanelText(0), QStringLiteral("Seite: 1"));
+  EXPECT_EQ(Form->StatusPanelText(0), QStringLiteral("Seite: 2"));
   // The printer page got the page: 1414 x 2000, white outside the form.
-  EXPECT_EQ(Druckseite.pixelColor(5, 5), QColor(Qt::white));
-  EXPECT_EQ(Druckseite.pixelColor(1413, 1999), QColor(Qt::white));
-  EXPECT_EQ(Druckseite.pixelColor(1414, 1999), QColor(Qt::red));
+  EXPECT_EQ(Dienst.Seite.pixelColor(5, 5), QColor(Qt::white));
+  EXPECT_EQ(Dienst.Seite.pixelColor(1413, 1999), QColor(Qt::white));
+  EXPECT_EQ(Dienst.Seite.pixelColor(1414, 1999), QColor(Qt::red));
 }
 
 // No client, or an unknown one, draws nothing and reports nothing.

@@ -16,33 +16,20 @@
 #include "preview/preview_form.h"
 #include "tests/qt_test_environment.h"
 #include "wallcalendar/wandjahrweiser_druck.h"
-#include "yearsheet/main_form.h"
+#include "platform/qt/image_control.h"
 
 namespace {
 
 const auto* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtTestEnvironment<QApplication>);
 
-// Passes everything on to the window and counts the page placements, i.e. the drawings.
-class DrawCounter : public TPreviewHost {
+// The window that counts its page placements, i.e. its drawings.
+class CountingPreview : public TPreviewForm {
  public:
-  explicit DrawCounter(TPreviewHost* Window) : window_(Window) { SetPreviewHost(this); }
-  ~DrawCounter() override { SetPreviewHost(window_); }
-  DrawCounter(const DrawCounter&) = delete;
-  DrawCounter& operator=(const DrawCounter&) = delete;
-
-  int32_t GetWidth() const override { return window_->GetWidth(); }
-  int32_t GetHeight() const override { return window_->GetHeight(); }
-  int32_t GetPanelWidth() const override { return window_->GetPanelWidth(); }
   void SetImageBounds(int32_t Left, int32_t Top, int32_t Width, int32_t Height) override {
     ++Drawings;
-    window_->SetImageBounds(Left, Top, Width, Height);
+    TPreviewForm::SetImageBounds(Left, Top, Width, Height);
   }
-  void SetPageText(const std::u16string& Text) override { window_->SetPageText(Text); }
-
   int Drawings = 0;
-
- private:
-  TPreviewHost* window_;
 };
 
 class PreviewWindowTest : public ::testing::Test {
@@ -52,11 +39,10 @@ class PreviewWindowTest : public ::testing::Test {
     ResetJahrweiserData();
     ReDrawFunctionBlocked = false;
     PreviewFunctionSizeable = false;
-    Form = std::make_unique<TPreviewForm>();
-    Counter = std::make_unique<DrawCounter>(Form.get());
+    Form = std::make_unique<CountingPreview>();
+    Counter = Form.get();
   }
   void TearDown() override {
-    Counter.reset();
     Form.reset();
     ResetFlugbuchData();
     ResetJahrweiserData();
@@ -88,8 +74,8 @@ class PreviewWindowTest : public ::testing::Test {
 
   QString PageText() const { return Form->StatusPanelText(0); }
 
-  std::unique_ptr<TPreviewForm> Form;
-  std::unique_ptr<DrawCounter> Counter;
+  std::unique_ptr<CountingPreview> Form;
+  CountingPreview* Counter = nullptr;
 };
 
 TEST_F(PreviewWindowTest, ShowingTheWallCalendarBuildsItsPagesAndShowsPageZero) {
@@ -229,7 +215,7 @@ TEST_F(PreviewWindowTest, UnwiredCommandsRedraw) {
   for (const Befehl B : {&TPreviewForm::AlleButtonClick, &TPreviewForm::KeineButtonClick,
                          &TPreviewForm::GeaenderteButtonClick}) {
     const int Zeichnungen = Counter->Drawings;
-    (Form.get()->*B)();
+    (static_cast<TPreviewForm*>(Form.get())->*B)();
     EXPECT_EQ(Counter->Drawings, Zeichnungen + 1);
     EXPECT_FALSE(ReDrawFunctionBlocked);
     EXPECT_EQ(GetNrOfPrintCalenderPages(GetJahrweiserDataPtr()), 11);

@@ -121,20 +121,19 @@ inline bool RunsWithin(int Seconds, const std::function<bool()>& Step) {
   return false;
 }
 
-// Runs Step in a child process as a user without privileges (nobody, when the tests run as
-// root, whom no file permission stops): true if it returned true. Folder is handed to that
-// user first.
-inline bool RunsUnprivileged(const fs::path& Folder, const std::function<bool()>& Step) {
-  constexpr uid_t NOBODY = 65534;
+// Runs Step in a child process as a user without privileges (when the tests run as root, whom
+// no file permission stops: nobody, or the user Wer, such as one without a password entry):
+// true if it returned true. Folder is handed to that user first.
+inline bool RunsUnprivileged(const fs::path& Folder, const std::function<bool()>& Step, uid_t Wer = 65534) {
   if (getuid() == 0) {
     std::error_code Ec;
     for (const auto& Eintrag : fs::recursive_directory_iterator(Folder, Ec)) {
-      if (lchown(Eintrag.path().c_str(), NOBODY, NOBODY) != 0) return false;
+      if (lchown(Eintrag.path().c_str(), Wer, Wer) != 0) return false;
     }
-    if (chown(Folder.c_str(), NOBODY, NOBODY) != 0) return false;
+    if (chown(Folder.c_str(), Wer, Wer) != 0) return false;
   }
   return RunsWithin(60, [&] {
-    if (getuid() == 0 && (setgid(NOBODY) != 0 || setuid(NOBODY) != 0)) return false;
+    if (getuid() == 0 && (setgid(Wer) != 0 || setuid(Wer) != 0)) return false;
     return Step();
   });
 }

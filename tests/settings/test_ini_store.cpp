@@ -3,16 +3,20 @@
 // saves that replace the file only whole.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <map>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/l_str.h"
+#include "settings/einstell.h"
 #include "settings/ini_store.h"
 #include "settings/l_regist.h"
 #include "tests/settings/store_test_util.h"
@@ -312,18 +316,150 @@ TEST_F(IniStoreTest, ABatchIsOneSaveAndTakesInWhatAnotherProgramSaved) {
   EXPECT_EQ(Zaehler.Saves(), 2);
 }
 
-TEST_F(IniStoreTest, TemporaryFilesOfKilledSavesAreRemovedWhenOld) {
+TEST_F(IniStoreTest, TemporaryFilesOfKilledSavesAreRemoved) {
   Setze(u"Jahr", 2030);
-  WriteFile(Folder() / "Jahrweiser.conf.tmp-alt", "[1.0]\nJahr=1\n");
-  WriteFile(Folder() / "Jahrweiser.conf.tmp-neu", "[1.0]\nJahr=2\n");
-  WriteFile(Folder() / "Notizen.tmp-alt", "not ours");
-  const auto Alt = fs::file_time_type::clock::now() - std::chrono::hours(2);
-  fs::last_write_time(Folder() / "Jahrweiser.conf.tmp-alt", Alt);
-  fs::last_write_time(Folder() / "Notizen.tmp-alt", Alt);
+  WriteFile(Folder() / "Jahrweiser.conf.tmp-k1ll3d00", "[1.0]\nJahr=1\n");
+  WriteFile(Folder() / "Jahrweiser.conf.tmp-laeuft00", "[1.0]\nJahr=2\n");
+  WriteFile(Folder() / "Notizen.tmp-k1ll3d00", "not ours");
+  // A save going on right now in another program holds its temporary file locked.
+  const int Laufend = open((Folder() / "Jahrweiser.conf.tmp-laeuft00").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(Laufend, 0);
+  ASSERT_EQ(flock(Laufend, LOCK_EX), 0);
   Setze(u"Jahr", 2031);
-  // One that may belong to a save going on right now stays, as does what is not the store's.
+  close(Laufend);
+  // That one stays, as does what is not the store's.
   EXPECT_EQ(Entries(Folder()),
-            (std::vector<std::string>{"Jahrweiser.conf", "Jahrweiser.conf.tmp-neu", "Notizen.tmp-alt"}));
+            (std::vector<std::string>{"Jahrweiser.conf", "Jahrweiser.conf.tmp-laeuft00", "Notizen.tmp-k1ll3d00"}));
+}
+
+TEST_F(IniStoreTest, AValueThatIsNoNumberCountsAsDamage) {
+  // Typed by hand or broken on the disk: a letter O for a zero, a sign, a hexadecimal number, a
+  // decimal comma, a NUL, a backslash at the end of a line (which takes the next line into the
+  // value). The program writes none of them. The values around stay in use, the file is kept
+  // aside before the exit save replaces it, and both are said on standard error.
+  struct Row {
+    const char* Name;
+    std::string Zeile;
+    const char* Key;
+  };
+  const Row Rows[] = {
+      {"letter O", "Jahr=2O31", "Jahr"},
+      {"letters O", "Breite=4945OOO", "Breite"},
+      {"plus sign", "Region=+4", "Region"},
+      {"hexadecimal", "Breite=0x10", "Breite"},
+      {"decimal comma", "Breite=49,45", "Breite"},
+      {"NUL inside", std::string("Jahr=20\0" "31", 10), "Jahr"},
+      {"empty", "Jahr=", "Jahr"},
+      {"backslash at the end", "Jahr=2031\\\nZoom=950", "Jahr"},
+  };
+  for (const Row& R : Rows) {
+    fs::remove_all(Folder());
+    const std::string Alt = "[1.0]\nLaenge=1234567\n" + R.Zeile + "\nOrt=3\n";
+    WriteFile(File(), Alt);
+    IniStore Neu = Later();
+    L_REGIST_SetBackend(&Neu);
+    testing::internal::CaptureStderr();
+    EinstellTyp Satz;
+    Einstell::SetDefault(&Satz);
+    EinstellTyp Vorgabe = Satz;
+    Einstell::ReStoreMask(&Satz);
+    EXPECT_EQ(Satz.LaengenGrad, 1234567) << R.Name;
+    EXPECT_EQ(Satz.OrtNr, 3) << R.Name;
+    EXPECT_EQ(Satz.Jahr, Vorgabe.Jahr) << R.Name;
+    EXPECT_EQ(Satz.BreitenGrad, Vorgabe.BreitenGrad) << R.Name;
+    EXPECT_EQ(Satz.RegionNr, Vorgabe.RegionNr) << R.Name;
+    EXPECT_EQ(ReadFile(File()), Alt) << "reading changes nothing";
+    EXPECT_TRUE(Einstell::StoreMask(&Satz)) << R.Name;
+    const std::string Meldungen = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ReadFile(File().string() + ".bad"), Alt) << R.Name;
+    EXPECT_NE(Meldungen.find("1.0/" + std::string(R.Key) + " is no whole number"), std::string::npos)
+        << R.Name << ": " << Meldungen;
+    EXPECT_NE(Meldungen.find("kept as " + File().string() + ".bad"), std::string::npos) << R.Name << ": " << Meldungen;
+    IniStore Danach = Later();
+    int32_t Wert = 0;
+    EXPECT_TRUE(Danach.ReadInteger(HKEY_CURRENT_USER, PROGRAM_KEY, u"Laenge", Wert));
+    EXPECT_EQ(Wert, 1234567) << R.Name;
+  }
+
+  // A value the program wrote, or one of another type in its typed form, is no damage.
+  for (const char* Zeile : {"Jahr=2031", "Jahr=-7", "Jahr=@ByteArray(2031)", "Jahr=@Variant(\\0\\0\\0\\x2)",
+                            "Jahr=@Invalid()"}) {
+    fs::remove_all(Folder());
+    WriteFile(File(), std::string("[1.0]\n") + Zeile + "\n");
+    IniStore Neu = Later();
+    L_REGIST_SetBackend(&Neu);
+    testing::internal::CaptureStderr();
+    Zahl(u"Jahr");
+    Setze(u"Zoom", 950);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << Zeile;
+    EXPECT_EQ(Entries(Folder()), std::vector<std::string>{"Jahrweiser.conf"}) << Zeile;
+  }
+}
+
+TEST_F(IniStoreTest, AFileTheNextStartWouldRefuseIsNeverWritten) {
+  // A sound file of exactly 1 MB: one more value would make it larger than the reader takes.
+  std::map<std::u16string, IniWertTyp> Werte = {{u"1.0/Jahr", IniZahl(2030)}, {u"1.0/Notiz", IniText(u"")}};
+  const size_t Rahmen = IniWrite(Werte).size();
+  Werte[u"1.0/Notiz"] = IniText(std::u16string(IniStore::MAX_FILE_BYTES - Rahmen, u'x'));
+  const std::string Voll = IniWrite(Werte);
+  ASSERT_EQ(Voll.size(), IniStore::MAX_FILE_BYTES);
+  WriteFile(File(), Voll);
+  IniStore Neu = Later();
+  L_REGIST_SetBackend(&Neu);
+  EXPECT_EQ(Zahl(u"Jahr"), 2030);
+  L_REGIST_BeginBatch();
+  Setze(u"Zoom", 950);
+  std::u16string Grund;
+  EXPECT_FALSE(L_REGIST_CommitBatch(&Grund));
+  EXPECT_NE(Grund.find(u"larger than 1 MB"), std::u16string::npos) << Utf16ToUtf8(Grund);
+  EXPECT_EQ(ReadFile(File()), Voll);
+  EXPECT_EQ(Entries(Folder()), std::vector<std::string>{"Jahrweiser.conf"});
+
+  // In another run, a value that keeps the size is saved, and the next start reads the file.
+  IniStore Zweiter = Later();
+  L_REGIST_SetBackend(&Zweiter);
+  Setze(u"Jahr", 2031);
+  IniStore Spaeter = Later();
+  int32_t Jahr = 0;
+  EXPECT_TRUE(Spaeter.ReadInteger(HKEY_CURRENT_USER, PROGRAM_KEY, u"Jahr", Jahr));
+  EXPECT_EQ(Jahr, 2031);
+  std::u16string Notiz;
+  EXPECT_TRUE(Spaeter.ReadString(HKEY_CURRENT_USER, PROGRAM_KEY, u"Notiz", Notiz));
+  EXPECT_EQ(Notiz.size(), IniStore::MAX_FILE_BYTES - Rahmen);
+}
+
+TEST(IniStoreHome, WithoutAHomeFolderNothingIsReadOrStored) {
+  // A user without a password entry (12345), HOME not set or relative: the settings are not
+  // those of ./.config of whatever folder the program was started in.
+  if (geteuid() != 0) GTEST_SKIP() << "a user without a password entry needs root";
+  TempDir Tmp;
+  const fs::path Hier = Tmp.Pfad / "hier";
+  const fs::path Fremd = Hier / ".config" / "Fendrach" / "Jahrweiser.conf";
+  WriteFile(Fremd, "[1.0]\nJahr=1999\n");
+  const fs::path Meldungen = Tmp.Pfad / "stderr.txt";
+  for (const char* Home : {static_cast<const char*>(nullptr), "hier", ""}) {
+    EXPECT_TRUE(RunsUnprivileged(Tmp.Pfad, [&] {
+      if (Home == nullptr) {
+        unsetenv("HOME");
+      } else {
+        setenv("HOME", Home, 1);
+      }
+      unsetenv("XDG_CONFIG_HOME");
+      if (chdir(Tmp.Pfad.c_str()) != 0 || std::freopen(Meldungen.c_str(), "w", stderr) == nullptr) return false;
+      IniStore Store(IniStore::UserConfigHome());
+      StartStore(&Store, Tmp.Pfad / "fallback");
+      L_REGIST_BeginBatch();
+      Setze(u"Jahr", 2031);
+      std::u16string Grund;
+      const bool Gespeichert = L_REGIST_CommitBatch(&Grund);
+      std::fflush(stderr);
+      return IniStore::UserConfigHome().empty() && Zahl(u"Jahr") == L_REGIST_INTEGER_INVALID && !Gespeichert;
+    }, 12345)) << (Home ? Home : "no HOME");
+    EXPECT_NE(ReadFile(Meldungen).find("no folder for the settings"), std::string::npos) << ReadFile(Meldungen);
+  }
+  EXPECT_EQ(ReadFile(Fremd), "[1.0]\nJahr=1999\n");
+  EXPECT_EQ(Entries(Fremd.parent_path()), std::vector<std::string>{"Jahrweiser.conf"});
+  EXPECT_FALSE(fs::exists(Tmp.Pfad / ".config"));
 }
 
 TEST_F(IniStoreTest, ReplacedFileKeepsItsPermissionsAndLinksStay) {

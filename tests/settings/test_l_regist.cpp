@@ -111,7 +111,39 @@ TEST(RegistNames, KeyNamesOfTheRootKeys) {
   for (const auto& Fall : Faelle) EXPECT_EQ(L_REGIST_CnvKeyToStr(Fall.Key), Fall.Name) << Fall.Key;
 }
 
+// Sets an environment variable for the life of the object (none: removed), and puts the old
+// value back.
+class Umgebung {
+ public:
+  Umgebung(const char* Name, const char* Wert) : name_(Name) {
+    const char* Alt = getenv(Name);
+    if (Alt != nullptr) alt_ = Alt;
+    hatte_ = Alt != nullptr;
+    if (Wert != nullptr) {
+      setenv(Name, Wert, 1);
+    } else {
+      unsetenv(Name);
+    }
+  }
+  ~Umgebung() {
+    if (hatte_) {
+      setenv(name_, alt_.c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+  Umgebung(const Umgebung&) = delete;
+  Umgebung& operator=(const Umgebung&) = delete;
+
+ private:
+  const char* name_;
+  std::string alt_;
+  bool hatte_ = false;
+};
+
 TEST(RegistNames, ValueNamesSplitIntoSubKeysAndFallbackFiles) {
+  // The files lie below the user's own folder of settings, which keeps its dots.
+  const Umgebung Xdg("XDG_CONFIG_HOME", "/home/nutzer/.config");
   L_REGIST_Done();
   L_REGIST_ProgramIdentifierType Ids{u"Jahrweiser", u"Fendrach", u"1.0"};
   L_REGIST_SetProgramIdentifiers(&Ids);
@@ -122,14 +154,14 @@ TEST(RegistNames, ValueNamesSplitIntoSubKeysAndFallbackFiles) {
     const char16_t* Datei;
   } Faelle[] = {
       {u"Region", u"Software\\Fendrach\\Jahrweiser\\1.0", u"Region",
-       u"\\HKEY_CURRENT_USER\\Software\\Fendrach\\Jahrweiser\\10\\Region.txt"},
+       u"/home/nutzer/.config\\HKEY_CURRENT_USER\\Software\\Fendrach\\Jahrweiser\\10\\Region.txt"},
       {u"A\\B\\Wert", u"Software\\Fendrach\\Jahrweiser\\1.0\\A\\B", u"Wert",
-       u"\\HKEY_CURRENT_USER\\Software\\Fendrach\\Jahrweiser\\10\\A\\B\\Wert.txt"},
-      // The value name keeps its dots, the directories lose theirs.
+       u"/home/nutzer/.config\\HKEY_CURRENT_USER\\Software\\Fendrach\\Jahrweiser\\10\\A\\B\\Wert.txt"},
+      // The value name keeps its dots, the directories below the base lose theirs.
       {u"v.1\\Wert.alt", u"Software\\Fendrach\\Jahrweiser\\1.0\\v.1", u"Wert.alt",
-       u"\\HKEY_CURRENT_USER\\Software\\Fendrach\\Jahrweiser\\10\\v1\\Wert.alt.txt"},
+       u"/home/nutzer/.config\\HKEY_CURRENT_USER\\Software\\Fendrach\\Jahrweiser\\10\\v1\\Wert.alt.txt"},
       {u"A\\", u"Software\\Fendrach\\Jahrweiser\\1.0\\A", u"",
-       u"\\HKEY_CURRENT_USER\\Software\\Fendrach\\Jahrweiser\\10\\A\\.txt"},
+       u"/home/nutzer/.config\\HKEY_CURRENT_USER\\Software\\Fendrach\\Jahrweiser\\10\\A\\.txt"},
   };
   for (const auto& Fall : Faelle) {
     std::u16string KeyPath;
@@ -139,11 +171,104 @@ TEST(RegistNames, ValueNamesSplitIntoSubKeysAndFallbackFiles) {
     EXPECT_EQ(Wertname, Fall.Wertname) << Utf16ToUtf8(Fall.Bezeichner);
     EXPECT_EQ(L_REGIST_GetFileName(Fall.Bezeichner, HKEY_CURRENT_USER), Fall.Datei) << Utf16ToUtf8(Fall.Bezeichner);
   }
-  EXPECT_EQ(L_REGIST_GetFileName(u"Zoom", 0x12345u), u"\\HKEY_NONE\\Software\\Fendrach\\Jahrweiser\\10\\Zoom.txt");
+  EXPECT_EQ(L_REGIST_GetFileName(u"Zoom", 0x12345u),
+            u"/home/nutzer/.config\\HKEY_NONE\\Software\\Fendrach\\Jahrweiser\\10\\Zoom.txt");
   L_REGIST_SetRegistryPath(u"D:\\Basis.alt");
   EXPECT_EQ(L_REGIST_GetFileName(u"Zoom", HKEY_CURRENT_USER),
-            u"D:\\Basisalt\\HKEY_CURRENT_USER\\Software\\Fendrach\\Jahrweiser\\10\\Zoom.txt");
+            u"D:\\Basis.alt\\HKEY_CURRENT_USER\\Software\\Fendrach\\Jahrweiser\\10\\Zoom.txt");
   L_REGIST_Done();
+}
+
+TEST(RegistNames, TheFallbackFilesAreTheUsersOwn) {
+  // Never at the root of the file system, where anyone may create the folder: below
+  // $XDG_CONFIG_HOME, else below .config of the home folder.
+  TempDir Tmp;
+  const fs::path Config = Tmp.Pfad / "config";
+  const Umgebung Xdg("XDG_CONFIG_HOME", Config.c_str());
+  L_REGIST_Done();
+  L_REGIST_SetBackend(nullptr);
+  const L_REGIST_ProgramIdentifierType Ids{u"Jahrweiser", u"Fendrach", u"1.0"};
+  L_REGIST_SetProgramIdentifiers(&Ids);
+  ASSERT_EQ(L_REGIST_GetRegistryPath(), u"");
+  const fs::path Datei = Config / "HKEY_CURRENT_USER" / "Software" / "Fendrach" / "Jahrweiser" / "10" / "Jahr.txt";
+  WriteFile(Datei, "2031\n");
+  EXPECT_EQ(L_REGIST_GetIntegerValue(u"Jahr", HKEY_CURRENT_USER), 2031);
+  {
+    const Umgebung OhneXdg("XDG_CONFIG_HOME", nullptr);
+    const Umgebung Home("HOME", Tmp.Pfad.c_str());
+    EXPECT_EQ(L_REGIST_UserConfigFolder(), Tmp.Pfad / ".config");
+    EXPECT_EQ(L_REGIST_GetIntegerValue(u"Jahr", HKEY_CURRENT_USER), L_REGIST_INTEGER_INVALID);
+    fs::rename(Config, Tmp.Pfad / ".config");
+    EXPECT_EQ(L_REGIST_GetIntegerValue(u"Jahr", HKEY_CURRENT_USER), 2031);
+    fs::rename(Tmp.Pfad / ".config", Config);
+    // A relative one counts as none.
+    const Umgebung Relativ("XDG_CONFIG_HOME", "config");
+    EXPECT_EQ(L_REGIST_UserConfigFolder(), Tmp.Pfad / ".config");
+  }
+
+  // Where another user could have put the file, it is not read: a folder on the way that
+  // others may write to, a file that others may write to.
+  struct Row {
+    const char* Name;
+    fs::path Eintrag;
+    mode_t Modus;
+  };
+  const Row Rows[] = {
+      {"folder writable by all", Datei.parent_path().parent_path(), 0777},
+      {"folder writable by the group", Config, 0775},
+      {"file writable by all", Datei, 0666},
+  };
+  for (const Row& R : Rows) {
+    const auto Vorher = static_cast<mode_t>(fs::status(R.Eintrag).permissions() & fs::perms::all);
+    ASSERT_EQ(chmod(R.Eintrag.c_str(), R.Modus), 0);
+    EXPECT_EQ(L_REGIST_GetIntegerValue(u"Jahr", HKEY_CURRENT_USER), L_REGIST_INTEGER_INVALID) << R.Name;
+    chmod(R.Eintrag.c_str(), Vorher);
+  }
+  // A sticky one, like /tmp, where no one moves another's entry, is no danger.
+  ASSERT_EQ(chmod(Datei.parent_path().parent_path().c_str(), 01777), 0);
+  EXPECT_EQ(L_REGIST_GetIntegerValue(u"Jahr", HKEY_CURRENT_USER), 2031);
+  chmod(Datei.parent_path().parent_path().c_str(), 0755);
+  L_REGIST_SetAllowRegistryAccess(false);
+  EXPECT_EQ(L_REGIST_GetStringValue(u"Jahr", HKEY_CURRENT_USER), u"2031");
+  // Another user's folder or file.
+  if (geteuid() == 0) {
+    for (const fs::path& Eintrag : {Datei.parent_path(), Datei}) {
+      ASSERT_EQ(lchown(Eintrag.c_str(), 12345, 12345), 0);
+      EXPECT_EQ(L_REGIST_GetIntegerValue(u"Jahr", HKEY_CURRENT_USER), L_REGIST_INTEGER_INVALID) << Eintrag;
+      EXPECT_EQ(L_REGIST_GetStringValue(u"Jahr", HKEY_CURRENT_USER), u"") << Eintrag;
+      ASSERT_EQ(lchown(Eintrag.c_str(), 0, 0), 0);
+    }
+    EXPECT_EQ(L_REGIST_GetIntegerValue(u"Jahr", HKEY_CURRENT_USER), 2031);
+  }
+  L_REGIST_Done();
+}
+
+TEST(RegistNames, WithoutAHomeFolderThereAreNoFallbackFiles) {
+  // A user without a password entry (12345) and without HOME: no folder, never the current one.
+  if (geteuid() != 0) GTEST_SKIP() << "a user without a password entry needs root";
+  TempDir Tmp;
+  const fs::path Hier = Tmp.Pfad / "hier";
+  WriteFile(Hier / ".config" / "HKEY_CURRENT_USER" / "Software" / "Fendrach" / "Jahrweiser" / "10" / "Jahr.txt",
+            "1999\n");
+  EXPECT_TRUE(RunsUnprivileged(Tmp.Pfad, [&] {
+    unsetenv("HOME");
+    unsetenv("XDG_CONFIG_HOME");
+    if (chdir(Hier.c_str()) != 0) return false;
+    L_REGIST_Done();
+    L_REGIST_SetBackend(nullptr);
+    const L_REGIST_ProgramIdentifierType Ids{u"Jahrweiser", u"Fendrach", u"1.0"};
+    L_REGIST_SetProgramIdentifiers(&Ids);
+    L_REGIST_SetAllowRegistryAccess(false);
+    L_REGIST_BeginBatch();
+    L_REGIST_SetIntegerValue(u"Zoom", HKEY_CURRENT_USER, 950);
+    std::u16string Grund;
+    const bool Gespeichert = L_REGIST_CommitBatch(&Grund);
+    return L_REGIST_UserConfigFolder().empty() && L_REGIST_GetFileName(u"Jahr", HKEY_CURRENT_USER).empty() &&
+           L_REGIST_GetIntegerValue(u"Jahr", HKEY_CURRENT_USER) == L_REGIST_INTEGER_INVALID && !Gespeichert &&
+           Grund.find(u"no home folder") != std::u16string::npos;
+  }, 12345));
+  EXPECT_FALSE(fs::exists(Hier / ".config" / "HKEY_CURRENT_USER" / "Software" / "Fendrach" / "Jahrweiser" / "10" /
+                          "Zoom.txt"));
 }
 
 TEST(RegistState, StartsWithAccessOffAndDoneRestoresThat) {

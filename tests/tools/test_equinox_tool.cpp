@@ -5,6 +5,8 @@
 
 #include "core/l_calend_season.h"
 #include "chart_test_util.h"
+#include "platform/text_file.h"
+#include "tests/settings/store_test_util.h"
 #include "tool_test_util.h"
 #include "tools/equinox_tool.h"
 #include "tools/moon_tool.h"
@@ -43,6 +45,7 @@ class EquinoxTest : public ::testing::Test {
 };
 
 TEST_F(EquinoxTest, ReadingTheFile) {
+  LeseBerichtTyp Bericht;
   EquinoxTool::ReadEquinoxLines({
       u"  Year  Day Time",
       FruehlingsZeile(2002, 20, 19, 16),
@@ -58,9 +61,14 @@ TEST_F(EquinoxTest, ReadingTheFile) {
       u" 10000  20 12:00",
       u"     0  20 12:00",
       u"  2006  20 18:25",
-  });
+      u"",
+      u" \t ",
+  }, &Bericht);
   const std::vector<const EquinoxType*> l = Liste();
   ASSERT_EQ(l.size(), 5u);
+  // Blank lines are no skipped lines.
+  EXPECT_EQ(Bericht.Gelesen, 5);
+  EXPECT_EQ(Bericht.Uebersprungen, 9);
   const std::pair<const char16_t*, int32_t> Soll[] = {
       {u"20.03.02", 1916}, {u"20.03.02", 1916}, {u"21.03.03", 100}, {u"21.03.03", 101}, {u"20.03.06", 1825}};
   for (size_t i = 0; i < l.size(); ++i) {
@@ -84,6 +92,20 @@ TEST_F(EquinoxTest, ReadingTheFile) {
   EXPECT_EQ(Liste().size(), 1u);
   EquinoxTool::Clear();
   EXPECT_EQ(EquinoxRootPtr, nullptr);
+}
+
+TEST_F(EquinoxTest, AFileWithoutAnEquinoxIsRefused) {
+  store_test::TempDir Dir;
+  const std::filesystem::path Datei = Dir.Pfad / "Frühlingspunkt.txt";
+  ASSERT_TRUE(SaveLines(Datei, MondTabelle(2455211.799305L, 12, 29.530589L)));
+  std::string Fehler;
+  EXPECT_FALSE(EquinoxTool::ReadEquinoxFile(Datei, &Fehler));
+  EXPECT_NE(Fehler.find("holds a vernal equinox (13 lines skipped)"), std::string::npos) << Fehler;
+  EXPECT_NE(Fehler.find(Datei.string()), std::string::npos) << Fehler;
+  EXPECT_EQ(EquinoxRootPtr, nullptr);
+  ASSERT_TRUE(SaveLines(Datei, {u"Frühlingspunkte", FruehlingsZeile(2002, 20, 19, 16)}));
+  EXPECT_TRUE(EquinoxTool::ReadEquinoxFile(Datei, &Fehler)) << Fehler;
+  EXPECT_EQ(Liste().size(), 1u);
 }
 
 TEST_F(EquinoxTest, GridOfThe887PixelChart) {

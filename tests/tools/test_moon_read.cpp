@@ -372,6 +372,33 @@ TEST_F(MoonReadTest, FilesThatCannotBeReadOrWritten) {
   std::vector<std::u16string> Danach;
   ASSERT_TRUE(LoadLines(Ausgabe, Danach));
   EXPECT_EQ(Danach, Geschrieben);
+
+  // An input without a phase, or with none from 2010 on, leaves the old table.
+  const fs::path Anderes = Dir.Pfad / "Frühlingspunkt.txt";
+  ASSERT_TRUE(SaveLines(Anderes, {u"  2002  20 19:16", u"  2003  21 01:00", u""}));
+  const fs::path Frueh = Dir.Pfad / "frueh.txt";
+  ASSERT_TRUE(SaveLines(Frueh, {u" 2009   Dec 16  12:02     Dec 24  17:36     Dec 31  19:13     Jan  7  10:40"}));
+  struct Row {
+    const char* Name;
+    fs::path Eingabe;
+    bool Alt;
+    const char* Grund;
+  };
+  const Row Rows[] = {
+      {"equinoxes, phase list", Anderes, false, "holds a moon phase (2 lines skipped)"},
+      {"equinoxes, new-moon list", Anderes, true, "holds a new moon (2 lines skipped)"},
+      {"before 2010, phase list", Frueh, false, "no new moon from 2010 on"},
+      {"before 2010, new-moon list", Frueh, true, "no new moon from 2010 on"},
+  };
+  for (const Row& R : Rows) {
+    const bool Ok = R.Alt ? MoonTool::ReadNewMoonFile(R.Eingabe, Ausgabe, &Error)
+                          : MoonTool::ReadMoonDataFile(R.Eingabe, Ausgabe, &Error);
+    EXPECT_FALSE(Ok) << R.Name;
+    EXPECT_NE(Error.find(R.Grund), std::string::npos) << R.Name << ": " << Error;
+    EXPECT_NE(Error.find("nothing is written"), std::string::npos) << R.Name << ": " << Error;
+    ASSERT_TRUE(LoadLines(Ausgabe, Danach));
+    EXPECT_EQ(Danach, Geschrieben) << R.Name;
+  }
 }
 
 }  // namespace

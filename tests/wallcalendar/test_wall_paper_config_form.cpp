@@ -1,5 +1,5 @@
-// The dialog "Wandjahrweiser konfigurieren", offscreen, with the main window and the preview as
-// at start-up: its layout, the menu entry that opens it, and the hand-over to the preview.
+// The dialog "Wandjahrweiser konfigurieren", offscreen, with the windows as start-up makes and
+// wires them: its layout, the menu entry that opens it, and the hand-over to the preview.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -102,6 +102,20 @@ TEST_F(WallPaperConfigFormTest, AbbruchLeavesThePreviewAlone) {
   EXPECT_FALSE(Preview->isVisible());
   EXPECT_EQ(Preview->GetClient(), TPreviewForm::CLIENT_FLUGBUCH);
   EXPECT_EQ(GetJahrweiserDataPtr()->MonatRootPtr, nullptr);
+}
+
+// Before start-up has wired it to a preview, "Drucken" only hides the dialog.
+TEST(WallPaperConfigFormAlone, DruckenWithoutAPreviewOnlyHides) {
+  TWallPaperConfigForm Alone;
+  Alone.show();
+  Alone.DruckenButton->click();
+  EXPECT_FALSE(Alone.isVisible());
+  int Gezeigt = 0;
+  Alone.SetVorschau([&] { ++Gezeigt; });
+  Alone.show();
+  Alone.DruckenButton->click();
+  EXPECT_FALSE(Alone.isVisible());
+  EXPECT_EQ(Gezeigt, 1);
 }
 
 }  // namespace

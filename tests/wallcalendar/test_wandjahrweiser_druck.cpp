@@ -1,6 +1,5 @@
 // The wall calendar's page list and page renderer, without Qt: the eleven pages and the current
-// page number, and the page drawn on a recording canvas with the preview's placement and page
-// text. Expected coordinates are worked out by hand from the margins of a 20 x 29 sheet.
+// page number, and the page drawn on a recording canvas. Expected coordinates are worked out by hand from the margins of a 20 x 29 sheet.
 #include "wallcalendar/wandjahrweiser_druck.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +9,6 @@
 #include <vector>
 
 #include "tests/recording_canvas.h"
-#include "tests/recording_preview_host.h"
 
 // Found by GoogleTest beside the type.
 void PrintTo(const JahrweiserSeitenMasseTyp& m, std::ostream* os) {
@@ -170,11 +168,8 @@ TEST_F(WandjahrweiserTest, DrawsTheSheetAndTheLabel) {
   }
 }
 
-// The preview's image is placed by its panel and the page text names the current page, whatever
-// the page is drawn for; the drawing itself is the same for every page number.
-TEST_F(WandjahrweiserTest, PlacesThePreviewAndWritesThePageText) {
-  // Panel 900 x 1008: page 1000 high, 707 wide, at (900 - 707) div 2 = 96.
-  RecordingPreviewHost Vorschau(900, 1008, 707);
+// The page is the same for every page number, of the program's record or of one handed in.
+TEST_F(WandjahrweiserTest, EveryPageNumberDrawsTheSamePage) {
   MakeJahrweiserDruckSeiten(GetJahrweiserDataPtr());
   RecordingCanvas Seite0;
   Seite0.Detailed = true;
@@ -182,27 +177,27 @@ TEST_F(WandjahrweiserTest, PlacesThePreviewAndWritesThePageText) {
   ASSERT_TRUE(SetPrintCalenderPage(GetJahrweiserDataPtr(), 5));
   RecordingCanvas Seite5;
   Seite5.Detailed = true;
-  DrawJahrweiserPrintImage(&Seite5, 4961);  // a printer's A4 landscape page at 600 dpi
-  RecordingCanvas Seite5Bildschirm;
-  Seite5Bildschirm.Detailed = true;
-  DrawJahrweiserPrintImage(&Seite5Bildschirm, 1000);
+  DrawJahrweiserPrintImage(&Seite5, 1000, GetJahrweiserDataPtr());
+  JahrweiserDataTyp Eigen{};
+  MakeJahrweiserDruckSeiten(&Eigen);
+  ASSERT_TRUE(SetPrintCalenderPage(&Eigen, 11));
+  RecordingCanvas Seite11;
+  Seite11.Detailed = true;
+  DrawJahrweiserPrintImage(&Seite11, 1000, &Eigen);
+  ClearJahrweiserDruckSeiten(&Eigen);
 
-  const RecordingPreviewHost::Bounds Platz{96, 4, 707, 1000};
-  EXPECT_EQ(Vorschau.Placements, std::vector<RecordingPreviewHost::Bounds>(3, Platz));
-  EXPECT_EQ(Vorschau.PageTexts, (std::vector<std::u16string>{u"Seite: 0", u"Seite: 5", u"Seite: 5"}));
-  EXPECT_EQ(Seite0.Dump(INT_MIN, INT_MIN, INT_MAX, INT_MAX), Seite5Bildschirm.Dump(INT_MIN, INT_MIN, INT_MAX, INT_MAX));
+  const std::string Erwartet = Seite0.Dump(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+  EXPECT_EQ(Seite5.Dump(INT_MIN, INT_MIN, INT_MAX, INT_MAX), Erwartet);
+  EXPECT_EQ(Seite11.Dump(INT_MIN, INT_MIN, INT_MAX, INT_MAX), Erwartet);
+  EXPECT_EQ(JahrweiserData.SeiteNr, 5);
 }
 
-// No height to draw on: nothing drawn, but the preview is still placed and told the page.
 TEST_F(WandjahrweiserTest, NoHeightDrawsNothing) {
-  RecordingPreviewHost Vorschau(500, 100, 65);
   for (const int32_t Hoehe : {0, -1, INT_MIN}) {
     RecordingCanvas C;
     DrawJahrweiserPrintImage(&C, Hoehe);
     EXPECT_TRUE(C.Ops.empty()) << Hoehe;
   }
-  EXPECT_EQ(Vorschau.Placements.size(), 3u);
-  EXPECT_EQ(Vorschau.PageTexts, std::vector<std::u16string>(3, u"Seite: 0"));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include <cstdlib>
 
 #include "astro/l_astromoon.h"
-#include "platform/qt_canvas.h"
+#include "platform/qt/qt_canvas.h"
 #include "tests/yearsheet/year_sheet_test_util.h"
 #include "yearsheet/moon_pictures.h"
 

@@ -1,4 +1,4 @@
-#include "platform/qt_settings_store.h"
+#include "settings/qt_settings_store.h"
 
 #include <QStringList>
 #include <QVariant>

@@ -1,7 +1,7 @@
-#include "platform/native_store.h"
+#include "settings/native_store.h"
 
 #ifdef _WIN32
-#include "platform/qt_settings_store.h"
+#include "settings/qt_settings_store.h"
 #else
 #include "settings/ini_store.h"
 #endif

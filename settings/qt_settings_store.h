@@ -1,7 +1,7 @@
 // The settings store's native medium on Windows: the current user's registry through QSettings,
 // HKEY_CURRENT_USER\Software\<maker>\<program>\<version>[\...], which keeps value types itself
 // (integers as numbers, strings as text). Built on Windows only; elsewhere the native medium is
-// the INI file of settings/ini_store.h (platform/native_store.h chooses).
+// the INI file of settings/ini_store.h (settings/native_store.h chooses).
 //
 // Only HKEY_CURRENT_USER and key paths of the form Software\<maker>\<program>[\...] are served;
 // any other key reads as empty and cannot be written. The registry writes every value at once.

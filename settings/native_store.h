@@ -1,5 +1,5 @@
 // The settings store's native medium for the whole run: the registry on Windows
-// (platform/qt_settings_store.h), elsewhere the user's INI file, ~/.config/Fendrach/Jahrweiser.conf
+// (settings/qt_settings_store.h), elsewhere the user's INI file, ~/.config/Fendrach/Jahrweiser.conf
 // (settings/ini_store.h), which needs no Qt.
 #pragma once
 
