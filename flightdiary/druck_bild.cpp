@@ -9,6 +9,7 @@
 
 #include "astro/l_astromoon.h"
 #include "core/l_calend_holiday.h"
+#include "core/l_round.h"
 #include "core/l_str.h"
 #include "flightdiary/druck.h"
 
@@ -30,10 +31,6 @@ constexpr int32_t STRICH_TEILER = 400;
 constexpr double ANFANGS_VERSATZ = 0.5;
 
 const TimeRec MITTERNACHT{0, 0, 0};
-
-// Moon phase labels of the twilight line, by phase type 1 ... 4.
-const char16_t* const MONDPHASE_TEXT[5] = {u"", u" - Neumond: ", u" - zunehmender Mond: ", u" - Vollmond: ",
-                                           u" - abnehmender Mond: "};
 
 // The explanations box: label and text of each line, the step before it, the styles.
 struct ErlaeuterungTyp {
@@ -59,20 +56,12 @@ const ErlaeuterungTyp ERLAEUTERUNGEN[] = {
     {false, u"", false, u"aktuelle Flugordnung gelesen hat und die Vorgaben befolgt.", true},
 };
 
-int32_t Trunc(double Wert) { return static_cast<int32_t>(Wert); }
-
 int32_t Summe(int64_t a, int64_t b) { return static_cast<int32_t>(std::clamp<int64_t>(a + b, INT_MIN, INT_MAX)); }
 
 // The shift that is drawn for a stored margin value (centimetres).
 double Versatz(double Rand) {
   if (std::isnan(Rand)) return ANFANGS_VERSATZ;
   return std::clamp(Rand, MIN_RAND_VERSATZ, MAX_RAND_VERSATZ);
-}
-
-std::u16string Zeit(const TimeRec& t) { return L_STR_Unblank(L_CALEND_GetTimeString(&t)); }
-
-bool GleichesDatum(const DateRec& a, const DateRec& b) {
-  return a.Day == b.Day && a.Month == b.Month && a.Year == b.Year;
 }
 
 // One drawing: the surface, the page, the content rectangle and its grid.
@@ -179,13 +168,16 @@ void DaemmerungsZeile(const SeitenRahmenTyp& Z) {
   Z.Grundschrift(-(3 * Z.ZH / 4));
   std::u16string Zeile = L_STR_Unblank(L_CALEND_GetFeiertagName(L_CALEND_GetFeiertag(&S.Datum, 0, 1)));
   if (!Zeile.empty()) Zeile += u" - ";
-  Zeile += u"Bürgerliche Dämmerung: morgens " + Zeit(S.DaemmerAnfDisplay) + u" - " + Zeit(S.SonnenaufDisplay) +
-           u" ; abends " + Zeit(S.SonnenunterDisplay) + u" - " + Zeit(S.DaemmerEndDisplay);
+  Zeile += u"Bürgerliche Dämmerung: morgens " + L_CALEND_GetShortTimeString(&S.DaemmerAnfDisplay) + u" - " +
+           L_CALEND_GetShortTimeString(&S.SonnenaufDisplay) + u" ; abends " +
+           L_CALEND_GetShortTimeString(&S.SonnenunterDisplay) + u" - " + L_CALEND_GetShortTimeString(&S.DaemmerEndDisplay);
   for (int32_t Phase = NEW_MOON; Phase <= LAST_QUARTER_MOON; ++Phase) {
     DateRec PhasenDatum{};
     TimeRec PhasenZeit{};
     L_ASTROMOON_GetNextMoonPhase(&S.Datum, &MITTERNACHT, &PhasenDatum, &PhasenZeit, Phase, 1);
-    if (GleichesDatum(PhasenDatum, S.Datum)) Zeile += MONDPHASE_TEXT[Phase] + Zeit(PhasenZeit);
+    if (PhasenDatum == S.Datum) {
+      Zeile += u" - " + std::u16string(MoonPhaseName(Phase)) + u": " + L_CALEND_GetShortTimeString(&PhasenZeit);
+    }
   }
   Z.Text(Z.L, Z.B, Zeile);
 }

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "core/version.h"
 #include "platform/qt/qt_canvas.h"
 #include "settings/einstell.h"
 #include "settings/l_regist.h"
@@ -50,7 +51,7 @@ TMainForm::~TMainForm() { FormDestroy(); }
 
 void TMainForm::CreateControls() {
   setObjectName(QStringLiteral("MainForm"));
-  setWindowTitle(QStringLiteral("Jahrweiser 1.9  (Autor: Fendrach)"));
+  setWindowTitle(QStringLiteral("Jahrweiser " JAHRWEISER_VERSION "  (Autor: Fendrach)"));
 
   MainScrollBox = new QScrollArea(this);
   MainScrollBox->setObjectName(QStringLiteral("MainScrollBox"));
