@@ -28,6 +28,12 @@ const double MARLOFFSTEIN_LAENGE = static_cast<double>(Einstell::CnvPositionGrad
 // Sheet numbers carry no day: their pages get the times of this one.
 constexpr DateRec BLATTNR_DATUM{1, 1, 2010};
 
+// The calendar reform: 4 October 1582 was followed by 15 October.
+constexpr DateRec LETZTER_JULIANISCHER_TAG{4, OKT, 1582};
+constexpr DateRec ERSTER_GREGORIANISCHER_TAG{15, OKT, 1582};
+// The last day a page can carry: its date text and the stored dates have four-digit years.
+constexpr DateRec LETZTER_TAG{31, DEZ, 9999};
+
 void Schreibe(const DruckLogTyp& Log, const std::u16string& Zeile) {
   if (Log) Log(Zeile);
 }
@@ -54,8 +60,15 @@ void KorrigiereDatum(DateRec* DatumPtr, bool DatumDrucken) {
   if (DatumDrucken) {
     const int32_t Laenge = L_CALEND_GetLengthOfMonth(&D);
     if (D.Day > Laenge) D.Day = static_cast<uint8_t>(Laenge);
+    // A day the reform dropped becomes the first one after them.
+    if (D.Year == 1582 && D.Month == OKT && D.Day > LETZTER_JULIANISCHER_TAG.Day &&
+        D.Day < ERSTER_GREGORIANISCHER_TAG.Day) {
+      D = ERSTER_GREGORIANISCHER_TAG;
+    }
   }
 }
+
+bool NachLetztemTag(const DateRec& D) { return D.Year > LETZTER_TAG.Year; }
 
 // Sheet numbers compare by number alone: their month and year play no part in the walk.
 bool EndeVorBeginn(const DateRec& Von, const DateRec& Bis, bool DatumDrucken) {
@@ -230,6 +243,10 @@ void ResetFlugbuchData() {
 // ---- Days and sides -------------------------------------------------------------------------
 
 void ErhoeheDatumUmEinenTag(DateRec* DatumPtr, bool DatumDrucken) {
+  if (DatumDrucken && *DatumPtr == LETZTER_JULIANISCHER_TAG) {
+    *DatumPtr = ERSTER_GREGORIANISCHER_TAG;
+    return;
+  }
   ++DatumPtr->Day;  // 8 bits: 255 wraps to 0
   if (!DatumDrucken) return;
   if (DatumPtr->Day > L_CALEND_GetLengthOfMonth(DatumPtr)) {
@@ -291,10 +308,15 @@ void PruefeDruckbereich(FlugbuchDataPtrTyp FlugbuchDataPtr, const DruckLogTyp& L
   bool vorne = true;
   int32_t Seiten = 0;
   int32_t BisDatumNr = 0;
+  bool KalenderEnde = false;  // the sheet would need a day after the last one
   do {
     Seiten += TagSeiten(&Datum, FlugbuchDataPtr, &vorne, [](bool, bool, bool) {});
     ErhoeheDatumUmEinenTag(&Datum, FD.DatumDrucken);
     if (BlattVervollstaendigen && !vorne && Datum == Ende) {
+      if (NachLetztemTag(Datum)) {
+        KalenderEnde = true;
+        break;
+      }
       ErhoeheDatumUmEinenTag(&Ende, FD.DatumDrucken);
       ErhoeheDatumUmEinenTag(&FD.DatumBis, FD.DatumDrucken);
       ++BisDatumNr;
@@ -305,6 +327,9 @@ void PruefeDruckbereich(FlugbuchDataPtrTyp FlugbuchDataPtr, const DruckLogTyp& L
     Schreibe(Log, u"Es wurde 1 Tag angehängt.");
   } else if (BisDatumNr >= 2) {
     Schreibe(Log, u"Es wurden " + L_STR_CnvIntegerToStr(BisDatumNr) + u" Tage angehängt.");
+  }
+  if (KalenderEnde) {
+    Schreibe(Log, u"Nach dem 31.12.9999 gibt es keinen Tag mehr; das letzte Blatt bleibt auf einer Seite leer.");
   }
   Schreibe(Log, u"Es sind " + L_STR_CnvIntegerToStr(Seiten) + u" Seiten zu drucken");
   if (Seiten > MAX_DRUCKSEITEN) {
@@ -328,11 +353,14 @@ void NaechsterDruckbereich(FlugbuchDataPtrTyp FlugbuchDataPtr) {
   // The next batch follows the range as the check would have left it, also when it was not run.
   DateRec Von{}, Bis{};
   KorrigierterBereich(FD, &Von, &Bis);
+  // After the last day there is no next batch: the range stays.
+  if (FD.DatumDrucken && Bis == LETZTER_TAG) return;
   ErhoeheDatumUmEinenTag(&Bis, FD.DatumDrucken);
   FD.DatumVon = Bis;
   bool vorne = true;
-  // Sheet numbers stop at the last one rather than wrap through 255 and 0 into sheets printed.
-  while (Rest > 1 && (FD.DatumDrucken || Bis.Day < MAX_BLATTNR)) {
+  // Sheet numbers stop at the last one rather than wrap through 255 and 0 into sheets printed,
+  // days at the last day.
+  while (Rest > 1 && (FD.DatumDrucken ? Bis != LETZTER_TAG : Bis.Day < MAX_BLATTNR)) {
     Rest -= TagSeiten(&Bis, FlugbuchDataPtr, &vorne, [](bool, bool, bool) {});
     ErhoeheDatumUmEinenTag(&Bis, FD.DatumDrucken);
   }
