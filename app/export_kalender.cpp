@@ -5,10 +5,13 @@
 #include <optional>
 #include <vector>
 
+#include "astro/l_astromoon.h"
+#include "core/day_number.h"
 #include "core/l_calend.h"
 #include "core/l_calend_holiday.h"
 #include "core/l_calend_season.h"
 #include "core/l_str.h"
+#include "core/version.h"
 #include "settings/einstell.h"
 #include "yearsheet/tages_daten.h"
 
@@ -16,57 +19,34 @@ namespace {
 
 constexpr const char* CRLF = "\r\n";
 constexpr size_t ICS_ZEILE = 75;            // octets of a line without its line break
-constexpr int64_t JDN_1970 = 2440588;       // Julian day number of 1 January 1970
 constexpr int64_t SEKUNDEN_JE_TAG = 86400;
 
 std::string U8(const std::u16string& Text) { return Utf16ToUtf8(Text); }
 std::string U8(std::u16string_view Text) { return Utf16ToUtf8(std::u16string(Text)); }
+std::string ZeitText(const TimeRec& Zeit) { return U8(L_CALEND_GetShortTimeString(&Zeit)); }
 
 // ---- days and instants in the Gregorian calendar of calendar programs ----
-
-// The Julian day number of a date of the sheet (Julian up to 4 October 1582).
-int64_t TagNummer(const DateRec& Datum) {
-  const TimeRec Mittag{0, 0, 12};
-  return std::llround(L_CALEND_CnvDateToJulianDate(&Datum, &Mittag));
-}
-
-struct GregorianischTyp {
-  int64_t Jahr, Monat, Tag;
-};
-
-// Gregorian date of a day counted from 1 January 1970 (H. Hinnant's civil_from_days).
-GregorianischTyp Gregorianisch(int64_t Tage) {
-  Tage += 719468;
-  const int64_t Aera = (Tage >= 0 ? Tage : Tage - 146096) / 146097;
-  const int64_t TagDerAera = Tage - Aera * 146097;                                                  // [0, 146096]
-  const int64_t JahrDerAera = (TagDerAera - TagDerAera / 1460 + TagDerAera / 36524 - TagDerAera / 146096) / 365;  // [0, 399]
-  const int64_t TagDesJahres = TagDerAera - (365 * JahrDerAera + JahrDerAera / 4 - JahrDerAera / 100);  // [0, 365], from 1 March
-  const int64_t M = (5 * TagDesJahres + 2) / 153;                                                   // [0, 11]
-  const int64_t Tag = TagDesJahres - (153 * M + 2) / 5 + 1;                                         // [1, 31]
-  const int64_t Monat = M < 10 ? M + 3 : M - 9;                                                     // [1, 12]
-  return {JahrDerAera + Aera * 400 + (Monat <= 2 ? 1 : 0), Monat, Tag};
-}
+// Days are the serial day numbers of core/day_number.h (days since 1 January 1970): the sheet's
+// dates go in by the sheet's calendar (Julian up to 4 October 1582), and come out Gregorian.
 
 // Seconds since 1 January 1970 UTC of a local clock time (whole minutes) UtcAbstand hours ahead of UTC.
 int64_t Sekunden(const DateRec& Datum, const TimeRec& Zeit, int64_t UtcAbstand) {
-  return (TagNummer(Datum) - JDN_1970) * SEKUNDEN_JE_TAG + int64_t{Zeit.Hour} * 3600 + int64_t{Zeit.Min} * 60 -
+  return int64_t{DayNumber(Datum)} * SEKUNDEN_JE_TAG + int64_t{Zeit.Hour} * 3600 + int64_t{Zeit.Min} * 60 -
          UtcAbstand * 3600;
 }
 
-int64_t Abrunden(int64_t a, int64_t b) { return a / b - ((a % b != 0 && (a < 0) != (b < 0)) ? 1 : 0); }
-
 // "YYYYMMDD" of a day counted from 1970; nullopt for a year iCalendar cannot write.
 std::optional<std::string> IcsDatum(int64_t Tage) {
-  const GregorianischTyp G = Gregorianisch(Tage);
-  if (G.Jahr < 0 || G.Jahr > 9999) return std::nullopt;
-  char Text[16];
-  std::snprintf(Text, sizeof Text, "%04d%02d%02d", int(G.Jahr), int(G.Monat), int(G.Tag));
+  if (Tage < DaysFromGregorian(0, 1, 1) || Tage > DaysFromGregorian(9999, 12, 31)) return std::nullopt;
+  const YearMonthDay G = GregorianFromDays(static_cast<int32_t>(Tage));
+  char Text[32];
+  std::snprintf(Text, sizeof Text, "%04d%02d%02d", int(G.Year), int(G.Month), int(G.Day));
   return Text;
 }
 
 // "YYYYMMDDTHHMMSSZ".
 std::optional<std::string> IcsUtc(int64_t Sekunden_) {
-  const int64_t Tage = Abrunden(Sekunden_, SEKUNDEN_JE_TAG);
+  const int64_t Tage = FloorDiv(Sekunden_, SEKUNDEN_JE_TAG);
   const int64_t Rest = Sekunden_ - Tage * SEKUNDEN_JE_TAG;
   const std::optional<std::string> Datum = IcsDatum(Tage);
   if (!Datum) return std::nullopt;
@@ -244,7 +224,7 @@ std::string SchreibeIcs(const EinstellTyp& E, bool MitSonne, int64_t Zeitstempel
 
   Ics.Zeile("BEGIN", "VCALENDAR");
   Ics.Zeile("VERSION", "2.0");
-  Ics.Zeile("PRODID", "-//Fendrach//Jahrweiser 1.9//DE");
+  Ics.Zeile("PRODID", "-//Fendrach//Jahrweiser " JAHRWEISER_VERSION "//DE");
   Ics.Zeile("CALSCALE", "GREGORIAN");
   Ics.Zeile("METHOD", "PUBLISH");
   Ics.Zeile("X-WR-CALNAME", IcsText("Jahrweiser " + Ziffern(Jahr) + " – " + Region + (MitSonne ? ", " + Ort : "")));
@@ -267,7 +247,7 @@ std::string SchreibeIcs(const EinstellTyp& E, bool MitSonne, int64_t Zeitstempel
     Ereignis.Uid = "jahreszeit" + Ziffern(Season) + "-" + Ziffern(Jahr) + "@jahrweiser";
     Ereignis.Summary = JahreszeitName(Season);
     Ereignis.Kategorie = KATEGORIE_JAHRESZEIT;
-    Ereignis.Beschreibung = Ereignis.Summary + " " + U8(SheetZeit(J.Zeit));
+    Ereignis.Beschreibung = Ereignis.Summary + " " + ZeitText(J.Zeit);
     Ereignis.Beginn = Sekunden(J.Datum, J.Zeit, J.Abstand);
     if (Ics.Ereignis(Ereignis)) ++Anzahl->Jahreszeiten;
   };
@@ -282,7 +262,7 @@ std::string SchreibeIcs(const EinstellTyp& E, bool MitSonne, int64_t Zeitstempel
   const bool Daemmerung = E.Berechnungsmode == MODE_BUERGDAEMM;
 
   JedenTag(E, [&](const TagesDatenTyp& D) {
-    const int64_t Tag = TagNummer(D.Datum) - JDN_1970;
+    const int64_t Tag = DayNumber(D.Datum);
     const std::string Datum = IcsDatum(Tag).value_or("");
     if (D.GesetzlichNr != 0) {
       IcsTyp::EreignisTyp Ereignis;
@@ -305,8 +285,7 @@ std::string SchreibeIcs(const EinstellTyp& E, bool MitSonne, int64_t Zeitstempel
     }
     for (int32_t Season = SPRING; Season <= WINTER; ++Season) {
       const JahreszeitTyp& J = Jahreszeiten[Season];
-      if (J.Gueltig && !Geschrieben[Season] && J.Datum.Day == D.Datum.Day && J.Datum.Month == D.Datum.Month &&
-          J.Datum.Year == D.Datum.Year) {
+      if (J.Gueltig && !Geschrieben[Season] && J.Datum == D.Datum) {
         Jahreszeit(Season);
         Geschrieben[Season] = true;
       }
@@ -315,15 +294,15 @@ std::string SchreibeIcs(const EinstellTyp& E, bool MitSonne, int64_t Zeitstempel
       IcsTyp::EreignisTyp Ereignis;
       Ereignis.Beginn = Sekunden(D.Datum, D.MondPhaseZeit, D.MondUtcAbstand);
       Ereignis.Uid = "mond" + Ziffern(D.DisplayMondPhase) + "-" +
-                     IcsDatum(Abrunden(Ereignis.Beginn, SEKUNDEN_JE_TAG)).value_or("") + "@jahrweiser";
-      Ereignis.Summary = U8(MondPhasenName(D.DisplayMondPhase));
+                     IcsDatum(FloorDiv(Ereignis.Beginn, SEKUNDEN_JE_TAG)).value_or("") + "@jahrweiser";
+      Ereignis.Summary = U8(MoonPhaseName(D.DisplayMondPhase));
       Ereignis.Kategorie = KATEGORIE_MONDPHASE;
-      Ereignis.Beschreibung = Ereignis.Summary + " " + U8(SheetZeit(D.MondPhaseZeit));
+      Ereignis.Beschreibung = Ereignis.Summary + " " + ZeitText(D.MondPhaseZeit);
       if (Ics.Ereignis(Ereignis)) ++Anzahl->Mondphasen;
     }
     if (MitSonne && D.SonnAufVorhanden && D.SonnUnterVorhanden) {
-      const std::string Auf = U8(SheetZeit(D.SonnAuf));
-      const std::string Unter = U8(SheetZeit(D.SonnUnter));
+      const std::string Auf = ZeitText(D.SonnAuf);
+      const std::string Unter = ZeitText(D.SonnUnter);
       IcsTyp::EreignisTyp Ereignis;
       Ereignis.Uid = SonnenUid + "-" + Datum + "@jahrweiser";
       Ereignis.Summary = (Daemmerung ? "Bürgerliche Dämmerung " : "Sonne ") + Auf + "-" + Unter;
@@ -385,12 +364,12 @@ std::string SchreibeCsv(const EinstellTyp& E) {
     const std::string Keine = U8(KEINE_SONNENZEIT);
     Zeile({Datum,
            D.WochenTag >= MONTAG && D.WochenTag <= SONNTAG ? U8(L_CALEND_TagNamen[D.WochenTag]) : std::string(),
-           D.SonnAufVorhanden ? U8(SheetZeit(D.SonnAuf)) : Keine,
-           D.SonnUnterVorhanden ? U8(SheetZeit(D.SonnUnter)) : Keine,
+           D.SonnAufVorhanden ? ZeitText(D.SonnAuf) : Keine,
+           D.SonnUnterVorhanden ? ZeitText(D.SonnUnter) : Keine,
            U8(D.FeiertagNameStr),
            D.GesetzlichNr != 0 ? U8(L_CALEND_GetFeiertagName(D.GesetzlichNr)) : std::string(),
-           U8(MondPhasenName(D.DisplayMondPhase)),
-           D.DisplayMondPhase != 0 ? U8(SheetZeit(D.MondPhaseZeit)) : std::string()});
+           U8(MoonPhaseName(D.DisplayMondPhase)),
+           D.DisplayMondPhase != 0 ? ZeitText(D.MondPhaseZeit) : std::string()});
   });
   return Text;
 }

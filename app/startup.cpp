@@ -8,6 +8,7 @@
 #include <QTranslator>
 #include <memory>
 
+#include "core/version.h"
 #include "flightdiary/flugbuch_setup_form.h"
 #include "platform/qt/qt_druck_dienst.h"
 #include "preview/preview_form.h"
@@ -138,7 +139,7 @@ int RunJahrweiser(int argc, char** argv) {
   LoadGermanQtTexts(&App);
   QApplication::setApplicationName(QStringLiteral("Jahrweiser"));
   QApplication::setOrganizationName(QStringLiteral("Fendrach"));
-  QApplication::setApplicationVersion(QStringLiteral("1.9"));
+  QApplication::setApplicationVersion(QStringLiteral(JAHRWEISER_VERSION));
   ApplyVisualStyle(&App, VISUAL_STYLE_NAME);
   // The settings live in the user's native store; the main window loads them when created.
   L_REGIST_UseNativeStore();

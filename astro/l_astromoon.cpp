@@ -4,15 +4,15 @@
 #include <array>
 #include <vector>
 
+#include "core/day_number.h"
+
 namespace {
 
 constexpr int32_t ZONE_LIMIT = 1000000;  // hours; keeps the searched moment near the date range
 
-// Julian dates of 01.01.0001 00:00 and 01.01.65536 00:00: the results that the calendar can
-// write into a DateRec lie in between.
-constexpr long double JD_CALENDAR_FIRST = 1721423.5L;
-constexpr long double JD_CALENDAR_END = 25657591.5L;
-// Searched moments stay this many days around that span: more than any zone or any malformed
+// The results that the calendar can write into a DateRec lie between JD_CALENDAR_FIRST and
+// JD_CALENDAR_END (core/day_number.h). Searched moments stay this many days around that span:
+// more than any zone or any malformed
 // date can move them, and it bounds the walk (about 813000 steps) and its checkpoints.
 constexpr long double SEARCH_MARGIN = 60000.0L;
 
@@ -35,31 +35,8 @@ int32_t Slot(int32_t MoonPhaseType) {
 }
 
 long double ReferenceJulianDay(int32_t MoonPhaseType) {
-  DateRec Date{1, 1, 2000};
-  TimeRec Time{0, 0, 0};
-  auto Set = [&](int32_t Year, int32_t Month, int32_t Day, int32_t Hour, int32_t Min) {
-    Date = DateRec{static_cast<uint8_t>(Day), static_cast<uint8_t>(Month), static_cast<uint16_t>(Year)};
-    Time = TimeRec{0, static_cast<uint8_t>(Min), static_cast<uint8_t>(Hour)};
-  };
-  switch (MoonPhaseType) {
-    case NEW_MOON:
-      Set(NEWMOON_REF_YEAR, NEWMOON_REF_MONTH, NEWMOON_REF_DAY, NEWMOON_REF_HOUR, NEWMOON_REF_MIN);
-      break;
-    case FIRST_QUARTER_MOON:
-      Set(FIRSTQUARTERMOON_REF_YEAR, FIRSTQUARTERMOON_REF_MONTH, FIRSTQUARTERMOON_REF_DAY,
-          FIRSTQUARTERMOON_REF_HOUR, FIRSTQUARTERMOON_REF_MIN);
-      break;
-    case FULL_MOON:
-      Set(FULLMOON_REF_YEAR, FULLMOON_REF_MONTH, FULLMOON_REF_DAY, FULLMOON_REF_HOUR, FULLMOON_REF_MIN);
-      break;
-    case LAST_QUARTER_MOON:
-      Set(LASTQUARTERMOON_REF_YEAR, LASTQUARTERMOON_REF_MONTH, LASTQUARTERMOON_REF_DAY,
-          LASTQUARTERMOON_REF_HOUR, LASTQUARTERMOON_REF_MIN);
-      break;
-    default:
-      break;
-  }
-  return L_CALEND_CnvDateToJulianDate(&Date, &Time);
+  const MoonReferenceEventType& Event = MoonReferenceEvents[Slot(MoonPhaseType)];
+  return L_CALEND_CnvDateToJulianDate(&Event.Date, &Event.Time);
 }
 
 // Step n of the forward walk (n = 0 leaves the reference event): row n mod 446, plain values in
@@ -86,15 +63,62 @@ struct WalkType {
   std::array<long double, BLOCK + 1> Sums{};  // running sum after BlockIndex * BLOCK + j steps
 };
 
+// The last forward search of each type: for any later moment up to its event, that event is
+// again the first at or after the moment (the sums only grow), as when the year sheet asks day
+// after day.
+struct LastForwardType {
+  bool Known = false;
+  long double From = 0;   // the moment asked for
+  long double Event = 0;  // the first event at or after it
+};
+
 struct MoonCacheType {
   std::array<bool, 5> ReferenceKnown{};
   std::array<long double, 5> Reference{};
   std::array<WalkType, 5> Forward;
   std::array<WalkType, 5> Backward;
+  std::array<LastForwardType, 5> LastForward;
 };
 
-// Module state; L_ASTROMOON_ResetCache empties it.
+// The conversions of the last moment asked for and of the last event found: the year sheet asks
+// for all four types from one moment, and day after day finds the same events.
+struct ConversionCacheType {
+  bool MomentKnown = false;
+  DateRec MomentDate{};
+  TimeRec MomentTime{};
+  long double MomentJD = 0;
+  std::array<bool, 5> EventKnown{};
+  std::array<long double, 5> EventJulianDay{};
+  std::array<DateRec, 5> EventDate{};
+  std::array<TimeRec, 5> EventTime{};
+};
+
+// Module state; L_ASTROMOON_ResetCache empties both.
 MoonCacheType Cache;
+ConversionCacheType Conversions;
+
+long double MomentJulianDay(const DateRec* Date, const TimeRec* Time) {
+  ConversionCacheType& c = Conversions;
+  if (!c.MomentKnown || c.MomentDate != *Date || c.MomentTime != *Time) {
+    c.MomentJD = L_CALEND_CnvDateToJulianDate(Date, Time);
+    c.MomentDate = *Date;
+    c.MomentTime = *Time;
+    c.MomentKnown = true;
+  }
+  return c.MomentJD;
+}
+
+void EventDateTime(int32_t Index, long double JulianDay, DateRec* Date, TimeRec* Time) {
+  ConversionCacheType& c = Conversions;
+  const size_t i = static_cast<size_t>(Index);
+  if (!c.EventKnown[i] || c.EventJulianDay[i] != JulianDay) {
+    L_CALEND_CnvJulianDateToDate(JulianDay, &c.EventDate[i], &c.EventTime[i]);
+    c.EventJulianDay[i] = JulianDay;
+    c.EventKnown[i] = true;
+  }
+  *Date = c.EventDate[i];
+  *Time = c.EventTime[i];
+}
 
 // Running sums of block Index, from its checkpoint on; returns the sum after the block.
 long double FillBlock(WalkType& W, int64_t Index, bool Forwards, int32_t MoonPhaseType) {
@@ -172,6 +196,12 @@ long double L_ASTROMOON_GetLunation(int32_t LunationSubIndex, int32_t LunationMa
   return (a + b) / 2;
 }
 
+std::u16string_view MoonPhaseName(int32_t MoonPhaseType) {
+  static constexpr std::u16string_view Names[LAST_QUARTER_MOON + 1] = {
+      u"", u"Neumond", u"zunehmender Mond", u"Vollmond", u"abnehmender Mond"};
+  return Names[Slot(MoonPhaseType)];
+}
+
 long double GetLunationNewMoon(int32_t Index) {
   if (Index < 0 || Index >= LUNATION_TABLE_SIZE) {
     return MEAN_LUNATION;
@@ -196,7 +226,13 @@ long double L_ASTROMOON_GetMoonPhaseJulianDay(long double ActualJulianDay, int32
   }
   const long double Reference = Cache.Reference[static_cast<size_t>(s)];
   if (Reference < ActualJulianDay) {
-    return SearchForward(Cache.Forward[static_cast<size_t>(s)], Reference, ActualJulianDay, Type);
+    LastForwardType& Last = Cache.LastForward[static_cast<size_t>(s)];
+    if (!(Last.Known && Last.From <= ActualJulianDay && ActualJulianDay <= Last.Event)) {
+      Last.Event = SearchForward(Cache.Forward[static_cast<size_t>(s)], Reference, ActualJulianDay, Type);
+      Last.From = ActualJulianDay;
+      Last.Known = true;
+    }
+    return Last.Event;
   }
   if (Reference == ActualJulianDay) {
     // The reference event itself lies at the moment.
@@ -218,7 +254,7 @@ void L_ASTROMOON_GetNextMoonPhase(const DateRec* ActualDatePtr, const TimeRec* A
   const int32_t Zone = std::clamp(ZeitZone, -ZONE_LIMIT, ZONE_LIMIT);
   const int32_t StartZone = L_CALEND_IsMEST(ActualDatePtr, ActualTimePtr) ? Zone + 1 : Zone;
   const long double ActualJulianDay =
-      L_CALEND_CnvDateToJulianDate(ActualDatePtr, ActualTimePtr) - static_cast<long double>(StartZone) / 24;
+      MomentJulianDay(ActualDatePtr, ActualTimePtr) - static_cast<long double>(StartZone) / 24;
   const long double Event = L_ASTROMOON_GetMoonPhaseJulianDay(ActualJulianDay, MoonPhaseType);
 
   auto Write = [&](long double Local) {
@@ -229,7 +265,7 @@ void L_ASTROMOON_GetNextMoonPhase(const DateRec* ActualDatePtr, const TimeRec* A
       *MoonPhaseDatePtr = DateRec{1, 1, 1};
       *MoonPhaseTimePtr = TimeRec{0, 0, 0};
     } else {
-      L_CALEND_CnvJulianDateToDate(Local, MoonPhaseDatePtr, MoonPhaseTimePtr);
+      EventDateTime(Slot(MoonPhaseType), Local, MoonPhaseDatePtr, MoonPhaseTimePtr);
     }
   };
   // First with the moment's hour (no switch in between: the common case, one conversion); where
@@ -249,4 +285,5 @@ void L_ASTROMOON_GetNextMoonPhase(const DateRec* ActualDatePtr, const TimeRec* A
 
 void L_ASTROMOON_ResetCache() {
   Cache = MoonCacheType{};
+  Conversions = ConversionCacheType{};
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "core/l_calend.h"
 
@@ -39,32 +40,46 @@ constexpr int32_t LAST_QUARTER_MOON = 4;
 // Length of a lunation for a phase type outside 1 ... 4 or a row outside the table, in days.
 constexpr long double MEAN_LUNATION = 29.530589L;
 
-// Reference events (event 0 of each type), Universal Time.
-constexpr int32_t NEWMOON_REF_YEAR = 2010;
-constexpr int32_t NEWMOON_REF_MONTH = 1;
-constexpr int32_t NEWMOON_REF_DAY = 15;
-constexpr int32_t NEWMOON_REF_HOUR = 7;
-constexpr int32_t NEWMOON_REF_MIN = 11;
+// Reference events (event 0 of each type), Universal Time, indexed by phase type; row 0 stands
+// for any other type, which walks from 01.01.2000 00:00 in steps of MEAN_LUNATION.
+struct MoonReferenceEventType {
+  DateRec Date;
+  TimeRec Time;
+};
+inline constexpr MoonReferenceEventType MoonReferenceEvents[LAST_QUARTER_MOON + 1] = {
+    //  Day Month Year     Sec Min Hour
+    {{1, 1, 2000}, {0, 0, 0}},     // any other type
+    {{15, 1, 2010}, {0, 11, 7}},   // NEW_MOON
+    {{23, 1, 2010}, {0, 53, 10}},  // FIRST_QUARTER_MOON
+    {{30, 1, 2010}, {0, 18, 6}},   // FULL_MOON
+    {{5, 2, 2010}, {0, 49, 23}},   // LAST_QUARTER_MOON
+};
 
-constexpr int32_t FIRSTQUARTERMOON_REF_YEAR = 2010;
-constexpr int32_t FIRSTQUARTERMOON_REF_MONTH = 1;
-constexpr int32_t FIRSTQUARTERMOON_REF_DAY = 23;
-constexpr int32_t FIRSTQUARTERMOON_REF_HOUR = 10;
-constexpr int32_t FIRSTQUARTERMOON_REF_MIN = 53;
+// The same values by their names.
+constexpr int32_t NEWMOON_REF_YEAR = MoonReferenceEvents[NEW_MOON].Date.Year;
+constexpr int32_t NEWMOON_REF_MONTH = MoonReferenceEvents[NEW_MOON].Date.Month;
+constexpr int32_t NEWMOON_REF_DAY = MoonReferenceEvents[NEW_MOON].Date.Day;
+constexpr int32_t NEWMOON_REF_HOUR = MoonReferenceEvents[NEW_MOON].Time.Hour;
+constexpr int32_t NEWMOON_REF_MIN = MoonReferenceEvents[NEW_MOON].Time.Min;
+constexpr int32_t FIRSTQUARTERMOON_REF_YEAR = MoonReferenceEvents[FIRST_QUARTER_MOON].Date.Year;
+constexpr int32_t FIRSTQUARTERMOON_REF_MONTH = MoonReferenceEvents[FIRST_QUARTER_MOON].Date.Month;
+constexpr int32_t FIRSTQUARTERMOON_REF_DAY = MoonReferenceEvents[FIRST_QUARTER_MOON].Date.Day;
+constexpr int32_t FIRSTQUARTERMOON_REF_HOUR = MoonReferenceEvents[FIRST_QUARTER_MOON].Time.Hour;
+constexpr int32_t FIRSTQUARTERMOON_REF_MIN = MoonReferenceEvents[FIRST_QUARTER_MOON].Time.Min;
+constexpr int32_t FULLMOON_REF_YEAR = MoonReferenceEvents[FULL_MOON].Date.Year;
+constexpr int32_t FULLMOON_REF_MONTH = MoonReferenceEvents[FULL_MOON].Date.Month;
+constexpr int32_t FULLMOON_REF_DAY = MoonReferenceEvents[FULL_MOON].Date.Day;
+constexpr int32_t FULLMOON_REF_HOUR = MoonReferenceEvents[FULL_MOON].Time.Hour;
+constexpr int32_t FULLMOON_REF_MIN = MoonReferenceEvents[FULL_MOON].Time.Min;
+constexpr int32_t LASTQUARTERMOON_REF_YEAR = MoonReferenceEvents[LAST_QUARTER_MOON].Date.Year;
+constexpr int32_t LASTQUARTERMOON_REF_MONTH = MoonReferenceEvents[LAST_QUARTER_MOON].Date.Month;
+constexpr int32_t LASTQUARTERMOON_REF_DAY = MoonReferenceEvents[LAST_QUARTER_MOON].Date.Day;
+constexpr int32_t LASTQUARTERMOON_REF_HOUR = MoonReferenceEvents[LAST_QUARTER_MOON].Time.Hour;
+constexpr int32_t LASTQUARTERMOON_REF_MIN = MoonReferenceEvents[LAST_QUARTER_MOON].Time.Min;
 
-constexpr int32_t FULLMOON_REF_YEAR = 2010;
-constexpr int32_t FULLMOON_REF_MONTH = 1;
-constexpr int32_t FULLMOON_REF_DAY = 30;
-constexpr int32_t FULLMOON_REF_HOUR = 6;
-constexpr int32_t FULLMOON_REF_MIN = 18;
-
-constexpr int32_t LASTQUARTERMOON_REF_YEAR = 2010;
-constexpr int32_t LASTQUARTERMOON_REF_MONTH = 2;
-constexpr int32_t LASTQUARTERMOON_REF_DAY = 5;
-constexpr int32_t LASTQUARTERMOON_REF_HOUR = 23;
-constexpr int32_t LASTQUARTERMOON_REF_MIN = 49;
-
-// Any other phase type walks from 01.01.2000 00:00 in steps of MEAN_LUNATION.
+// The names of the phase types as the pages print them ("Neumond", "zunehmender Mond",
+// "Vollmond", "abnehmender Mond"); empty for any other number.
+std::u16string_view MoonPhaseName(int32_t MoonPhaseType);
 
 // Writes the local date and time (to the second) of the first event of MoonPhaseType at or after
 // the local moment ActualDatePtr/ActualTimePtr. ZeitZone is local standard time minus UTC in whole
@@ -85,8 +100,8 @@ void L_ASTROMOON_GetNextMoonPhase(const DateRec* ActualDatePtr, const TimeRec* A
 
 // The search in Universal Time: the Julian date of the first event of MoonPhaseType at or after
 // ActualJulianDay (after it, for moments before the reference event). ActualJulianDay is limited
-// to 60000 days around the calendar's dates, 01.01.0001 ... 31.12.65535 (1721423.5 ...
-// 25657591.5); NaN counts as the lower limit.
+// to 60000 days around the calendar's dates, 01.01.0001 ... 31.12.65535 (JD_CALENDAR_FIRST ...
+// JD_CALENDAR_END of core/day_number.h); NaN counts as the lower limit.
 long double L_ASTROMOON_GetMoonPhaseJulianDay(long double ActualJulianDay, int32_t MoonPhaseType);
 
 // Length in days of lunation LunationSubIndex (table row) of the given phase type. For

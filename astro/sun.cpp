@@ -1,29 +1,13 @@
 #include "astro/sun.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 
+#include "astro/sun_position.h"
+
 namespace {
-
-constexpr long double ZWEI_PI = 6.28318530717958647703L;
-constexpr long double PI_L = 3.14159265358979323846264338327950288L;
-constexpr long double GRAD_ZU_RAD = 0.0174532925199432957691L;
-
-// Angle reduced to [0, 2 pi).
-long double InPi(long double x) {
-  x = x - ZWEI_PI * std::trunc(x / ZWEI_PI);
-  if (x < 0.0L) {
-    x = x + ZWEI_PI;
-  }
-  return x;
-}
-
-// Obliquity of the ecliptic in degrees, T in Julian centuries since J2000.
-long double Erdachse(long double EphemeridenZeit) {
-  const long double T = EphemeridenZeit;
-  return 23.43929111L + (0.001813L * T * T * T - 0.00059L * T * T - 46.815L * T) / 3600.0L;
-}
 
 // Equation of time in hours (positive when the true sun culminates before 12:00 mean local
 // time); passes back the sun's ecliptic longitude and declination, both in radians.
@@ -32,22 +16,16 @@ long double BerechneZeitgleichung(long double& WinkelSonneSeitFruehlingspunktRad
   const long double T = EphemeridenZeit;
   long double RektaszensionMittel =
       2400.0513369L * T + 18.71506921L + 2.5862e-5L * T * T - 1.72e-9L * T * T * T;  // hours
-  const long double M = InPi(ZWEI_PI * (99.997361L * T + 0.993133L));
-  const long double SinM = std::sin(M);
-  const long double CosM = std::cos(M);
-  const long double Sin2M = 2.0L * SinM * CosM;
-  const long double L =
-      InPi(ZWEI_PI * ((6893.0L * SinM + 72.0L * Sin2M + 6191.2L * T) / 1296000.0L + M / ZWEI_PI +
-                      0.7859453L));
-  WinkelSonneSeitFruehlingspunktRad = L;
-  const long double SinL = std::sin(L);
-  const long double CosL = std::cos(L);
   const long double NeigungErdachse = Erdachse(T) * GRAD_ZU_RAD;
   const long double SinE = std::sin(NeigungErdachse);
   const long double CosE = std::cos(NeigungErdachse);
+  const SonnenOrtTyp Sonne = SonnenOrt(T, SinE);
+  const long double L = Sonne.Laenge;
+  WinkelSonneSeitFruehlingspunktRad = L;
+  Deklination = Sonne.Deklination;
 
   // The arctangent gives the right ascension only up to a half turn; L picks the half.
-  long double Rektaszension = std::atan(SinL / CosL * CosE);
+  long double Rektaszension = std::atan(Sonne.SinLaenge / Sonne.CosLaenge * CosE);
   if (Rektaszension < 0.0L) {
     Rektaszension = Rektaszension + PI_L;
   }
@@ -55,8 +33,6 @@ long double BerechneZeitgleichung(long double& WinkelSonneSeitFruehlingspunktRad
     Rektaszension = Rektaszension + PI_L;
   }
   Rektaszension = Rektaszension * 24.0L / ZWEI_PI;  // hours
-
-  Deklination = std::asin(SinE * SinL);
 
   RektaszensionMittel = InPi(ZWEI_PI * RektaszensionMittel / 24.0L) * 24.0L / ZWEI_PI;
   long double RektaszensionDiff = RektaszensionMittel - Rektaszension;
@@ -90,19 +66,38 @@ struct OrtswerteTyp {
 };
 
 // Callers ask for sunrise and sunset of the same date and place one after the other (the year
-// sheet for every day line). The values above depend on their key alone, so the last ones are
-// kept and the second call skips them; every result is the same as without them. In bench_sun
-// (Release) a day's sunrise and sunset take about 1.5 us with them and 3.2 us without: 0.6 ms
-// of a year sheet that takes 7 to 9 ms (bench_yearsheet). (The library's long double sine and
-// cosine are slow beyond pi/4; an own reduction to the first octant saved another 0.6 us per
-// day, 0.2 ms of the sheet, and was not worth its code.) Module state; SunResetCache empties both.
-TageswerteTyp LetzterTag{};
+// sheet for every day line), and the sheet is drawn again for the same year at every zoom step.
+// The values above depend on their key alone, so a date's values are kept in the slot of its day
+// of the year and the last place's are kept; every result is the same as without them. In
+// bench_sun (Release) a day's sunrise and sunset take about 1.5 us when the date's values are
+// computed and 3.2 us without keeping them. (The library's long double sine and cosine are slow
+// beyond pi/4; an own reduction to the first octant would save about 0.6 us per date, but would
+// not give the library's bits.) Module state; SunResetCache empties them.
+std::array<TageswerteTyp, 367> JahresTage{};  // by L_CALEND_GetDayOfYear 1-366; slot 0 for any other
 OrtswerteTyp LetzterOrt{};
 
+// Sunrise and sunset of one date and place share the hour angle; the last one is kept by the
+// value it was taken of.
+struct HalbbogenTyp {
+  bool Gueltig;
+  long double Differenz;
+  long double Zeitdifferenz;  // hours
+};
+HalbbogenTyp LetzterHalbbogen{};
+
+// Half the time the sun stays above the altitude, in hours, for a Differenz in (-1, 1).
+long double Halbbogen(long double Differenz) {
+  HalbbogenTyp& h = LetzterHalbbogen;
+  if (!h.Gueltig || h.Differenz != Differenz) {
+    h = {true, Differenz, std::acos(Differenz) * 12.0L / PI_L};
+  }
+  return h.Zeitdifferenz;
+}
+
 const TageswerteTyp& Tageswerte(const DateRec* DatumPtr) {
-  TageswerteTyp& w = LetzterTag;
-  if (w.Gueltig && w.Datum.Day == DatumPtr->Day && w.Datum.Month == DatumPtr->Month &&
-      w.Datum.Year == DatumPtr->Year) {
+  const int32_t TagImJahr = L_CALEND_GetDayOfYear(DatumPtr);
+  TageswerteTyp& w = JahresTage[TagImJahr >= 1 && TagImJahr <= 366 ? static_cast<size_t>(TagImJahr) : 0];
+  if (w.Gueltig && w.Datum == *DatumPtr) {
     return w;
   }
   const TimeRec Mittag{0, 0, 12};
@@ -162,7 +157,7 @@ bool CalcSunRaiseSunSet(TimeRec* UhrzeitPtr, const DateRec* DatumPtr, double Zei
   long double Zeitdifferenz = 0.0L;  // half the time above the altitude, hours
   bool KeinSonnaufSonnunter = true;
   if (Differenz > -1.0L && Differenz < 1.0L) {
-    Zeitdifferenz = std::acos(Differenz) * 12.0L / PI_L;
+    Zeitdifferenz = Halbbogen(Differenz);
     KeinSonnaufSonnunter = false;
   }
 
@@ -218,6 +213,7 @@ bool SunSet3(TimeRec* UhrzeitPtr, const DateRec* DatumPtr, double ZeitZone, doub
 }
 
 void SunResetCache() {
-  LetzterTag = TageswerteTyp{};
+  JahresTage = {};
   LetzterOrt = OrtswerteTyp{};
+  LetzterHalbbogen = HalbbogenTyp{};
 }

@@ -40,7 +40,8 @@ bool CalcSunRaiseSunSet(TimeRec* UhrzeitPtr, const DateRec* DatumPtr, double Zei
                         int32_t Richtung, double LaengenGrad, double BreitenGrad,
                         double HorizontHoehe);
 
-// The computation keeps the equation of time and declination of the last date asked for, so
-// that the sunset after the sunrise of one date costs little; results never depend on it. This
-// drops it (for tests and measurements).
+// The computation keeps the equation of time and declination of the dates asked for, one per day
+// of the year, and the last hour angle, so that the sunset after the sunrise of one date and a
+// sheet drawn again cost little; results never depend on them. This drops them (for tests and
+// measurements).
 void SunResetCache();

@@ -80,16 +80,4 @@ void BM_CalcSeasonBegin_Cached(benchmark::State& state) {
 }
 BENCHMARK(BM_CalcSeasonBegin_Cached);
 
-void BM_CalcSeasonBegin2(benchmark::State& state) {
-  int32_t Year = 1900;
-  TimeRec Zeit;
-  DateRec Datum;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(L_CALEND_CalcSeasonBegin2(Year, 1, 0, &Zeit, &Datum));
-    benchmark::DoNotOptimize(Datum);
-    Year = Year >= 2100 ? 1900 : Year + 1;
-  }
-}
-BENCHMARK(BM_CalcSeasonBegin2);
-
 }  // namespace

@@ -1,6 +1,6 @@
 // The moon data tool on a table of 600 lunations (2400 phases, 2010-2058): reading the file,
 // reading it and writing the table text, and the check of the built-in table from 2007 to 2099
-// (1172 searches, each against every phase).
+// (1172 searches, each against every phase); and the numerical March equinox.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include "astro/l_astromoon.h"
 #include "platform/text_file.h"
 #include "tests/tools/tool_test_util.h"
+#include "tools/equinox_tool.h"
 #include "tools/moon_tool.h"
 
 namespace {
@@ -73,5 +74,18 @@ void BM_CheckMoon(benchmark::State& state) {
   MoonTool::Clear();
 }
 BENCHMARK(BM_CheckMoon)->Arg(1)->Arg(0)->ArgName("cold")->Unit(benchmark::kMillisecond);
+
+// The numerical March equinox of the equinox chart, a year of 1900-2100 at a time.
+void BM_CalcSeasonBegin2(benchmark::State& state) {
+  int32_t Year = 1900;
+  TimeRec Zeit;
+  DateRec Datum;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(L_CALEND_CalcSeasonBegin2(Year, 1, 0, &Zeit, &Datum));
+    benchmark::DoNotOptimize(Datum);
+    Year = Year >= 2100 ? 1900 : Year + 1;
+  }
+}
+BENCHMARK(BM_CalcSeasonBegin2);
 
 }  // namespace

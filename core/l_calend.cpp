@@ -1,15 +1,16 @@
 // Dates and times: leap years, weekdays, day and minute differences, summer time, offsets,
 // text forms and Julian dates.
 //
-// Several operations count days differently around the 1582 reform (weekday and Julian date
-// switch calendars, day differences count Gregorian leap days throughout, offsets only know
-// month lengths). Each keeps its own rule; only the offsets share one day count.
+// Every count of days rests on the one day number of core/day_number.h. Several operations count
+// differently around the 1582 reform (day differences count Gregorian leap days throughout,
+// offsets only know month lengths); each difference is a small adapter over the day number.
 #include "core/l_calend.h"
 
 #include <algorithm>
 #include <cmath>
 #include <ctime>
 
+#include "core/day_number.h"
 #include "core/l_str.h"
 
 const std::u16string L_CALEND_MonatsNamen[13] = {u"",     u"Januar",    u"Februar", u"März",     u"April",
@@ -19,29 +20,6 @@ const std::u16string L_CALEND_TagNamen[8] = {u"",        u"Montag",  u"Dienstag"
                                              u"Donnerstag", u"Freitag", u"Samstag",  u"Sonntag"};
 
 namespace {
-
-constexpr int32_t REFORM_SWITCH = 15821004;  // Year*10000 + Month*100 + Day of the last Julian day
-
-int64_t FloorDiv(int64_t a, int64_t b) {
-  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
-}
-
-// Gregorian leap days before year aktjahr.
-int32_t AnzahlSchaltJahreGregor(int32_t aktjahr) {
-  const int64_t y = int64_t{aktjahr} - 1;
-  return static_cast<int32_t>(y / 4 - y / 100 + y / 400);
-}
-
-// Julian leap days before year aktjahr, shifted by 2 so that in 1582 the two counts differ by the
-// ten dropped days (393 against 383).
-int32_t AnzahlSchaltJahreJulian(int32_t aktjahr) {
-  const int64_t y = int64_t{aktjahr} - 1;
-  return static_cast<int32_t>(y / 4 - 2);
-}
-
-int32_t SwitchNumber(int32_t Year, int32_t Month, int32_t Day) {
-  return Year * 10000 + Month * 100 + Day;  // at most 655350000 + 25500 + 255
-}
 
 // Days before month m (1-13) in a common year.
 constexpr int32_t DaysBeforeMonthCommon[14] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
@@ -60,55 +38,50 @@ int32_t LengthOfMonth(int64_t Year, int32_t Month) {
   }
 }
 
+// The leap-day counts of the weekday and the day difference divide (Year - 1) by 4, 100 and 400
+// toward zero. From the year 1 on that is the day number's count; before the year 0 it misses
+// the leap day of the year -4, so the days of the year 0 count one day later.
+int32_t JahrNullVersatz(int32_t Year) { return Year == 0 ? 1 : 0; }
+
 // ---- The day count of the offset operations -------------------------------------------------
 // Month lengths by L_CALEND_GetLengthOfMonth: Julian leap years up to 1582, Gregorian after,
-// no gap in October 1582. Day 0 is 1 January of year 0.
+// 4 October 1582 followed by 5 October. Up to that day this is the day number; from 5 October
+// 1582 on, which the day number counts as Gregorian, every date lies the ten dropped days later.
 
-// Days from 1 January of year 0 to 1 January of year y (negative for y < 0).
-constexpr int64_t DaysBeforeYear(int64_t y) {
-  if (y <= 1583) {
-    // Julian leap years 0, 4, ..., 1580: 396 of them before 1583.
-    const int64_t a = y + 3;
-    return 365 * y + (a / 4 - ((a % 4 != 0) && (a < 0) ? 1 : 0));
-  }
-  const int64_t z = y - 1;
-  constexpr int64_t GregorBefore1583 = 1582 / 4 - 1582 / 100 + 1582 / 400;
-  return 365 * y + 396 + (z / 4 - z / 100 + z / 400) - GregorBefore1583;
-}
-
-constexpr int64_t DAYS_IN_RANGE = DaysBeforeYear(65536);  // 1 January 0 .. 31 December 65535
-static_assert(DaysBeforeYear(1584) - DaysBeforeYear(1583) == 365);
-static_assert(DaysBeforeYear(1585) - DaysBeforeYear(1584) == 366);
-static_assert(DaysBeforeYear(1) - DaysBeforeYear(0) == 366);
-static_assert(DaysBeforeYear(0) - DaysBeforeYear(-1) == 365);
+constexpr int32_t REFORM_GAP = 10;
 
 // Day count of a date; out-of-range fields are taken arithmetically (day 0 is the last day of
 // the previous month, month 13 January of the next year).
+constexpr int32_t DayCountWithoutGap(int32_t Year, int32_t Month, int32_t Day) {
+  if (Month < JAN || Month > DEZ) {
+    const int32_t m0 = Month - 1;
+    const int32_t YearShift = static_cast<int32_t>(FloorDiv(m0, 12));
+    Year += YearShift;
+    Month = m0 - 12 * YearShift + 1;  // [1, 12]
+  }
+  const int32_t z = DayNumber(Year, Month, Day);
+  return IsGregorianDate(Year, Month, Day) ? z + REFORM_GAP : z;
+}
+
+// Julian dates up to 14 October 1582, then Gregorian ones ten days further on.
+DateRec DateWithoutGap(int32_t Days) {
+  const YearMonthDay d =
+      Days < FIRST_GREGORIAN_DAY + REFORM_GAP ? JulianFromDays(Days) : GregorianFromDays(Days - REFORM_GAP);
+  return {static_cast<uint8_t>(d.Day), static_cast<uint8_t>(d.Month), static_cast<uint16_t>(d.Year)};
+}
+
+// The offsets' range, 1 January 0 .. 31 December 65535, counted from its first day.
+constexpr int32_t FIRST_DAY = DayCountWithoutGap(0, JAN, 1);
+constexpr int64_t DAYS_IN_RANGE = int64_t{DayCountWithoutGap(65535, DEZ, 31)} - FIRST_DAY + 1;
+static_assert(DayCountWithoutGap(1582, OKT, 5) == DayCountWithoutGap(1582, OKT, 4) + 1);
+static_assert(DayCountWithoutGap(1582, OKT, 15) == DayCountWithoutGap(1582, OKT, 14) + 1);
+
 int64_t DayCount(const DateRec* date_p) {
-  const int64_t m0 = int64_t{date_p->Month} - 1;
-  const int64_t YearShift = FloorDiv(m0, 12);
-  const int64_t Year = date_p->Year + YearShift;
-  const int32_t Month = static_cast<int32_t>(m0 - 12 * YearShift) + 1;  // 1-12
-  int64_t Days = DaysBeforeYear(Year) + DaysBeforeMonthCommon[Month];
-  if (Month > FEB && L_CALEND_IsLeapYear(static_cast<int32_t>(Year))) ++Days;
-  return Days + date_p->Day - 1;
+  return int64_t{DayCountWithoutGap(date_p->Year, date_p->Month, date_p->Day)} - FIRST_DAY;
 }
 
 // Inverse of DayCount for 0 <= Days < DAYS_IN_RANGE.
-void SetDayCount(DateRec* date_p, int64_t Days) {
-  int64_t Year = Days * 400 / 146097;  // at most one or two years off
-  while (Year > 0 && DaysBeforeYear(Year) > Days) --Year;
-  while (Year < 65535 && DaysBeforeYear(Year + 1) <= Days) ++Year;
-  int64_t Rest = Days - DaysBeforeYear(Year);  // [0, 365]
-  int32_t Month = JAN;
-  while (Month < DEZ && Rest >= LengthOfMonth(Year, Month)) {
-    Rest -= LengthOfMonth(Year, Month);
-    ++Month;
-  }
-  date_p->Day = static_cast<uint8_t>(Rest + 1);
-  date_p->Month = static_cast<uint8_t>(Month);
-  date_p->Year = static_cast<uint16_t>(Year);
-}
+void SetDayCount(DateRec* date_p, int64_t Days) { *date_p = DateWithoutGap(static_cast<int32_t>(Days + FIRST_DAY)); }
 
 int64_t Clamp(int64_t Value, int64_t Units) {  // into [0, DAYS_IN_RANGE * Units)
   return std::clamp<int64_t>(Value, 0, DAYS_IN_RANGE * Units - 1);
@@ -120,27 +93,6 @@ int64_t SaturatingAdd(int64_t a, int64_t b) {
   if (__builtin_add_overflow(a, b, &Sum)) return b > 0 ? INT64_MAX : INT64_MIN;
   return Sum;
 }
-
-// ---- Julian dates ----------------------------------------------------------------------------
-
-long double JulianDateOfDay(int32_t Day, int32_t Month, int32_t Year) {
-  if (Month <= 2) {
-    Month += 12;
-    Year -= 1;
-  }
-  const int32_t L = SwitchNumber(Year, Month, Day) <= REFORM_SWITCH ? Year / 4 - 2 : Year / 4 - Year / 100 + Year / 400;
-  return 365.0L * Year + 1720996.5L + L + ((Month + 1) * 306) / 10 + Day;
-}
-
-const long double JD_FIRST = JulianDateOfDay(1, 1, 1);      // 1 January 1, 0:00
-const long double JD_END = JulianDateOfDay(1, 1, 65536);    // 1 January 65536, 0:00
-constexpr long double JD_GREGORIAN = 2299160.5L;             // 15 October 1582, 0:00
-
-// Day cycles of the Julian-date conversion.
-constexpr int64_t AnzahlTageIn400Jahren = 146097;
-constexpr int64_t AnzahlTageIn100Jahren = 36524;
-constexpr int64_t AnzahlTageIn4Jahren = 1461;
-constexpr int64_t AnzahlTageIn1Jahr = 365;
 
 // Reads one field of a date or time: the integer at the start of Rest. When a character stops
 // it, Rest becomes what follows that character; when the number fills Rest, Rest stays, or is
@@ -156,9 +108,11 @@ int32_t ReadField(std::u16string& Rest, bool ShortenWhole) {
   return Value;
 }
 
-std::u16string LastTwo(const std::u16string& Prefix, int32_t Value) {
-  const std::u16string Text = Prefix + L_STR_CnvIntegerToStr(Value);
-  return Text.substr(Text.size() - 2);
+// The last two characters of Prefix followed by the decimal text of Value, for a two-character
+// Prefix of blanks or zeros: the tens digit (or the fill) and the units digit.
+void LastTwo(char16_t* Out, char16_t Fill, int32_t Value) {
+  Out[0] = Value >= 10 ? static_cast<char16_t>(u'0' + Value / 10 % 10) : Fill;
+  Out[1] = static_cast<char16_t>(u'0' + Value % 10);
 }
 
 }  // namespace
@@ -181,18 +135,21 @@ int32_t L_CALEND_GetDayOfYear(const DateRec* date_p) {
 }
 
 uint8_t L_CALEND_GetDayOfWeek(const DateRec* date_p) {
+  // Counted from 1 January in the date's own calendar, with the day of the year as
+  // L_CALEND_GetDayOfYear counts it (fields out of range included).
   const int32_t Year = date_p->Year;
-  const int32_t S = SwitchNumber(Year, date_p->Month, date_p->Day) > REFORM_SWITCH ? AnzahlSchaltJahreGregor(Year)
-                                                                                    : AnzahlSchaltJahreJulian(Year);
-  // S >= -2 for every year 0-65535, so the sum is never negative.
-  return static_cast<uint8_t>((L_CALEND_GetDayOfYear(date_p) + Year % 7 + S + 5) % 7 + 1);
+  const int32_t NewYear = NewYearInCalendarOf(Year, date_p->Month, date_p->Day);
+  return WeekdayOfDayNumber(NewYear + L_CALEND_GetDayOfYear(date_p) - 1 + JahrNullVersatz(Year));
 }
 
 int32_t L_CALEND_GetDayDifference(const DateRec* FormerDate_p, const DateRec* NowDate_p) {
-  auto DayNumber = [](const DateRec* d) {  // < 24 million for every year 0-65535
-    return 365 * int32_t{d->Year} + AnzahlSchaltJahreGregor(d->Year) + L_CALEND_GetDayOfYear(d);
+  // Gregorian leap years for every year, but the month lengths of the date's own year: across
+  // October 1582 the dropped days count, and between two years before 1583 a leap day of the
+  // Julian calendar alone does not.
+  auto DifferenceDayNumber = [](const DateRec* d) {  // within +-25 million for every year 0-65535
+    return GregorianNewYear(d->Year) + L_CALEND_GetDayOfYear(d) + JahrNullVersatz(d->Year);
   };
-  return DayNumber(NowDate_p) - DayNumber(FormerDate_p);
+  return DifferenceDayNumber(NowDate_p) - DifferenceDayNumber(FormerDate_p);
 }
 
 int32_t L_CALEND_GetMinuteDifferenceLong(const DateRec* FormerDate_p, const DateRec* NowDate_p,
@@ -269,11 +226,26 @@ void L_CALEND_TimeOffset(DateRec* date_p, TimeRec* time_p, int32_t OffsetSec) {
 }
 
 std::u16string L_CALEND_GetDateString(const DateRec* date_p) {
-  return LastTwo(u"00", date_p->Day) + u"." + LastTwo(u"00", date_p->Month) + u"." + LastTwo(u"00", date_p->Year);
+  char16_t Text[8] = {0, 0, u'.', 0, 0, u'.', 0, 0};
+  LastTwo(Text, u'0', date_p->Day);
+  LastTwo(Text + 3, u'0', date_p->Month);
+  LastTwo(Text + 6, u'0', date_p->Year);
+  return std::u16string(Text, 8);
 }
 
 std::u16string L_CALEND_GetTimeString(const TimeRec* time_p) {
-  return u"   " + LastTwo(u"  ", time_p->Hour) + u":" + LastTwo(u"00", time_p->Min);
+  char16_t Text[8] = {u' ', u' ', u' ', 0, 0, u':', 0, 0};
+  LastTwo(Text + 3, u' ', time_p->Hour);
+  LastTwo(Text + 6, u'0', time_p->Min);
+  return std::u16string(Text, 8);
+}
+
+std::u16string L_CALEND_GetShortTimeString(const TimeRec* time_p) {
+  // L_CALEND_GetTimeString without its blanks: the leading three, and the hour's when it has one digit.
+  char16_t Text[5] = {0, 0, u':', 0, 0};
+  LastTwo(Text, u' ', time_p->Hour);
+  LastTwo(Text + 3, u'0', time_p->Min);
+  return Text[0] == u' ' ? std::u16string(Text + 1, 4) : std::u16string(Text, 5);
 }
 
 std::u16string L_CALEND_GetYearStr(const DateRec* date_p) {
@@ -312,7 +284,11 @@ void L_CALEND_ParseTime(TimeRec* time_p, const std::u16string& TimeStr) {
 }
 
 long double L_CALEND_CnvDateToJulianDate(const DateRec* date_p, const TimeRec* time_p) {
-  long double JD = JulianDateOfDay(date_p->Day, date_p->Month, date_p->Year);
+  // The Julian-date formula counts years from March and divides them by 4 toward zero; for
+  // January and February of the year 0 (the March year -1) that misses one leap day, so those
+  // days come one day late (29 February of the year 0 shares 1 March's Julian date).
+  const int32_t JanuarFebruarJahrNull = date_p->Year == 0 && date_p->Month <= FEB ? 1 : 0;
+  long double JD = JulianDateOfDayNumber(DayNumber(*date_p) + JanuarFebruarJahrNull);
   JD += time_p->Hour / 24.0L;
   JD += time_p->Min / 1440.0L;
   JD += time_p->Sec / 86400.0L;
@@ -321,64 +297,20 @@ long double L_CALEND_CnvDateToJulianDate(const DateRec* date_p, const TimeRec* t
 
 void L_CALEND_CnvJulianDateToDate(long double JulianDate, DateRec* date_p, TimeRec* time_p) {
   // Outside 1 January 1 .. 31 December 65535 (and for NaN) the nearest end of that range.
-  if (!(JulianDate >= JD_FIRST)) JulianDate = JD_FIRST;
-  if (JulianDate >= JD_END) {
+  if (!(JulianDate >= JD_CALENDAR_FIRST)) JulianDate = JD_CALENDAR_FIRST;
+  if (JulianDate >= JD_CALENDAR_END) {
     *date_p = {31, DEZ, 65535};
     *time_p = {59, 59, 23};
     return;
   }
 
-  int64_t Year = 0;
-  int64_t RestTage = 0;
-  long double F = 0;
-  if (JulianDate < JD_GREGORIAN) {
-    const long double x = JulianDate - 1721059.5L + 2;
-    const int64_t D = static_cast<int64_t>(x);  // x >= 366
-    F = x - D;
-    const int64_t Anzahl4Zyklen = D / AnzahlTageIn4Jahren;
-    const int64_t Rest4Zyklen = D % AnzahlTageIn4Jahren;  // [0, 1460]
-    int64_t Anzahl1Zyklen = Rest4Zyklen / AnzahlTageIn1Jahr;
-    RestTage = Rest4Zyklen % AnzahlTageIn1Jahr;
-    if (Anzahl1Zyklen == 4) {
-      Anzahl1Zyklen = 3;
-      RestTage = AnzahlTageIn1Jahr;
-    }
-    Year = 4 * Anzahl4Zyklen + Anzahl1Zyklen;
-  } else {
-    const long double x = JulianDate - 1721059.5L;
-    const int64_t D = static_cast<int64_t>(x);
-    F = x - D;
-    const int64_t Anzahl400Zyklen = D / AnzahlTageIn400Jahren;
-    const int64_t Rest400Zyklen = D % AnzahlTageIn400Jahren;  // [0, 146096]
-    int64_t Anzahl100Zyklen = Rest400Zyklen / AnzahlTageIn100Jahren;
-    int64_t Rest100Zyklen = Rest400Zyklen % AnzahlTageIn100Jahren;
-    if (Anzahl100Zyklen == 4) {
-      Anzahl100Zyklen = 3;
-      Rest100Zyklen = AnzahlTageIn100Jahren;
-    }
-    const int64_t Anzahl4Zyklen = Rest100Zyklen / AnzahlTageIn4Jahren;
-    const int64_t Rest4Zyklen = Rest100Zyklen % AnzahlTageIn4Jahren;  // [0, 1460]
-    int64_t Anzahl1Zyklen = Rest4Zyklen / AnzahlTageIn1Jahr;
-    RestTage = Rest4Zyklen % AnzahlTageIn1Jahr;
-    if (Anzahl1Zyklen == 4) {
-      Anzahl1Zyklen = 3;
-      RestTage = AnzahlTageIn1Jahr;
-    }
-    Year = 400 * Anzahl400Zyklen + 100 * Anzahl100Zyklen + 4 * Anzahl4Zyklen + Anzahl1Zyklen;
-  }
-  if (L_CALEND_IsLeapYear(static_cast<int32_t>(Year))) ++RestTage;
-
-  if (RestTage == 0) {
-    *date_p = {31, DEZ, static_cast<uint16_t>(Year - 1)};
-  } else {
-    int32_t Month = JAN;
-    while (Month < DEZ && RestTage > LengthOfMonth(Year, Month)) {
-      RestTage -= LengthOfMonth(Year, Month);
-      ++Month;
-    }
-    *date_p = {static_cast<uint8_t>(std::min<int64_t>(RestTage, 31)), static_cast<uint8_t>(Month),
-               static_cast<uint16_t>(Year)};
-  }
+  // Days since 1 January 1: both terms are whole multiples of the Julian date's spacing, so the
+  // difference is exact, and so is the fraction of the day. It is never negative, so the
+  // conversion's truncation is the floor.
+  const long double Tage = JulianDate - JD_CALENDAR_FIRST;
+  const long double Ganz = std::trunc(Tage);
+  const long double F = Tage - Ganz;
+  *date_p = DateOfDayNumber(static_cast<int32_t>(Ganz) + DaysFromJulian(1, JAN, 1));
 
   // Truncated to whole seconds. The fraction of a day carries the rounding error of the Julian
   // date (about 1e-7 s near year 65535), so 10 microseconds below a whole second count as that

@@ -11,6 +11,7 @@ struct DateRec {
   uint8_t Day;    // 1-31
   uint8_t Month;  // 1-12
   uint16_t Year;  // full year
+  bool operator==(const DateRec&) const = default;
 };
 using DatePtr = DateRec*;
 
@@ -18,6 +19,7 @@ struct TimeRec {
   uint8_t Sec;   // 0-59
   uint8_t Min;   // 0-59
   uint8_t Hour;  // 0-23
+  bool operator==(const TimeRec&) const = default;
 };
 using TimePtr = TimeRec*;
 
@@ -62,6 +64,9 @@ void AddSecondsWithoutSummerTime(DateRec* date_p, TimeRec* time_p, int64_t Offse
 
 std::u16string L_CALEND_GetDateString(const DateRec* date_p);
 std::u16string L_CALEND_GetTimeString(const TimeRec* time_p);
+// The time as the pages write it, without blanks: hour without leading zero, two-digit minutes
+// ("7:05", "13:45").
+std::u16string L_CALEND_GetShortTimeString(const TimeRec* time_p);
 std::u16string L_CALEND_GetYearStr(const DateRec* date_p);
 void L_CALEND_GetDate(DateRec* date_p);
 // The parsers read their fields with L_STR_ParseInteger (l_str.h): numbers beyond 32 bits saturate.

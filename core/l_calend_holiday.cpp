@@ -1,8 +1,8 @@
 // Holiday table, Easter Sunday and the search of a date in the table.
 #include "core/l_calend_holiday.h"
 
+#include "core/day_number.h"
 #include "core/l_calend_season.h"
-#include "core/l_str.h"
 
 // German legal holidays by federal state and the customary church feasts, observances and
 // calendar events. The regions in gesetzlich are those of the state holiday laws as they stood
@@ -180,14 +180,14 @@ OsterTagTyp OsterFormel3(int32_t Jahr) {
 
 // --- one year's reference days and legal regions ---
 
-// Days of a year counted as they passed: the day of the year, less the ten days dropped in
-// October 1582 for a Gregorian date of that year. As everywhere in the date core, a date is
-// Gregorian when Year * 10000 + Month * 100 + Day exceeds 15821004; so a date of 5-14 October
-// 1582 counts as one of 25 September - 4 October.
+// Days of a year counted as they passed: the day of the year from 1 January in the calendar of
+// the date, so that a Gregorian date of 1582 lies the ten dropped days nearer to Julian
+// 1 January 1582. As everywhere in the date core, a date of 5-14 October 1582 counts as
+// Gregorian, one of 25 September - 4 October.
 int32_t VergangeneTage(const DateRec* Datum) {
-  const int32_t TagImJahr = L_CALEND_GetDayOfYear(Datum);
-  const bool NachDerReform = Datum->Year == 1582 && Datum->Month * 100 + Datum->Day > 1004;
-  return NachDerReform ? TagImJahr - 10 : TagImJahr;
+  const int32_t Jahr = Datum->Year;
+  return L_CALEND_GetDayOfYear(Datum) + NewYearInCalendarOf(Jahr, Datum->Month, Datum->Day) -
+         NewYearInCalendarOf(Jahr, JAN, 1);
 }
 
 // The Sunday at or before the date, and the one at or after it, in days as they passed: in
@@ -242,13 +242,35 @@ enum ArtTyp : uint8_t {
 // empties it.
 constexpr uint32_t VORHANDEN = 1u << 31;  // beside the 18 region bits: the row has a day this year
 
+// The rows with a day of their own in the year (fixed days and days counted from a reference) that
+// fall on each day, in table order, indexed by VergangeneTage: a real date of the year finds its
+// candidates at once, and only the season rows before them need the table's order.
+constexpr int32_t MAX_ZEILEN_JE_TAG = 7;
+struct TagesZeilenTyp {
+  uint8_t Anzahl = 0;
+  uint8_t Nr[MAX_ZEILEN_JE_TAG] = {};
+};
+
 struct JahresDatenTyp {
   int32_t Jahr = -1;
   uint32_t Maske[ANZ_FEIERTAGE + 1] = {};        // legal regions | VORHANDEN
   ArtTyp Art[ANZ_FEIERTAGE + 1] = {};
   int32_t Schluessel[ANZ_FEIERTAGE + 1] = {};    // the day * 256 + month, or the day in VergangeneTage
+  TagesZeilenTyp ProTag[367] = {};               // by VergangeneTage 1-366
+  bool ProTagVollstaendig = false;               // false when a day had more rows than its entry holds
+  int32_t JahreszeitZeilen[ANZ_FEIERTAGE] = {};  // the season rows, in table order
+  int32_t AnzahlJahreszeitZeilen = 0;
 };
 JahresDatenTyp JahresDaten;
+
+// The begin behind each season row as the search last found it, one per season: the row's name
+// shows the time of the begin on the day it was found for (in that day's year and zone), whatever
+// was computed since. Module state; L_CALEND_ResetHolidayCache empties it.
+struct GefundenerBeginnTyp {
+  bool Gueltig = false;
+  TimeRec Zeit = {};
+};
+GefundenerBeginnTyp GefundenerBeginn[WINTER + 1];
 
 bool GiltImJahr(const HolidayGesetzTyp& Aenderung, int32_t Nr, int32_t Jahr) {
   return Aenderung.Nr == Nr && Jahr >= Aenderung.VonJahr && Jahr <= Aenderung.BisJahr;
@@ -269,10 +291,29 @@ bool ImJahrVorhanden(int32_t Nr, int32_t Jahr) {
 
 int32_t TagMonat(int32_t Tag, int32_t Monat) { return Tag * 256 + Monat; }
 
+// A day that the calendar has: a month 1-12, a day of it, and not one of 5-14 October 1582. On
+// these days VergangeneTage counts each day of a year once.
+bool IstEchterTag(const DateRec& Datum) {
+  return Datum.Month >= JAN && Datum.Month <= DEZ && Datum.Day >= 1 && Datum.Day <= L_CALEND_GetLengthOfMonth(&Datum) &&
+         !(Datum.Year == 1582 && Datum.Month == OKT && Datum.Day >= 5 && Datum.Day <= 14);
+}
+
+void ZumTag(JahresDatenTyp& Daten, int32_t Tage, int32_t Nr) {
+  if (Tage < 1 || Tage > 366) return;  // no real date of the year has it
+  TagesZeilenTyp& Tag = Daten.ProTag[Tage];
+  if (Tag.Anzahl == MAX_ZEILEN_JE_TAG) {
+    Daten.ProTagVollstaendig = false;
+    return;
+  }
+  Tag.Nr[Tag.Anzahl++] = static_cast<uint8_t>(Nr);
+}
+
 const JahresDatenTyp& DatenFuerJahr(uint16_t Jahr) {
   if (JahresDaten.Jahr == Jahr) {
     return JahresDaten;
   }
+  JahresDaten = JahresDatenTyp{};
+  JahresDaten.ProTagVollstaendig = true;
   int32_t Referenz[HOLIDAY_RELATION_ERNTE + 1] = {};
   for (int32_t Mode = HOLIDAY_RELATION_EASTER; Mode <= HOLIDAY_RELATION_ERNTE; ++Mode) {
     Referenz[Mode] = Referenztag(Mode, Jahr);
@@ -287,11 +328,15 @@ const JahresDatenTyp& DatenFuerJahr(uint16_t Jahr) {
     if (Mode == HOLIDAY_RELATION_FIX || Mode == HOLIDAY_RELATION_EINMALIG) {
       JahresDaten.Art[Nr] = ART_TAG_MONAT;
       JahresDaten.Schluessel[Nr] = TagMonat(Row.Tag / 100, Row.Tag % 100);
+      const DateRec Tag{static_cast<uint8_t>(Row.Tag / 100), static_cast<uint8_t>(Row.Tag % 100), Jahr};
+      if (IstEchterTag(Tag)) ZumTag(JahresDaten, VergangeneTage(&Tag), Nr);
     } else if (Mode >= HOLIDAY_RELATION_EASTER && Mode <= HOLIDAY_RELATION_ERNTE) {
       JahresDaten.Art[Nr] = ART_TAGE;
       JahresDaten.Schluessel[Nr] = Referenz[Mode] + Row.Tag;
+      ZumTag(JahresDaten, JahresDaten.Schluessel[Nr], Nr);
     } else if (Mode >= HOLIDAY_RELATION_SPRING && Mode <= HOLIDAY_RELATION_WINTER) {
       JahresDaten.Art[Nr] = ART_JAHRESZEIT;
+      JahresDaten.JahreszeitZeilen[JahresDaten.AnzahlJahreszeitZeilen++] = Nr;
     }
   }
   JahresDaten.Jahr = Jahr;
@@ -345,14 +390,51 @@ int32_t L_CALEND_GetGesetzlich(int32_t FeiertagNr, int32_t Jahr) {
   return Regionen;
 }
 
+namespace {
+
+// Whether the season row Nr falls on the date, its begin computed (or taken from the cache) in
+// ZeitZone. Asked row by row as the search reaches the row: the season cache (and the time behind
+// the name) changes exactly so.
+bool JahreszeitAmTag(int32_t Nr, const DateRec* DatumPtr, int32_t TagImJahr, int32_t ZeitZone) {
+  const HolidayTyp& Row = Holiday[Nr];
+  const int32_t Season = Row.HolidayRelationMode - HOLIDAY_RELATION_SPRING;
+  DateRec Beginn;
+  TimeRec Zeit;
+  if (!L_CALEND_CalcSeasonBegin(DatumPtr->Year, Season, ZeitZone, &Zeit, &Beginn)) return false;
+  // Within one year the day difference is that of the days of the year.
+  const int32_t Differenz = Beginn.Year == DatumPtr->Year ? TagImJahr - L_CALEND_GetDayOfYear(&Beginn)
+                                                          : L_CALEND_GetDayDifference(&Beginn, DatumPtr);
+  if (Differenz != Row.Tag) return false;
+  GefundenerBeginn[Season] = {true, Zeit};
+  return true;
+}
+
+}  // namespace
+
 int32_t L_CALEND_GetFeiertag(const DateRec* DatumPtr, int32_t Bundesland, int32_t ZeitZone) {
   const JahresDatenTyp& Jahr = DatenFuerJahr(DatumPtr->Year);
   const int32_t TagImJahr = L_CALEND_GetDayOfYear(DatumPtr);
   const int32_t Tage = VergangeneTage(DatumPtr);
-  const int32_t DatumTagMonat = TagMonat(DatumPtr->Day, DatumPtr->Month);
   // Region 0 takes every row the year has; a region mask the rows whose legal regions it shares.
   const uint32_t Filter = Bundesland == 0 ? VORHANDEN : static_cast<uint32_t>(Bundesland) & ~VORHANDEN;
 
+  if (Jahr.ProTagVollstaendig && IstEchterTag(*DatumPtr)) {
+    // The first row of the day's own that qualifies; before it only the season rows can come.
+    int32_t Erste = 0;
+    const TagesZeilenTyp& Kandidaten = Jahr.ProTag[Tage];
+    for (int32_t i = 0; i < Kandidaten.Anzahl && Erste == 0; ++i) {
+      if ((Jahr.Maske[Kandidaten.Nr[i]] & Filter) != 0) Erste = Kandidaten.Nr[i];
+    }
+    for (int32_t i = 0; i < Jahr.AnzahlJahreszeitZeilen; ++i) {
+      const int32_t Nr = Jahr.JahreszeitZeilen[i];
+      if (Erste != 0 && Nr > Erste) break;
+      if ((Jahr.Maske[Nr] & Filter) != 0 && JahreszeitAmTag(Nr, DatumPtr, TagImJahr, ZeitZone)) return Nr;
+    }
+    return Erste;
+  }
+
+  // Any other record goes through the table row by row.
+  const int32_t DatumTagMonat = TagMonat(DatumPtr->Day, DatumPtr->Month);
   for (int32_t Nr = 1; Nr <= ANZ_FEIERTAGE; ++Nr) {
     if ((Jahr.Maske[Nr] & Filter) == 0) {
       continue;
@@ -368,23 +450,11 @@ int32_t L_CALEND_GetFeiertag(const DateRec* DatumPtr, int32_t Bundesland, int32_
           return Nr;
         }
         break;
-      case ART_JAHRESZEIT: {
-        // Asked row by row: the season cache (and the time behind the name) changes exactly as
-        // the search reaches these rows.
-        const HolidayTyp& Row = Holiday[Nr];
-        DateRec Beginn;
-        TimeRec Zeit;
-        if (L_CALEND_CalcSeasonBegin(DatumPtr->Year, Row.HolidayRelationMode - HOLIDAY_RELATION_SPRING, ZeitZone,
-                                     &Zeit, &Beginn)) {
-          // Within one year the day difference is that of the days of the year.
-          const int32_t Differenz = Beginn.Year == DatumPtr->Year ? TagImJahr - L_CALEND_GetDayOfYear(&Beginn)
-                                                                  : L_CALEND_GetDayDifference(&Beginn, DatumPtr);
-          if (Differenz == Row.Tag) {
-            return Nr;
-          }
+      case ART_JAHRESZEIT:
+        if (JahreszeitAmTag(Nr, DatumPtr, TagImJahr, ZeitZone)) {
+          return Nr;
         }
         break;
-      }
       case ART_KEINE:
         break;
     }
@@ -400,10 +470,17 @@ std::u16string L_CALEND_GetFeiertagName(int32_t FeiertagNr) {
   std::u16string Name = Row.Name;
   const int32_t Mode = Row.HolidayRelationMode;
   if (Mode >= HOLIDAY_RELATION_SPRING && Mode <= HOLIDAY_RELATION_WINTER) {
+    // Before any search found the row: the last begin computed for the season.
+    const int32_t Season = Mode - HOLIDAY_RELATION_SPRING;
+    const GefundenerBeginnTyp& Gefunden = GefundenerBeginn[Season];
+    const TimeRec& Zeit = Gefunden.Gueltig ? Gefunden.Zeit : L_CALEND_SeasonTime[Season];
     Name += u' ';
-    Name += L_STR_Unblank(L_CALEND_GetTimeString(&L_CALEND_SeasonTime[Mode - HOLIDAY_RELATION_SPRING]));
+    Name += L_CALEND_GetShortTimeString(&Zeit);
   }
   return Name;
 }
 
-void L_CALEND_ResetHolidayCache() { JahresDaten = JahresDatenTyp{}; }
+void L_CALEND_ResetHolidayCache() {
+  JahresDaten = JahresDatenTyp{};
+  for (GefundenerBeginnTyp& Gefunden : GefundenerBeginn) Gefunden = {};
+}

@@ -67,10 +67,13 @@ void L_CALEND_GetEasterDay(DateRec* date_p, int32_t FormelNr);
 // season-begin rows.
 int32_t L_CALEND_GetFeiertag(const DateRec* DatumPtr, int32_t Bundesland, int32_t ZeitZone);
 
-// Name of row FeiertagNr; season begins get the time of the last begin computed for that
-// season appended ("Frühlingsanfang 9:52"). Empty for a number outside 1-ANZ_FEIERTAGE.
+// Name of row FeiertagNr; season begins get the time of their begin appended ("Frühlingsanfang
+// 9:52"): the begin on the day for which L_CALEND_GetFeiertag last found the row, in that day's
+// year and zone, whatever was computed since (before any search found it, the last begin
+// computed for that season). Empty for a number outside 1-ANZ_FEIERTAGE.
 std::u16string L_CALEND_GetFeiertagName(int32_t FeiertagNr);
 
 // The search keeps the reference days and legal regions of the last year asked for; they
-// depend on the year alone. This drops them (for tests and measurements).
+// depend on the year alone. This drops them and the begins found for the season rows (for tests
+// and measurements).
 void L_CALEND_ResetHolidayCache();

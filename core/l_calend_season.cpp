@@ -1,8 +1,5 @@
-// Season begins by stepping a fixed year length from reference instants, or for the March
-// equinox by a numerical search on a low-precision solar position.
+// Season begins by stepping a fixed year length from reference instants.
 #include "core/l_calend_season.h"
-
-#include <cmath>
 
 DateRec L_CALEND_SeasonDate[4] = {};
 TimeRec L_CALEND_SeasonTime[4] = {};
@@ -74,59 +71,6 @@ void BeginnInWeltzeit(int32_t Year, int32_t Season, DateRec* Datum, TimeRec* Zei
   BeginnNachSchritten(Season, k, Datum, Zeit);
 }
 
-// Universal Time to local clock time of the zone, then summer time by rule. The zone is
-// applied with full carries so that an absurd zone still gives a valid record.
-void InOrtszeit(DateRec* Datum, TimeRec* Zeit, int32_t ZeitZone) {
-  AddSecondsWithoutSummerTime(Datum, Zeit, int64_t{ZeitZone} * 3600);
-  if (L_CALEND_IsMEST(Datum, Zeit)) {
-    L_CALEND_HourOffset(Datum, Zeit, 1);
-  }
-}
-
-void Merken(int32_t Season, int32_t Year, int32_t ZeitZone, const DateRec* Datum, const TimeRec* Zeit) {
-  L_CALEND_SeasonDate[Season] = *Datum;
-  L_CALEND_SeasonTime[Season] = *Zeit;
-  L_CALEND_SeasonYear[Season] = Year;
-  L_CALEND_SeasonZone[Season] = ZeitZone;
-}
-
-// --- numerical March equinox ---
-
-constexpr long double ZweiPiKonstante = 6.283185307179586477L;
-constexpr long double VollPi = 3.14159265358979323846264338327950288L;
-constexpr long double GradZuRad = 0.017453292519943295769L;
-constexpr long double StartSchritt = 1e-5L;                   // century, about 8.8 hours
-constexpr long double EndSchritt = 3.1688087814028952e-10L;   // century, one second
-constexpr int32_t MAX_SUCHSCHRITTE = 100000;                  // the search needs about 30-1000
-constexpr int32_t MAX_VORSCHRITTE = 1000;                     // back from 18 March: under a year
-
-// Angle reduced to [0, 2 pi).
-long double InPi(long double x) {
-  const long double ZweiPi = VollPi * 2;
-  const long double n = std::trunc(x / ZweiPi);
-  x = x - n * ZweiPi;
-  if (x < 0) {
-    x = x + ZweiPi;
-  }
-  return x;
-}
-
-// Obliquity of the ecliptic in degrees, held fixed.
-long double Erdachse(long double /*EphemeridenZeit*/) { return 23.43929111L; }
-
-// Declination of the sun in radians at EphemeridenZeit (Julian centuries since J2000).
-long double SonnenDeklination(long double EphemeridenZeit) {
-  const long double WanderungFruehlingspunktRad = InPi(ZweiPiKonstante * (0.993133L + 99.997361L * EphemeridenZeit));
-  const long double WinkelSonneSeitFruehlingspunktRad =
-      InPi(ZweiPiKonstante *
-           (0.7859453L + WanderungFruehlingspunktRad / ZweiPiKonstante +
-            (6893 * std::sin(WanderungFruehlingspunktRad) + 72 * std::sin(2 * WanderungFruehlingspunktRad) +
-             6191.2L * EphemeridenZeit) /
-                1296000));
-  const long double NeigungErdachse = Erdachse(EphemeridenZeit) * GradZuRad;
-  return std::asin(std::sin(NeigungErdachse) * std::sin(WinkelSonneSeitFruehlingspunktRad));
-}
-
 }  // namespace
 
 bool L_CALEND_CalcSeasonBegin(int32_t Year, int32_t Season, int32_t ZeitZone, TimeRec* StartTimePtr,
@@ -142,58 +86,27 @@ bool L_CALEND_CalcSeasonBegin(int32_t Year, int32_t Season, int32_t ZeitZone, Ti
   DateRec Datum;
   TimeRec Zeit;
   BeginnInWeltzeit(Year, Season, &Datum, &Zeit);
-  InOrtszeit(&Datum, &Zeit, ZeitZone);
+  L_CALEND_SeasonUtcToLocal(&Datum, &Zeit, ZeitZone);
   *StartDatePtr = Datum;
   *StartTimePtr = Zeit;
-  Merken(Season, Year, ZeitZone, &Datum, &Zeit);
+  L_CALEND_SetSeasonCache(Season, Year, ZeitZone, &Datum, &Zeit);
   return true;
 }
 
-bool L_CALEND_CalcSeasonBegin2(int32_t Year, int32_t Season, int32_t ZeitZone, TimeRec* StartTimePtr,
-                               DateRec* StartDatePtr) {
-  if (Year < MIN_JAHR || Year > MAX_JAHR) {
-    return false;
+// The zone is applied with full carries so that an absurd zone still gives a valid record.
+void L_CALEND_SeasonUtcToLocal(DateRec* Datum, TimeRec* Zeit, int32_t ZeitZone) {
+  AddSecondsWithoutSummerTime(Datum, Zeit, int64_t{ZeitZone} * 3600);
+  if (L_CALEND_IsMEST(Datum, Zeit)) {
+    L_CALEND_HourOffset(Datum, Zeit, 1);
   }
-  DateRec Datum{18, MAR, static_cast<uint16_t>(Year)};
-  TimeRec Zeit{0, 0, 0};
-  long double EphemeridenZeit = (L_CALEND_CnvDateToJulianDate(&Datum, &Zeit) - JD2000) / 36525;
-  long double EphemeridenZeitDelta = StartSchritt;
+}
 
-  // Where the calendar has drifted so far that the equinox comes before 18 March (Julian years
-  // from about 630 to 1582, Gregorian years from about 15700), first step back until the sun
-  // stands south of the equator; the search below would otherwise end next to its start, on no
-  // crossing.
-  for (int32_t i = 0; i < MAX_VORSCHRITTE && !(SonnenDeklination(EphemeridenZeit) <= 0); ++i) {
-    EphemeridenZeit = EphemeridenZeit - EphemeridenZeitDelta;
-  }
-
-  // Walk forward until the sun stands north of the equator, then halve the step after every
-  // overshoot; the search ends on the crossing from below.
-  int32_t Schritte = 0;
-  do {
-    const long double Deklination = SonnenDeklination(EphemeridenZeit);
-    if (Deklination > 0 || std::isnan(Deklination)) {
-      EphemeridenZeit = EphemeridenZeit - EphemeridenZeitDelta;
-      EphemeridenZeitDelta = EphemeridenZeitDelta / 2;
-    } else {
-      EphemeridenZeit = EphemeridenZeit + EphemeridenZeitDelta;
-    }
-  } while (EphemeridenZeitDelta > EndSchritt && ++Schritte < MAX_SUCHSCHRITTE);
-
-  // The Julian-date conversion begins with the year 1; in the leap year 0, once February is
-  // past, a date lies exactly 365 days before the same date of the year 1.
-  const long double JahrNullVersatz = Year == 0 ? 365 : 0;
-  L_CALEND_CnvJulianDateToDate(EphemeridenZeit * 36525 + JD2000 + JahrNullVersatz, &Datum, &Zeit);
-  if (Year == 0) {
-    Datum.Year = 0;
-  }
-  InOrtszeit(&Datum, &Zeit, ZeitZone);
-  *StartDatePtr = Datum;
-  *StartTimePtr = Zeit;
-  if (Season == SPRING) {
-    Merken(SPRING, Year, ZeitZone, &Datum, &Zeit);
-  }
-  return true;
+void L_CALEND_SetSeasonCache(int32_t Season, int32_t Year, int32_t ZeitZone, const DateRec* Datum, const TimeRec* Zeit) {
+  if (Season < SPRING || Season > WINTER) return;
+  L_CALEND_SeasonDate[Season] = *Datum;
+  L_CALEND_SeasonTime[Season] = *Zeit;
+  L_CALEND_SeasonYear[Season] = Year;
+  L_CALEND_SeasonZone[Season] = ZeitZone;
 }
 
 int32_t L_CALEND_GetSeason(const TimeRec* StartTimePtr, const DateRec* StartDatePtr, int32_t ZeitZone) {

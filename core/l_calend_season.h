@@ -7,8 +7,8 @@
 // and solstices of 2010-2032 they lie within 14 minutes for spring, 21 for summer, 20 for autumn
 // and 14 for winter. In 2025 spring comes 9 minutes early (9:52 CET computed against the true
 // 10:01), summer 1 minute late, autumn 5 minutes late and winter 1 minute early. The numerical
-// March equinox of L_CALEND_CalcSeasonBegin2 comes 5 to 40 minutes before the stepped one in
-// 1900-2100.
+// March equinox (L_CALEND_CalcSeasonBegin2, tools/equinox_tool.h, the equinox chart's) comes 5 to
+// 40 minutes before the stepped one in 1900-2100.
 #pragma once
 
 #include <cstdint>
@@ -42,13 +42,13 @@ void L_CALEND_ResetSeasonCache();
 bool L_CALEND_CalcSeasonBegin(int32_t Year, int32_t Season, int32_t ZeitZone, TimeRec* StartTimePtr,
                               DateRec* StartDatePtr);
 
-// The March equinox of Year found numerically from a low-precision solar position, whatever
-// Season says (in 1900-2100 5 to 20 minutes before the year-step begin); for Season 0 the
-// result also replaces the spring cache slot, for Year and ZeitZone. The search starts on 18 March, or earlier where
-// the calendar has drifted so far that the equinox comes before it. True, except for a Year
-// outside 0-65535: False with outputs and cache unchanged.
-bool L_CALEND_CalcSeasonBegin2(int32_t Year, int32_t Season, int32_t ZeitZone, TimeRec* StartTimePtr,
-                               DateRec* StartDatePtr);
+// Universal Time to the local clock time of ZeitZone, then summer time by rule: how every season
+// begin is made local.
+void L_CALEND_SeasonUtcToLocal(DateRec* Datum, TimeRec* Zeit, int32_t ZeitZone);
+
+// Puts a begin into the cache slot of Season (SPRING..WINTER; any other is ignored) for Year and
+// ZeitZone: later calls for that year and zone answer with it.
+void L_CALEND_SetSeasonCache(int32_t Season, int32_t Year, int32_t ZeitZone, const DateRec* Datum, const TimeRec* Zeit);
 
 // Season (SPRING..WINTER) of a local date and time; -1 for a month outside 1-12. The minute of
 // a begin still belongs to the old season; seconds are ignored.

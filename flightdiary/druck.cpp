@@ -28,16 +28,15 @@ const double MARLOFFSTEIN_LAENGE = static_cast<double>(Einstell::CnvPositionGrad
 // Sheet numbers carry no day: their pages get the times of this one.
 constexpr DateRec BLATTNR_DATUM{1, 1, 2010};
 
-bool GleichesDatum(const DateRec& a, const DateRec& b) {
-  return a.Day == b.Day && a.Month == b.Month && a.Year == b.Year;
-}
+// The calendar reform: 4 October 1582 was followed by 15 October.
+constexpr DateRec LETZTER_JULIANISCHER_TAG{4, OKT, 1582};
+constexpr DateRec ERSTER_GREGORIANISCHER_TAG{15, OKT, 1582};
+// The last day a page can carry: its date text and the stored dates have four-digit years.
+constexpr DateRec LETZTER_TAG{31, DEZ, 9999};
 
 void Schreibe(const DruckLogTyp& Log, const std::u16string& Zeile) {
   if (Log) Log(Zeile);
 }
-
-// Hour without leading zero and two-digit minutes, "7:05".
-std::u16string Zeit(const TimeRec& t) { return L_STR_Unblank(L_CALEND_GetTimeString(&t)); }
 
 // ---- The range ------------------------------------------------------------------------------
 
@@ -61,8 +60,15 @@ void KorrigiereDatum(DateRec* DatumPtr, bool DatumDrucken) {
   if (DatumDrucken) {
     const int32_t Laenge = L_CALEND_GetLengthOfMonth(&D);
     if (D.Day > Laenge) D.Day = static_cast<uint8_t>(Laenge);
+    // A day the reform dropped becomes the first one after them.
+    if (D.Year == 1582 && D.Month == OKT && D.Day > LETZTER_JULIANISCHER_TAG.Day &&
+        D.Day < ERSTER_GREGORIANISCHER_TAG.Day) {
+      D = ERSTER_GREGORIANISCHER_TAG;
+    }
   }
 }
+
+bool NachLetztemTag(const DateRec& D) { return D.Year > LETZTER_TAG.Year; }
 
 // Sheet numbers compare by number alone: their month and year play no part in the walk.
 bool EndeVorBeginn(const DateRec& Von, const DateRec& Bis, bool DatumDrucken) {
@@ -125,7 +131,7 @@ void DurchlaufeBereich(const FlugbuchDataTyp& FD, TagFn&& Tag) {
   do {
     if (!Tag(Datum)) return;
     ErhoeheDatumUmEinenTag(&Datum, FD.DatumDrucken);
-  } while (!GleichesDatum(Datum, Ende));
+  } while (Datum != Ende);
 }
 
 // ---- One page -------------------------------------------------------------------------------
@@ -146,8 +152,11 @@ FensterTyp Fenster(const TimeRec& Auf, const TimeRec& Unter, bool SonnFeierTag, 
 }
 
 std::u16string FensterText(const FensterTyp& F, bool MitPause) {
-  if (!MitPause) return Zeit(F.Start) + u"-" + Zeit(F.Ende);
-  return Zeit(F.Start) + u"-" + Zeit(F.Pause) + u" " + Zeit(F.Nachm) + u"-" + Zeit(F.Ende);
+  const std::u16string Start = L_CALEND_GetShortTimeString(&F.Start);
+  const std::u16string Ende = L_CALEND_GetShortTimeString(&F.Ende);
+  if (!MitPause) return Start + u"-" + Ende;
+  return Start + u"-" + L_CALEND_GetShortTimeString(&F.Pause) + u" " + L_CALEND_GetShortTimeString(&F.Nachm) + u"-" +
+         Ende;
 }
 
 void SetzeKolben(SeiteTyp* S, const FensterTyp& F) {
@@ -234,6 +243,10 @@ void ResetFlugbuchData() {
 // ---- Days and sides -------------------------------------------------------------------------
 
 void ErhoeheDatumUmEinenTag(DateRec* DatumPtr, bool DatumDrucken) {
+  if (DatumDrucken && *DatumPtr == LETZTER_JULIANISCHER_TAG) {
+    *DatumPtr = ERSTER_GREGORIANISCHER_TAG;
+    return;
+  }
   ++DatumPtr->Day;  // 8 bits: 255 wraps to 0
   if (!DatumDrucken) return;
   if (DatumPtr->Day > L_CALEND_GetLengthOfMonth(DatumPtr)) {
@@ -266,10 +279,10 @@ void PruefeBereichsgrenzen(FlugbuchDataPtrTyp FlugbuchDataPtr, const DruckLogTyp
   const DateRec BisAlt = FD.DatumBis;
   KorrigiereDatum(&FD.DatumVon, FD.DatumDrucken);
   KorrigiereDatum(&FD.DatumBis, FD.DatumDrucken);
-  if (!GleichesDatum(FD.DatumVon, VonAlt)) {
+  if (FD.DatumVon != VonAlt) {
     Schreibe(Log, u"Beginn des Drucks auf " + L_CALEND_GetDateString(&FD.DatumVon) + u" gesetzt");
   }
-  if (!GleichesDatum(FD.DatumBis, BisAlt)) {
+  if (FD.DatumBis != BisAlt) {
     Schreibe(Log, u"Ende des Drucks auf " + L_CALEND_GetDateString(&FD.DatumBis) + u" gesetzt");
   }
 }
@@ -295,20 +308,28 @@ void PruefeDruckbereich(FlugbuchDataPtrTyp FlugbuchDataPtr, const DruckLogTyp& L
   bool vorne = true;
   int32_t Seiten = 0;
   int32_t BisDatumNr = 0;
+  bool KalenderEnde = false;  // the sheet would need a day after the last one
   do {
     Seiten += TagSeiten(&Datum, FlugbuchDataPtr, &vorne, [](bool, bool, bool) {});
     ErhoeheDatumUmEinenTag(&Datum, FD.DatumDrucken);
-    if (BlattVervollstaendigen && !vorne && GleichesDatum(Datum, Ende)) {
+    if (BlattVervollstaendigen && !vorne && Datum == Ende) {
+      if (NachLetztemTag(Datum)) {
+        KalenderEnde = true;
+        break;
+      }
       ErhoeheDatumUmEinenTag(&Ende, FD.DatumDrucken);
       ErhoeheDatumUmEinenTag(&FD.DatumBis, FD.DatumDrucken);
       ++BisDatumNr;
     }
-  } while (!GleichesDatum(Datum, Ende));
+  } while (Datum != Ende);
 
   if (BisDatumNr == 1) {
     Schreibe(Log, u"Es wurde 1 Tag angehängt.");
   } else if (BisDatumNr >= 2) {
     Schreibe(Log, u"Es wurden " + L_STR_CnvIntegerToStr(BisDatumNr) + u" Tage angehängt.");
+  }
+  if (KalenderEnde) {
+    Schreibe(Log, u"Nach dem 31.12.9999 gibt es keinen Tag mehr; das letzte Blatt bleibt auf einer Seite leer.");
   }
   Schreibe(Log, u"Es sind " + L_STR_CnvIntegerToStr(Seiten) + u" Seiten zu drucken");
   if (Seiten > MAX_DRUCKSEITEN) {
@@ -332,11 +353,14 @@ void NaechsterDruckbereich(FlugbuchDataPtrTyp FlugbuchDataPtr) {
   // The next batch follows the range as the check would have left it, also when it was not run.
   DateRec Von{}, Bis{};
   KorrigierterBereich(FD, &Von, &Bis);
+  // After the last day there is no next batch: the range stays.
+  if (FD.DatumDrucken && Bis == LETZTER_TAG) return;
   ErhoeheDatumUmEinenTag(&Bis, FD.DatumDrucken);
   FD.DatumVon = Bis;
   bool vorne = true;
-  // Sheet numbers stop at the last one rather than wrap through 255 and 0 into sheets printed.
-  while (Rest > 1 && (FD.DatumDrucken || Bis.Day < MAX_BLATTNR)) {
+  // Sheet numbers stop at the last one rather than wrap through 255 and 0 into sheets printed,
+  // days at the last day.
+  while (Rest > 1 && (FD.DatumDrucken ? Bis != LETZTER_TAG : Bis.Day < MAX_BLATTNR)) {
     Rest -= TagSeiten(&Bis, FlugbuchDataPtr, &vorne, [](bool, bool, bool) {});
     ErhoeheDatumUmEinenTag(&Bis, FD.DatumDrucken);
   }
@@ -380,7 +404,9 @@ SeitePtrTyp GetNewDruckSeitePtr(FlugbuchDataPtrTyp FlugbuchDataPtr, DateRec Datu
   S->SonnFeierTag = L_CALEND_GetFeiertag(&D, BY_K, 1) > 0 || WochenTag == SONNTAG;
 
   S->FlugzeitStr = L_STR_FillRightWithBlanks(
-      FD.DatumDrucken ? Zeit(S->Sonnenauf) + u"-" + Zeit(S->Sonnenunter) : std::u16string(u"---"), 11);
+      FD.DatumDrucken ? L_CALEND_GetShortTimeString(&S->Sonnenauf) + u"-" + L_CALEND_GetShortTimeString(&S->Sonnenunter)
+                      : std::u16string(u"---"),
+      11);
 
   // Marloffstein: one window for every motor model, 8:00 (Sundays 9:00) to 20:00, with the break
   // on Sundays and holidays. Pinzberg: pistons from 6:00 (7:00) to dusk without a break, turbines

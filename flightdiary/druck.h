@@ -124,12 +124,13 @@ void ClearDruckSeiten(FlugbuchDataPtrTyp FlugbuchDataPtr);
 void ResetFlugbuchData();
 
 // The range check of the "Überprüfen" button: corrects the range fields, puts start before end,
-// completes the last paper sheet with further days when only one side is printed, and logs what
-// it did and how many pages the range gives.
+// completes the last paper sheet with further days when only one side is printed (never past
+// 31.12.9999: a sheet that would need a later day stays half empty, which a line says), and logs
+// what it did and how many pages the range gives.
 void PruefeDruckbereich(FlugbuchDataPtrTyp FlugbuchDataPtr, const DruckLogTyp& Log);
 // "nächster Stapel": the range that starts the day after the current one (as the check would
-// correct it) ends and holds about as many pages; sheet numbers stop at 199. The caller runs the
-// range check on it next.
+// correct it) ends and holds about as many pages; sheet numbers stop at 199, days at 31.12.9999
+// (a range that ends there stays as it is). The caller runs the range check on it next.
 void NaechsterDruckbereich(FlugbuchDataPtrTyp FlugbuchDataPtr);
 // Rebuilds the page list from the range, as the range check would correct it (without appending
 // days): pages 1, 2, ... in date order, or from the last day when Rueckwaerts; at most
@@ -157,10 +158,12 @@ SeitePtrTyp GetNewDruckSeitePtr(FlugbuchDataPtrTyp FlugbuchDataPtr, DateRec Datu
 bool SeiteDoppeltDrucken(const DateRec* DatumPtr, FlugbuchDataPtrTyp FlugbuchDataPtr);
 // Whether a page on the front (vorne) or back side is made.
 bool SeiteDruckenVorderseiteRueckseite(bool vorne, FlugbuchDataPtrTyp FlugbuchDataPtr);
-// Next calendar day (date mode) or next sheet number (Day + 1, 255 wraps to 0).
+// Next calendar day (date mode: 4 October 1582 is followed by 15 October, as on the year sheet)
+// or next sheet number (Day + 1, 255 wraps to 0).
 void ErhoeheDatumUmEinenTag(DateRec* DatumPtr, bool DatumDrucken);
 // Day 0 becomes 1, a day past its month (sheet mode: past 199) is cut, months into 1-12, years
-// below 100 get 2000 added, years past 9999 become 9999; changed dates are logged.
+// below 100 get 2000 added, years past 9999 become 9999, a day the calendar reform dropped (5 to
+// 14 October 1582) becomes 15 October 1582; changed dates are logged.
 void PruefeBereichsgrenzen(FlugbuchDataPtrTyp FlugbuchDataPtr, const DruckLogTyp& Log);
 // Swaps start and end when the end lies before the start (sheet mode: compares the sheet numbers
 // only), and logs it.

@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "astro/l_astromoon.h"
 #include "core/l_calend_holiday.h"
+#include "core/l_round.h"
 #include "core/l_str.h"
 #include "flightdiary/druck.h"
 
@@ -29,10 +31,6 @@ constexpr int32_t STRICH_TEILER = 400;
 constexpr double ANFANGS_VERSATZ = 0.5;
 
 const TimeRec MITTERNACHT{0, 0, 0};
-
-// Moon phase labels of the twilight line, by phase type 1 ... 4.
-const char16_t* const MONDPHASE_TEXT[5] = {u"", u" - Neumond: ", u" - zunehmender Mond: ", u" - Vollmond: ",
-                                           u" - abnehmender Mond: "};
 
 // The explanations box: label and text of each line, the step before it, the styles.
 struct ErlaeuterungTyp {
@@ -58,20 +56,12 @@ const ErlaeuterungTyp ERLAEUTERUNGEN[] = {
     {false, u"", false, u"aktuelle Flugordnung gelesen hat und die Vorgaben befolgt.", true},
 };
 
-int32_t Trunc(double Wert) { return static_cast<int32_t>(Wert); }
-
 int32_t Summe(int64_t a, int64_t b) { return static_cast<int32_t>(std::clamp<int64_t>(a + b, INT_MIN, INT_MAX)); }
 
 // The shift that is drawn for a stored margin value (centimetres).
 double Versatz(double Rand) {
   if (std::isnan(Rand)) return ANFANGS_VERSATZ;
   return std::clamp(Rand, MIN_RAND_VERSATZ, MAX_RAND_VERSATZ);
-}
-
-std::u16string Zeit(const TimeRec& t) { return L_STR_Unblank(L_CALEND_GetTimeString(&t)); }
-
-bool GleichesDatum(const DateRec& a, const DateRec& b) {
-  return a.Day == b.Day && a.Month == b.Month && a.Year == b.Year;
 }
 
 // One drawing: the surface, the page, the content rectangle and its grid.
@@ -100,6 +90,29 @@ struct SeitenRahmenTyp {
   // Bold with "erhöhter Kontrast", regular otherwise.
   void Grundschrift(int32_t Hoehe) const { Schrift(Hoehe, FD->DunkelDrucken); }
   void Text(int32_t x, int32_t yPix, const std::u16string& Zeile) const { C->TextOut(x, yPix, Zeile); }
+  // The largest character height up to Hoehe in which each of Zeilen, set at x in a cell from
+  // Links to Rechts, keeps as much room to the cell's right border as it has to its left one. On
+  // a page of printer resolution the narrow column heads would otherwise run into their borders.
+  int32_t PassendeHoehe(int32_t Links, int32_t Rechts, int32_t x, std::initializer_list<const char16_t*> Zeilen,
+                        int32_t Hoehe, bool Fett) const {
+    const int64_t Platz = int64_t{Rechts} - x - (int64_t{x} - Links);
+    int32_t h = Hoehe;
+    for (const char16_t* Zeile : Zeilen) {
+      Schrift(-h, Fett);
+      int64_t Breite = C->TextWidth(Zeile);
+      if (Breite <= Platz || Breite <= 0 || Platz <= 0) continue;
+      h = static_cast<int32_t>(std::max<int64_t>(1, int64_t{h} * Platz / Breite));
+      for (Schrift(-h, Fett), Breite = C->TextWidth(Zeile); Breite > Platz && h > 1; Breite = C->TextWidth(Zeile)) {
+        Schrift(-(--h), Fett);
+      }
+    }
+    return h;
+  }
+  // Zeile at x in characters h high, centred on the line that characters Hoehe high take at yPix.
+  void ZellenText(int32_t x, int32_t yPix, const std::u16string& Zeile, int32_t Hoehe, int32_t h, bool Fett) const {
+    Schrift(-h, Fett);
+    Text(x, yPix + (Hoehe - h) / 2, Zeile);
+  }
   // Ending at the right edge R.
   void TextRechts(int32_t yPix, const std::u16string& Zeile) const { C->TextOut(R - C->TextWidth(Zeile), yPix, Zeile); }
   void Stift(int32_t Breite) const {
@@ -135,10 +148,11 @@ void Raster(SeitenRahmenTyp* Z, int32_t Hoehe, int32_t Width) {
   Z->PenWidthThin = Z->PenWidth;
 }
 
-// Row 0: the site on the left, the date or the sheet number on the right.
+// Row 0: the site on the left, in capitals however it was written, the date or the sheet number
+// on the right.
 void Titel(const SeitenRahmenTyp& Z) {
   Z.Schrift(-2 * Z.ZH, true);
-  if (Z.DruckeTabelle) Z.Text(Z.L, Z.y(0), u"FLUGTAGEBUCH " + Z.FD->GelaendeStr);
+  if (Z.DruckeTabelle) Z.Text(Z.L, Z.y(0), u"FLUGTAGEBUCH " + L_STR_Upcase(Z.FD->GelaendeStr));
   if (!Z.DruckeDaten) return;
   if (Z.FD->DatumDrucken) {
     Z.TextRechts(Z.y(0), L_CALEND_GetDateString(&Z.Seite->Datum));
@@ -154,13 +168,16 @@ void DaemmerungsZeile(const SeitenRahmenTyp& Z) {
   Z.Grundschrift(-(3 * Z.ZH / 4));
   std::u16string Zeile = L_STR_Unblank(L_CALEND_GetFeiertagName(L_CALEND_GetFeiertag(&S.Datum, 0, 1)));
   if (!Zeile.empty()) Zeile += u" - ";
-  Zeile += u"Bürgerliche Dämmerung: morgens " + Zeit(S.DaemmerAnfDisplay) + u" - " + Zeit(S.SonnenaufDisplay) +
-           u" ; abends " + Zeit(S.SonnenunterDisplay) + u" - " + Zeit(S.DaemmerEndDisplay);
+  Zeile += u"Bürgerliche Dämmerung: morgens " + L_CALEND_GetShortTimeString(&S.DaemmerAnfDisplay) + u" - " +
+           L_CALEND_GetShortTimeString(&S.SonnenaufDisplay) + u" ; abends " +
+           L_CALEND_GetShortTimeString(&S.SonnenunterDisplay) + u" - " + L_CALEND_GetShortTimeString(&S.DaemmerEndDisplay);
   for (int32_t Phase = NEW_MOON; Phase <= LAST_QUARTER_MOON; ++Phase) {
     DateRec PhasenDatum{};
     TimeRec PhasenZeit{};
     L_ASTROMOON_GetNextMoonPhase(&S.Datum, &MITTERNACHT, &PhasenDatum, &PhasenZeit, Phase, 1);
-    if (GleichesDatum(PhasenDatum, S.Datum)) Zeile += MONDPHASE_TEXT[Phase] + Zeit(PhasenZeit);
+    if (PhasenDatum == S.Datum) {
+      Zeile += u" - " + std::u16string(MoonPhaseName(Phase)) + u": " + L_CALEND_GetShortTimeString(&PhasenZeit);
+    }
   }
   Z.Text(Z.L, Z.B, Zeile);
 }
@@ -242,15 +259,21 @@ void Flugbuch(const SeitenRahmenTyp& Z) {
   Z.Text(f0 + 6 * Z.SB, yh, u"Pilot / Modell");
   Z.Text(f5 + 8 * Z.SB, yh, u"Start / Landung");
   Z.Text(f7 + 11 * Z.SB, yh, u"Signatur");
-  Z.Grundschrift(-(7 * Z.ZH / 8));
-  Z.Text(f1 + Z.SB / 4, yh - Z.ZH / 8, u"Kanal");
-  Z.Text(f2 + Z.SB / 4, yh - Z.ZH / 8, u" SN");
-  Z.Grundschrift(-(5 * Z.ZH / 8));
+  // Each head in the largest size its narrow column holds; the two lines of a head alike.
+  const bool Fett = Z.FD->DunkelDrucken;
+  const int32_t Gross = 7 * Z.ZH / 8, Klein = 5 * Z.ZH / 8;
+  const int32_t xKanal = f1 + Z.SB / 4, xSN = f2 + Z.SB / 4, xMasse = f3 + Z.SB / 6, xAntrieb = f4 + Z.SB / 6;
+  const int32_t hKanal = Z.PassendeHoehe(f1, f2, xKanal, {u"Kanal"}, Gross, Fett);
+  const int32_t hSN = Z.PassendeHoehe(f2, f3, xSN, {u" SN"}, Gross, Fett);
+  const int32_t hMasse = Z.PassendeHoehe(f3, f4, xMasse, {u"Start-", u"masse"}, Klein, Fett);
+  const int32_t hAntrieb = Z.PassendeHoehe(f4, f5, xAntrieb, {u" An-", u"trieb"}, Klein, Fett);
+  Z.ZellenText(xKanal, yh - Z.ZH / 8, u"Kanal", Gross, hKanal, Fett);
+  Z.ZellenText(xSN, yh - Z.ZH / 8, u" SN", Gross, hSN, Fett);
   const int32_t yOben = yh - Z.ZH / 3, yUnten = yh + 17 * Z.ZH / 30;
-  Z.Text(f3 + Z.SB / 6, yOben, u"Start-");
-  Z.Text(f3 + Z.SB / 6, yUnten, u"masse");
-  Z.Text(f4 + Z.SB / 6, yOben, u" An-");
-  Z.Text(f4 + Z.SB / 6, yUnten, u"trieb");
+  Z.ZellenText(xMasse, yOben, u"Start-", Klein, hMasse, Fett);
+  Z.ZellenText(xMasse, yUnten, u"masse", Klein, hMasse, Fett);
+  Z.ZellenText(xAntrieb, yOben, u" An-", Klein, hAntrieb, Fett);
+  Z.ZellenText(xAntrieb, yUnten, u"trieb", Klein, hAntrieb, Fett);
   Z.Grundschrift(-Z.ZH);
   Z.C->SetPenWidth(Z.PenWidthThin);
   for (const int32_t x : {f1, f2, f3, f4, f5, f8}) DrawVerticalLine(Z.C, x, Z.y(27), Z.y(65));
@@ -274,19 +297,14 @@ void Erlaeuterungen(const SeitenRahmenTyp& Z) {
   Z.C->Rectangle(Z.L, Z.y(57), Z.R, Z.B);
   const int32_t e1 = Z.L + 2 * Z.W / 180, e2 = Z.L + 20 * Z.W / 180;
   const int32_t Hoehe = -(3 * Z.ZH / 4);
+  // The labels alike, each with a gap before its text as wide as the one before it.
+  const int32_t hMarke = Z.PassendeHoehe(Z.L, e2, e1, {u"SN:", u"Startmasse", u"Antrieb:", u"Achtung!"}, -Hoehe, true);
   int32_t yPix = Z.y(57) + Z.ZH / 8;
   bool Erste = true;
   for (const ErlaeuterungTyp& E : ERLAEUTERUNGEN) {
     if (!Erste) yPix += E.GrosserAbstand ? 10 * Z.ZH / 8 : 3 * Z.ZH / 4;
     Erste = false;
-    if (E.Marke[0] != u'\0') {
-      if (E.MarkeFett) {
-        Z.Schrift(Hoehe, true);
-      } else {
-        Z.Grundschrift(Hoehe);
-      }
-      Z.Text(e1, yPix, E.Marke);
-    }
+    if (E.Marke[0] != u'\0') Z.ZellenText(e1, yPix, E.Marke, -Hoehe, hMarke, E.MarkeFett || Z.FD->DunkelDrucken);
     if (E.TextFett) {
       Z.Schrift(Hoehe, true);
     } else {

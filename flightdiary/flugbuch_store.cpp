@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "settings/l_regist.h"
 
@@ -23,60 +26,94 @@ int32_t RandToStored(double Rand) {
 
 double StoredToRand(int32_t Wert) { return Wert / RAND_SPEICHER_FAKTOR; }
 
-int32_t GetInteger(const std::u16string& Name) { return L_REGIST_GetIntegerValue(Name, HKEY_CURRENT_USER); }
-bool GetBool(const std::u16string& Name) { return GetInteger(Name) == 1; }
-void SetInteger(const std::u16string& Name, int32_t Wert) { L_REGIST_SetIntegerValue(Name, HKEY_CURRENT_USER, Wert); }
-void SetBool(const std::u16string& Name, bool Wert) { SetInteger(Name, Wert ? 1 : 0); }
+// One stored value: its name and how its field becomes the integer stored and comes back from
+// the integer read. A value that is not stored reads as L_REGIST_INTEGER_INVALID and goes through
+// the same conversion (a missing Boolean reads False, a missing day 255); the site is the one
+// text, with no conversion.
+struct FlugbuchWertTyp {
+  const char16_t* Name;
+  int32_t (*Gespeichert)(const FlugbuchDataTyp& FD);  // nullptr for the text
+  void (*Laden)(FlugbuchDataTyp& FD, int32_t Wert);
+};
+
+template <bool FlugbuchDataTyp::*Feld>
+constexpr FlugbuchWertTyp Schalter(const char16_t* Name) {  // 1 and 0; True exactly for 1
+  return {Name, [](const FlugbuchDataTyp& FD) -> int32_t { return FD.*Feld ? 1 : 0; },
+          [](FlugbuchDataTyp& FD, int32_t Wert) { FD.*Feld = Wert == 1; }};
+}
+
+template <DateRec FlugbuchDataTyp::*Datum, auto DateRec::*Feld>
+constexpr FlugbuchWertTyp Datumsfeld(const char16_t* Name) {  // the low 8 (day, month) or 16 bits (year)
+  using FeldTyp = std::remove_reference_t<decltype(std::declval<DateRec&>().*Feld)>;
+  return {Name, [](const FlugbuchDataTyp& FD) -> int32_t { return (FD.*Datum).*Feld; },
+          [](FlugbuchDataTyp& FD, int32_t Wert) { (FD.*Datum).*Feld = static_cast<FeldTyp>(Wert); }};
+}
+
+template <double FlugbuchDataTyp::*Feld>
+constexpr FlugbuchWertTyp Rand(const char16_t* Name) {  // thousandths of a centimetre
+  return {Name, [](const FlugbuchDataTyp& FD) { return RandToStored(FD.*Feld); },
+          [](FlugbuchDataTyp& FD, int32_t Wert) { FD.*Feld = StoredToRand(Wert); }};
+}
+
+// The last year of the range; when it is not stored (as by older versions), the first year.
+constexpr FlugbuchWertTyp BIS_JAHR = {
+    u"Flugbuch_DatumBis_Jahr", [](const FlugbuchDataTyp& FD) -> int32_t { return FD.DatumBis.Year; },
+    [](FlugbuchDataTyp& FD, int32_t Wert) {
+      FD.DatumBis.Year = Wert == L_REGIST_INTEGER_INVALID ? FD.DatumVon.Year : static_cast<uint16_t>(Wert);
+    }};
+
+constexpr const char16_t* DATUM_DRUCKEN = u"Flugbuch_DatumDrucken";
+
+// The eighteen values, in the order in which they are written; they are read in the same order,
+// so the first year is there when the last year falls back on it.
+using F = FlugbuchDataTyp;
+const FlugbuchWertTyp FLUGBUCH_WERTE[] = {
+    Schalter<&F::WochenendenDoppelt>(u"Flugbuch_DoppelWochenende"),
+    Schalter<&F::Doppelseitig>(u"Flugbuch_Doppelseitig"),
+    Schalter<&F::DatumDrucken>(DATUM_DRUCKEN),
+    Schalter<&F::DatenDrucken>(u"Flugbuch_DatenDrucken"),
+    Schalter<&F::TabelleDrucken>(u"Flugbuch_TabelleDrucken"),
+    {u"Flugbuch_Gelaende", nullptr, nullptr},
+    Datumsfeld<&F::DatumVon, &DateRec::Day>(u"Flugbuch_DatumVon_Tag"),
+    Datumsfeld<&F::DatumVon, &DateRec::Month>(u"Flugbuch_DatumVon_Monat"),
+    Datumsfeld<&F::DatumVon, &DateRec::Year>(u"Flugbuch_Datum_Jahr"),
+    Datumsfeld<&F::DatumBis, &DateRec::Day>(u"Flugbuch_DatumBis_Tag"),
+    Datumsfeld<&F::DatumBis, &DateRec::Month>(u"Flugbuch_DatumBis_Monat"),
+    BIS_JAHR,
+    Schalter<&F::Rueckwaerts>(u"Flugbuch_Rueckwaerts"),
+    Rand<&F::LinkerRand>(u"Flugbuch_LinkerRand"),
+    Rand<&F::ObererRand>(u"Flugbuch_ObererRand"),
+    Schalter<&F::Vorderseite>(u"Flugbuch_Vorderseiten"),
+    Schalter<&F::Rueckseite>(u"Flugbuch_Rueckseiten"),
+    Schalter<&F::DunkelDrucken>(u"Flugbuch_DunkelDrucken"),
+};
 
 }  // namespace
 
 void FlugbuchReadRegistry(FlugbuchDataPtrTyp FlugbuchDataPtr) {
   FlugbuchDataTyp& FD = *FlugbuchDataPtr;
-  const int32_t DatumDrucken = GetInteger(u"Flugbuch_DatumDrucken");
   // Nothing stored yet: the record keeps what it has.
+  const int32_t DatumDrucken = L_REGIST_GetIntegerValue(DATUM_DRUCKEN, HKEY_CURRENT_USER);
   if (DatumDrucken == L_REGIST_INTEGER_INVALID) return;
-  FD.DatumDrucken = DatumDrucken == 1;
-  FD.DatenDrucken = GetBool(u"Flugbuch_DatenDrucken");
-  FD.TabelleDrucken = GetBool(u"Flugbuch_TabelleDrucken");
-  FD.GelaendeStr = L_REGIST_GetStringValue(u"Flugbuch_Gelaende", HKEY_CURRENT_USER);
-  FD.DatumVon.Day = uint8_t(GetInteger(u"Flugbuch_DatumVon_Tag"));
-  FD.DatumVon.Month = uint8_t(GetInteger(u"Flugbuch_DatumVon_Monat"));
-  FD.DatumVon.Year = uint16_t(GetInteger(u"Flugbuch_Datum_Jahr"));
-  FD.DatumBis.Day = uint8_t(GetInteger(u"Flugbuch_DatumBis_Tag"));
-  FD.DatumBis.Month = uint8_t(GetInteger(u"Flugbuch_DatumBis_Monat"));
-  const int32_t BisJahr = GetInteger(u"Flugbuch_DatumBis_Jahr");
-  FD.DatumBis.Year = BisJahr == L_REGIST_INTEGER_INVALID ? FD.DatumVon.Year : uint16_t(BisJahr);
-  FD.Rueckwaerts = GetBool(u"Flugbuch_Rueckwaerts");
-  FD.LinkerRand = StoredToRand(GetInteger(u"Flugbuch_LinkerRand"));
-  FD.ObererRand = StoredToRand(GetInteger(u"Flugbuch_ObererRand"));
-  FD.Doppelseitig = GetBool(u"Flugbuch_Doppelseitig");
-  FD.WochenendenDoppelt = GetBool(u"Flugbuch_DoppelWochenende");
-  FD.Vorderseite = GetBool(u"Flugbuch_Vorderseiten");
-  FD.Rueckseite = GetBool(u"Flugbuch_Rueckseiten");
-  FD.DunkelDrucken = GetBool(u"Flugbuch_DunkelDrucken");
+  for (const FlugbuchWertTyp& Wert : FLUGBUCH_WERTE) {
+    if (Wert.Laden == nullptr) {
+      FD.GelaendeStr = L_REGIST_GetStringValue(Wert.Name, HKEY_CURRENT_USER);
+    } else {
+      const bool SchonGelesen = std::u16string_view(Wert.Name) == DATUM_DRUCKEN;
+      Wert.Laden(FD, SchonGelesen ? DatumDrucken : L_REGIST_GetIntegerValue(Wert.Name, HKEY_CURRENT_USER));
+    }
+  }
 }
 
-// The eighteen values form one group; they are written here and nowhere else.
 bool FlugbuchWriteRegistry(FlugbuchDataPtrTyp FlugbuchDataPtr, std::u16string* Why) {
   const FlugbuchDataTyp& FD = *FlugbuchDataPtr;
   L_REGIST_BeginBatch();
-  SetBool(u"Flugbuch_DoppelWochenende", FD.WochenendenDoppelt);
-  SetBool(u"Flugbuch_Doppelseitig", FD.Doppelseitig);
-  SetBool(u"Flugbuch_DatumDrucken", FD.DatumDrucken);
-  SetBool(u"Flugbuch_DatenDrucken", FD.DatenDrucken);
-  SetBool(u"Flugbuch_TabelleDrucken", FD.TabelleDrucken);
-  L_REGIST_SetStringValue(u"Flugbuch_Gelaende", HKEY_CURRENT_USER, FD.GelaendeStr);
-  SetInteger(u"Flugbuch_DatumVon_Tag", FD.DatumVon.Day);
-  SetInteger(u"Flugbuch_DatumVon_Monat", FD.DatumVon.Month);
-  SetInteger(u"Flugbuch_Datum_Jahr", FD.DatumVon.Year);
-  SetInteger(u"Flugbuch_DatumBis_Tag", FD.DatumBis.Day);
-  SetInteger(u"Flugbuch_DatumBis_Monat", FD.DatumBis.Month);
-  SetInteger(u"Flugbuch_DatumBis_Jahr", FD.DatumBis.Year);
-  SetBool(u"Flugbuch_Rueckwaerts", FD.Rueckwaerts);
-  SetInteger(u"Flugbuch_LinkerRand", RandToStored(FD.LinkerRand));
-  SetInteger(u"Flugbuch_ObererRand", RandToStored(FD.ObererRand));
-  SetBool(u"Flugbuch_Vorderseiten", FD.Vorderseite);
-  SetBool(u"Flugbuch_Rueckseiten", FD.Rueckseite);
-  SetBool(u"Flugbuch_DunkelDrucken", FD.DunkelDrucken);
+  for (const FlugbuchWertTyp& Wert : FLUGBUCH_WERTE) {
+    if (Wert.Gespeichert == nullptr) {
+      L_REGIST_SetStringValue(Wert.Name, HKEY_CURRENT_USER, FD.GelaendeStr);
+    } else {
+      L_REGIST_SetIntegerValue(Wert.Name, HKEY_CURRENT_USER, Wert.Gespeichert(FD));
+    }
+  }
   return L_REGIST_CommitBatch(Why);
 }

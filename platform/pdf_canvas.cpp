@@ -349,7 +349,7 @@ void PdfCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   Fill(static_cast<long long>(x2) - w, y1, x2, y2, pen_);
 }
 
-void PdfCanvas::Text(long long x, long long y, const std::u16string& Zeile) {
+void PdfCanvas::Text(long long x, long long y, const std::u16string& Zeile, double Stauchung) {
   if (!offen_ || Zeile.empty() || std::llabs(x) > COORD_LIMIT || std::llabs(y) > COORD_LIMIT) return;
   Fuellfarbe(fontColor_);
   std::string Zeichen;
@@ -357,8 +357,15 @@ void PdfCanvas::Text(long long x, long long y, const std::u16string& Zeile) {
     if (c == '(' || c == ')' || c == '\\') Zeichen += '\\';
     Zeichen += c;
   }
-  // The text matrix turns the glyphs upright again in the downward device space.
-  inhalt_ += "BT /F" + Zahl(fontNr_) + ' ' + Zahl(pixel_) + " Tf 1 0 0 -1 " + Zahl(x) + ' ' +
+  // The text matrix turns the glyphs upright again in the downward device space, and narrows
+  // them where asked.
+  std::string Breite = "1";
+  if (Stauchung != 1.0) {
+    char Puffer[16];
+    std::snprintf(Puffer, sizeof Puffer, "%.4f", Stauchung);
+    Breite = Puffer;
+  }
+  inhalt_ += "BT /F" + Zahl(fontNr_) + ' ' + Zahl(pixel_) + " Tf " + Breite + " 0 0 -1 " + Zahl(x) + ' ' +
              Zahl(y + zelle_ - unterlaenge_) + " Tm (" + Zeichen + ") Tj ET\n";
 }
 
@@ -378,7 +385,9 @@ void PdfCanvas::TextRect(int x1, int y1, int x2, int y2, int x, int y, const std
   if (brushStyle_ == TBrushStyle::Solid) Fill(x1, y1, x2, y2, brush_);
   const long long cx1 = Begrenzt(x1), cy1 = Begrenzt(y1), cx2 = Begrenzt(x2), cy2 = Begrenzt(y2);
   inhalt_ += "q " + Zahl(cx1) + ' ' + Zahl(cy1) + ' ' + Zahl(cx2 - cx1) + ' ' + Zahl(cy2 - cy1) + " re W n\n";
-  Text(x, y, Zeile);
+  const double Stauchung =
+      TextRectStauchungFuer(Zeile, x, x2, [this](const std::u16string& t) { return TextWidth(t); });
+  Text(x, y, Zeile, Stauchung);
   inhalt_ += "Q\n";
   fuellfarbeBekannt_ = false;  // Q restored the colour of before
 }

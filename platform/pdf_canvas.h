@@ -87,7 +87,8 @@ class PdfCanvas : public Canvas {
   void Flush();
   void Fill(long long x1, long long y1, long long x2, long long y2, TColor Farbe);
   void Fuellfarbe(TColor Farbe);
-  void Text(long long x, long long y, const std::u16string& Zeile);
+  // Stauchung: the horizontal scale of the glyphs (TextRect's narrower texts).
+  void Text(long long x, long long y, const std::u16string& Zeile, double Stauchung = 1.0);
   void UpdateFont();
   int32_t BreiteInTausendstel(const std::u16string& Text) const;
 

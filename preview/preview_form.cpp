@@ -9,8 +9,12 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QDir>
+#include <QKeySequence>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
+#include <QWindow>
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -34,14 +38,21 @@ constexpr int BUTTON_PANEL_HEIGHT = 66;
 constexpr int BUTTON_WIDTH = 73;
 constexpr int BUTTON_HEIGHT = 25;
 constexpr int STATUS_PANEL_WIDTH[2] = {200, 50};
+constexpr int STATUS_PANEL_ABSTAND = 8;  // before the note on the written file
 // The page stands 4 pixels below the panel's top and leaves as much below.
 constexpr int32_t PANEL_RAND = 8;
-// The shown window leaves this much of the screen: 2 pixels at left, top and right, and room
-// for the task bar below.
-constexpr int FENSTER_LINKS = 2;
-constexpr int FENSTER_OBEN = 2;
-constexpr int FENSTER_RAND_BREITE = 4;
-constexpr int FENSTER_RAND_HOEHE = 40;
+
+FensterRechteckTyp AlsRechteck(const QRect& R) { return FensterRechteckTyp{R.x(), R.y(), R.width(), R.height()}; }
+
+// The frame a window manager has put around Fenster; all 0 while it has none.
+FensterRahmenTyp RahmenVon(const QWidget* Fenster) {
+  const QRect Aussen = Fenster->frameGeometry();
+  const QRect Innen = Fenster->geometry();
+  return FensterRahmenTyp{Innen.left() - Aussen.left(), Innen.top() - Aussen.top(), Aussen.right() - Innen.right(),
+                          Aussen.bottom() - Innen.bottom()};
+}
+
+bool HatRahmen(const FensterRahmenTyp& R) { return R != FensterRahmenTyp{}; }
 
 int ProgressValue(int64_t Wert) { return static_cast<int>(std::min<int64_t>(Wert, INT_MAX)); }
 
@@ -74,11 +85,17 @@ class DruckFortschritt : public DokumentZielTyp {
 
 }  // namespace
 
-TPreviewForm::TPreviewForm(QWidget* Parent) : QWidget(Parent, Qt::Window) {
+// A window of its own that stays in front of the window that owns it (the main window), also
+// while the print dialog is open and after a job: window managers keep a dialog-type window
+// above its parent. It keeps the buttons of a normal window.
+TPreviewForm::TPreviewForm(QWidget* Parent)
+    : QWidget(Parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                          Qt::WindowCloseButtonHint) {
   CreateControls();
   CreateButtons();
   CreateStatusBar();
   ConnectHandlers();
+  CreateShortcuts();
 }
 
 TPreviewForm::~TPreviewForm() = default;
@@ -132,14 +149,26 @@ void TPreviewForm::CreateButtons() {
   }
 }
 
+// Panel 0 the page text, panel 1 the page count ("von 30"), and after them what the last job
+// wrote.
 void TPreviewForm::CreateStatusBar() {
   PreviewStatusBar = new QStatusBar(this);
   PreviewStatusBar->setObjectName(QStringLiteral("PreviewStatusBar"));
   for (int i = 0; i < 2; ++i) {
     statusPanels_[i] = new QLabel(PreviewStatusBar);
-    statusPanels_[i]->setFixedWidth(STATUS_PANEL_WIDTH[i]);
+    // The page text as laid out; the count as wide as its text needs beyond that.
+    if (i == 0) {
+      statusPanels_[i]->setFixedWidth(STATUS_PANEL_WIDTH[i]);
+    } else {
+      statusPanels_[i]->setMinimumWidth(STATUS_PANEL_WIDTH[i]);
+      statusPanels_[i]->resize(STATUS_PANEL_WIDTH[i], statusPanels_[i]->height());
+    }
     PreviewStatusBar->addWidget(statusPanels_[i]);
   }
+  statusPanels_[2] = new QLabel(PreviewStatusBar);
+  statusPanels_[2]->setContentsMargins(STATUS_PANEL_ABSTAND, 0, 0, 0);
+  statusPanels_[2]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  PreviewStatusBar->addWidget(statusPanels_[2], 1);
   layout()->addWidget(PreviewStatusBar);
 }
 
@@ -148,6 +177,30 @@ void TPreviewForm::ConnectHandlers() {
   connect(WeiterButton, &QPushButton::clicked, this, [this] { WeiterButtonClick(); });
   connect(OkButton, &QPushButton::clicked, this, [this] { OkButtonClick(); });
   connect(DruckButton, &QPushButton::clicked, this, [this] { DruckButtonClick(); });
+}
+
+// The keys work wherever the focus is in the window: Escape ends, the arrow keys and page keys
+// step, Home and End go to the first and last page, Ctrl+P prints.
+void TPreviewForm::CreateShortcuts() {
+  struct Taste {
+    QKeySequence Folge;
+    void (TPreviewForm::*Befehl)();
+  };
+  const Taste Tasten[] = {
+      {QKeySequence(Qt::Key_Escape), &TPreviewForm::OkButtonClick},
+      {QKeySequence(Qt::Key_Left), &TPreviewForm::ZurueckButtonClick},
+      {QKeySequence(Qt::Key_PageUp), &TPreviewForm::ZurueckButtonClick},
+      {QKeySequence(Qt::Key_Right), &TPreviewForm::WeiterButtonClick},
+      {QKeySequence(Qt::Key_PageDown), &TPreviewForm::WeiterButtonClick},
+      {QKeySequence(Qt::Key_Home), &TPreviewForm::ErsteSeiteClick},
+      {QKeySequence(Qt::Key_End), &TPreviewForm::LetzteSeiteClick},
+      {QKeySequence(Qt::CTRL | Qt::Key_P), &TPreviewForm::DruckButtonClick},
+  };
+  for (const Taste& T : Tasten) {
+    auto* Kurz = new QShortcut(T.Folge, this);
+    Kurz->setContext(Qt::WindowShortcut);
+    connect(Kurz, &QShortcut::activated, this, [this, Befehl = T.Befehl] { (this->*Befehl)(); });
+  }
 }
 
 void TPreviewForm::SetDruckDienst(DruckDienstTyp* DruckDienst) { druckDienst_ = DruckDienst; }
@@ -175,14 +228,17 @@ void TPreviewForm::SetImageBounds(int32_t Left, int32_t Top, int32_t Width, int3
   PreviewImage->setGeometry(Left, Top, std::max(0, Width), std::max(0, Height));
 }
 
+// The page count goes beside the page text, whoever writes it.
 void TPreviewForm::SetPageText(const std::u16string& Text) {
   statusPanels_[0]->setText(QString::fromStdU16String(Text));
+  const PreviewClientTyp* Client = GetPreviewClient(AktClient);
+  statusPanels_[1]->setText(Client != nullptr ? QStringLiteral("von %1").arg(Client->AnzahlSeiten()) : QString());
 }
 
 void TPreviewForm::ShowPageNumber(int32_t SeiteNr) { PreviewShowPage(this, SeiteNr); }
 
 QString TPreviewForm::StatusPanelText(int Index) const {
-  return Index == 0 || Index == 1 ? statusPanels_[Index]->text() : QString();
+  return Index >= 0 && Index <= 2 ? statusPanels_[Index]->text() : QString();
 }
 
 void TPreviewForm::DrawPreviewImage() {
@@ -229,23 +285,59 @@ void TPreviewForm::showEvent(QShowEvent* Event) {
 
 void TPreviewForm::resizeEvent(QResizeEvent* Event) {
   QWidget::resizeEvent(Event);
+  PruefeRahmen();
   FormResize();
 }
 
+void TPreviewForm::moveEvent(QMoveEvent* Event) {
+  QWidget::moveEvent(Event);
+  PruefeRahmen();
+}
+
+// The outer rectangle counts, frame and title bar included. Before the first showing the window
+// manager has not framed the window yet: its frame position is asked for (the manager puts the
+// frame's corner there, not the inner area's, which would push the title bar off the top of the
+// screen), and its size is reckoned with the frame of the window that owns it, until its own
+// frame is known (PruefeRahmen).
 void TPreviewForm::PlaceOnScreen() {
   const QScreen* Screen = screen() ? screen() : QGuiApplication::primaryScreen();
   if (Screen == nullptr) return;
-  const QRect Bildschirm = Screen->geometry();
-  // The outer size counts, frame and title bar included (none before the first showing).
-  const QSize Rahmen = frameGeometry().size() - size();
-  move(FENSTER_LINKS, FENSTER_OBEN);
-  resize(Bildschirm.width() - FENSTER_RAND_BREITE - Rahmen.width(),
-         Bildschirm.height() - FENSTER_RAND_HOEHE - Rahmen.height());
+  FensterRahmenTyp Rahmen = RahmenVon(this);
+  const bool RahmenBekannt = HatRahmen(Rahmen);
+  if (!RahmenBekannt && parentWidget() != nullptr && parentWidget()->window()->isVisible()) {
+    Rahmen = RahmenVon(parentWidget()->window());
+  }
+  const PreviewFensterLageTyp Lage =
+      PreviewFensterLage(AlsRechteck(Screen->geometry()), AlsRechteck(Screen->availableGeometry()), Rahmen);
+  angenommenerRahmen_ = Rahmen;
+  rahmenAngenommen_ = !RahmenBekannt;
+  resize(Lage.Innen.Breite, Lage.Innen.Hoehe);
+  if (RahmenBekannt || windowHandle() == nullptr) {
+    move(Lage.Aussen.Links, Lage.Aussen.Oben);  // before the window exists, move places the frame
+  } else {
+    windowHandle()->setFramePosition(QPoint(Lage.Aussen.Links, Lage.Aussen.Oben));
+  }
+}
+
+// Once the window manager has framed the window, its size is set again if the frame differs
+// from the one reckoned with.
+void TPreviewForm::PruefeRahmen() {
+  if (!rahmenAngenommen_ || !isVisible()) return;
+  const FensterRahmenTyp Rahmen = RahmenVon(this);
+  if (!HatRahmen(Rahmen)) return;
+  rahmenAngenommen_ = false;
+  if (Rahmen == angenommenerRahmen_) return;
+  const QScreen* Screen = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (Screen == nullptr) return;
+  const PreviewFensterLageTyp Lage =
+      PreviewFensterLage(AlsRechteck(Screen->geometry()), AlsRechteck(Screen->availableGeometry()), Rahmen);
+  setGeometry(Lage.Innen.Links, Lage.Innen.Oben, Lage.Innen.Breite, Lage.Innen.Hoehe);
 }
 
 void TPreviewForm::FormShow() {
   ReDrawFunctionBlocked = false;
   PreviewFunctionSizeable = false;
+  statusPanels_[2]->clear();
   PlaceOnScreen();
   if (const PreviewClientTyp* Client = GetPreviewClient(AktClient)) ShowClientPage(*Client);
   ReDraw();
@@ -264,6 +356,19 @@ void TPreviewForm::OkButtonClick() {
 void TPreviewForm::Step(const PreviewClientTyp& Client, bool (*Schritt)()) {
   if (Schritt()) DrawPreviewImage();
   ShowClientPage(Client);
+}
+
+void TPreviewForm::GeheZuSeite(int32_t SeiteNr) {
+  const PreviewClientTyp* Client = GetPreviewClient(AktClient);
+  if (Client == nullptr) return;
+  if (Client->GetSeite() != SeiteNr && Client->SetSeite(SeiteNr)) DrawPreviewImage();
+  ShowClientPage(*Client);
+}
+
+void TPreviewForm::ErsteSeiteClick() { GeheZuSeite(1); }
+
+void TPreviewForm::LetzteSeiteClick() {
+  if (const PreviewClientTyp* Client = GetPreviewClient(AktClient)) GeheZuSeite(Client->AnzahlSeiten());
 }
 
 void TPreviewForm::ZurueckButtonClick() {
@@ -302,9 +407,13 @@ DruckErgebnisTyp TPreviewForm::PrintPages(const DruckWahlTyp& Wahl) {
     DruckFortschritt Fortschritt(this, Dokument.get());
     Ergebnis = DruckeSeitenbereich(*Client, Wahl.VonSeite, Wahl.BisSeite, &Fortschritt, this);
   }
+  statusPanels_[2]->clear();
   switch (Ergebnis) {
     case DruckErgebnisTyp::Fertig:
-      if (Dokument->Beende(&Grund)) return DruckErgebnisTyp::Fertig;
+      if (Dokument->Beende(&Grund)) {
+        ZeigeErgebnis(Wahl);
+        return DruckErgebnisTyp::Fertig;
+      }
       ShowPrintFailure(Wahl, Grund);
       return DruckErgebnisTyp::Fehler;
     case DruckErgebnisTyp::Abgebrochen:
@@ -314,6 +423,16 @@ DruckErgebnisTyp TPreviewForm::PrintPages(const DruckWahlTyp& Wahl) {
       break;
   }
   return Ergebnis;
+}
+
+// Where a file went, in full: the folder the dialog proposed may not be the one the user expects.
+void TPreviewForm::ZeigeErgebnis(const DruckWahlTyp& Wahl) {
+  if (Wahl.Ausgabe == DruckAusgabeTyp::Drucker) return;
+  std::error_code Fehler;
+  std::filesystem::path Pfad = std::filesystem::absolute(Wahl.Datei, Fehler);
+  if (Fehler) Pfad = Wahl.Datei;
+  const QString Datei = QDir::toNativeSeparators(QString::fromStdU16String(Pfad.u16string()));
+  statusPanels_[2]->setText(QStringLiteral("Gespeichert als %1").arg(Datei));
 }
 
 void TPreviewForm::ShowPrintFailure(const DruckWahlTyp& Wahl, const std::u16string& Grund) {

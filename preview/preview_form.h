@@ -22,6 +22,7 @@
 
 class Canvas;
 class QFrame;
+class QMoveEvent;
 class QResizeEvent;
 class QShowEvent;
 class QLabel;
@@ -57,9 +58,9 @@ class TPreviewForm : public QWidget, public TPreviewHost {
   // the page text written; the image's 3000 x 1500 picture is made at the first drawing. Draws
   // nothing without a client.
   void DrawPreviewImage();
-  // "Seite: n" in panel 0 of the status bar.
+  // "Seite: n" in panel 0 of the status bar; panel 1 beside it gives the page count ("von 30").
   void ShowPageNumber(int32_t SeiteNr);
-  // Text of status panel Index (0 or 1).
+  // Text of status panel Index: 0 the page text, 1 the page count, 2 the file the last job wrote.
   QString StatusPanelText(int Index) const;
 
   // Rebuilds the client's page list and draws its current page into PreviewImage; nothing
@@ -71,8 +72,9 @@ class TPreviewForm : public QWidget, public TPreviewHost {
   void GeaenderteButtonClick();
 
   // Events.
-  // Places the window (left 2, top 2, the screen less 4 wide and less 40 high), writes the page
-  // text and redraws; resizes during it draw nothing.
+  // Places the window (left 2, top 2, the screen less 4 wide and less 40 high, frame and title
+  // bar included, within the screen's usable area: preview/preview_host.h), writes the page text
+  // and redraws; resizes during it draw nothing.
   void FormShow();
   // Draws the current page again at the new panel height, without rebuilding the list.
   void FormResize();
@@ -81,6 +83,9 @@ class TPreviewForm : public QWidget, public TPreviewHost {
   // "<" and ">": one page down or up if the list has it; the page text is written either way.
   void ZurueckButtonClick();
   void WeiterButtonClick();
+  // Home and End: the first and the last page of the list; the page text is written either way.
+  void ErsteSeiteClick();
+  void LetzteSeiteClick();
   // "Drucken": the print service's dialog for the client's product, preset to pages 1 to the
   // page count, then PrintPages with the choice. Cancelling the dialog prints nothing.
   void DruckButtonClick();
@@ -92,7 +97,8 @@ class TPreviewForm : public QWidget, public TPreviewHost {
   // of the chosen output in the product's page setup: the printer at its resolution, or a PDF
   // file as jahrweiser-export writes it. A progress dialog with "Abbrechen" appears when the
   // job takes longer than a moment; cancelling ends the job after the current page and drops
-  // it: the printer gets nothing, a file stays as it was. A failure is shown to the user.
+  // it: the printer gets nothing, a file stays as it was. A failure is shown to the user; a file
+  // written is named in the status bar.
   DruckErgebnisTyp PrintPages(const DruckWahlTyp& Wahl);
 
   // The progress dialog appears once a job has run, or is expected to run, this many
@@ -116,21 +122,29 @@ class TPreviewForm : public QWidget, public TPreviewHost {
  protected:
   void showEvent(QShowEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
+  void moveEvent(QMoveEvent* Event) override;
 
  private:
   void CreateControls();
   void CreateButtons();
   void CreateStatusBar();
   void ConnectHandlers();
+  void CreateShortcuts();
   void PlaceOnScreen();
+  void PruefeRahmen();
+  void GeheZuSeite(int32_t SeiteNr);
+  void ZeigeErgebnis(const DruckWahlTyp& Wahl);
   // The page text with the client's current page number.
   void ShowClientPage(const PreviewClientTyp& Client);
   void Step(const PreviewClientTyp& Client, bool (*Schritt)());
   void ReDrawUnblocked();
   void ShowPrintFailure(const DruckWahlTyp& Wahl, const std::u16string& Grund);
 
-  QLabel* statusPanels_[2];
+  QLabel* statusPanels_[3];
   int32_t AktClient = 0;
+  // Placed before the window manager had framed the window, with this frame assumed.
+  bool rahmenAngenommen_ = false;
+  FensterRahmenTyp angenommenerRahmen_{};
   DruckDienstTyp* druckDienst_ = nullptr;
 };
 

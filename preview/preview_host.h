@@ -35,3 +35,36 @@ void PreviewPlaceImage(TPreviewHost* Host, int32_t Width, int32_t Height);
 std::u16string PreviewPageText(int32_t SeiteNr);
 // Writes PreviewPageText(SeiteNr) into the status bar.
 void PreviewShowPage(TPreviewHost* Host, int32_t SeiteNr);
+
+// ---- Where the window stands on the screen --------------------------------------------------
+
+// A rectangle in screen pixels.
+struct FensterRechteckTyp {
+  int32_t Links;
+  int32_t Oben;
+  int32_t Breite;
+  int32_t Hoehe;
+  bool operator==(const FensterRechteckTyp&) const = default;
+};
+
+// What the window manager puts around a window's inner area: border widths and the title bar
+// (Oben), in pixels; all 0 before it has framed the window.
+struct FensterRahmenTyp {
+  int32_t Links;
+  int32_t Oben;
+  int32_t Rechts;
+  int32_t Unten;
+  bool operator==(const FensterRahmenTyp&) const = default;
+};
+
+struct PreviewFensterLageTyp {
+  FensterRechteckTyp Aussen;  // the whole window, frame and title bar included
+  FensterRechteckTyp Innen;   // the window's own area inside the frame
+};
+
+// The shown window: its outer rectangle 2 pixels in from the left and top of the screen's usable
+// area (the screen less the task bars and panels), the screen less 4 wide and less 40 high, and
+// never beyond the usable area (2 pixels kept free below and right); its inner area is that less
+// the frame, at least 1 x 1. The title bar thus always lies on the screen, where it can be grabbed.
+PreviewFensterLageTyp PreviewFensterLage(const FensterRechteckTyp& Bildschirm, const FensterRechteckTyp& Nutzbar,
+                                         const FensterRahmenTyp& Rahmen);

@@ -1,6 +1,6 @@
 #include "settings/einstell.h"
 
-#include <limits>
+#include <climits>
 
 #include "core/l_calend.h"
 #include "settings/l_regist.h"
@@ -11,26 +11,66 @@ namespace {
 
 L_REGIST_ProgramIdentifierType ProgramIdentifier;
 
-// Booleans are stored as 1 and 0; anything else (not stored included) keeps the field.
-void ReStoreBool(const char16_t* Name, bool& Feld) {
-  int32_t Wert = L_REGIST_GetIntegerValue(Name, HKEY_CURRENT_USER);
-  if (Wert == 1) Feld = true;
-  if (Wert == 0) Feld = false;
+// Every stored field of the record: its value name, the field, its default and the stored
+// values that are taken (anything else, not stored included, keeps the field). Defaults,
+// loading and saving all go through this table, in its order.
+struct GespeicherterWertTyp {
+  const char16_t* Name;
+  int32_t EinstellTyp::*Zahl;   // an integer field ...
+  bool EinstellTyp::*Schalter;  // ... or a Boolean one, stored as 1 and 0
+  int32_t Vorgabe;              // the default (Booleans 1 and 0)
+  int32_t Min;                  // stored values in Min ... Max are taken
+  int32_t Max;
+};
+
+// An integer is taken whatever it is, unless it reads as not stored.
+constexpr int32_t ZAHL_MIN = INT32_MIN;
+constexpr int32_t ZAHL_MAX = L_REGIST_INTEGER_INVALID - 1;
+// The dialog shows a zone as entry ZeitZone + ZZ_UTC of its list: a stored zone for which that is
+// no 32-bit number (a damaged value near 2147483647) is no zone. Any other, however far outside
+// -11 ... +12, is taken as stored.
+constexpr int32_t ZONE_MAX = INT32_MAX - ZZ_UTC;
+// The default year is the current one, worked out when the defaults are set.
+constexpr int32_t HEUTIGES_JAHR = INT32_MIN;
+
+// The default position 11.07° E, 49.45° N is the rounded Nürnberg position, not the place list's.
+using E = EinstellTyp;
+constexpr GespeicherterWertTyp GESPEICHERTE_WERTE[] = {
+    // Name                 Zahl                 Schalter                Vorgabe           Min       Max
+    {u"Region",             &E::RegionNr,        nullptr,                BY,               ZAHL_MIN, ZAHL_MAX},
+    {u"Ort",                &E::OrtNr,           nullptr,                ORT_NUERNBERG,    ZAHL_MIN, ZAHL_MAX},
+    {u"Laenge",             &E::LaengenGrad,     nullptr,                1107000,          ZAHL_MIN, ZAHL_MAX},
+    {u"Breite",             &E::BreitenGrad,     nullptr,                4945000,          ZAHL_MIN, ZAHL_MAX},
+    {u"Rechenmode",         &E::Berechnungsmode, nullptr,                MODE_BUERGERLICH, ZAHL_MIN, ZAHL_MAX},
+    {u"Zeitzone",           &E::ZeitZone,        nullptr,                1,                ZAHL_MIN, ZONE_MAX},
+    {u"MarkFeiertage",      nullptr,             &E::MarkFeiertage,      1,                0,        1},
+    {u"MarkSamstage",       nullptr,             &E::MarkSamstage,       0,                0,        1},
+    {u"MarkSonntage",       nullptr,             &E::MarkSonntage,       1,                0,        1},
+    {u"SonnenAufUnterGang", nullptr,             &E::SonnenAufUnterGang, 1,                0,        1},
+    {u"DuesenStartEnde",    nullptr,             &E::DuesenStartEnde,    0,                0,        1},
+    {u"Tagesbezeichungen",  nullptr,             &E::Tagesbezeichungen,  1,                0,        1},
+    {u"Jahr",               &E::Jahr,            nullptr,                HEUTIGES_JAHR,    ZAHL_MIN, ZAHL_MAX},
+};
+
+int32_t HeutigesJahr() {
+  DateRec HeuteDatum;
+  L_CALEND_GetDate(&HeuteDatum);
+  int32_t Jahr = HeuteDatum.Year;
+  while (Jahr < 1980) Jahr += 100;  // a clock without a proper century
+  return Jahr;
 }
 
-void ReStoreInteger(const char16_t* Name, int32_t& Feld) {
-  int32_t Wert = L_REGIST_GetIntegerValue(Name, HKEY_CURRENT_USER);
-  if (Wert != L_REGIST_INTEGER_INVALID) Feld = Wert;
+void Setze(EinstellTyp* EinstellPtr, const GespeicherterWertTyp& Wert, int32_t Zahl) {
+  if (Wert.Zahl != nullptr) {
+    EinstellPtr->*Wert.Zahl = Zahl;
+  } else {
+    EinstellPtr->*Wert.Schalter = Zahl == 1;
+  }
 }
 
-void StoreBool(const char16_t* Name, bool Feld) { L_REGIST_SetIntegerValue(Name, HKEY_CURRENT_USER, Feld ? 1 : 0); }
-
-// The dialog shows a zone as entry ZeitZone + ZZ_UTC of its list. A stored zone for which that
-// is no 32-bit number (a damaged value near 2147483647) is no zone and keeps the field; any
-// other, however far outside -11 ... +12, is taken as stored.
-void ReStoreZeitZone(int32_t& Feld) {
-  const int32_t Wert = L_REGIST_GetIntegerValue(u"Zeitzone", HKEY_CURRENT_USER);
-  if (Wert != L_REGIST_INTEGER_INVALID && Wert <= std::numeric_limits<int32_t>::max() - ZZ_UTC) Feld = Wert;
+int32_t Gespeichert(const EinstellTyp* EinstellPtr, const GespeicherterWertTyp& Wert) {
+  if (Wert.Zahl != nullptr) return EinstellPtr->*Wert.Zahl;
+  return EinstellPtr->*Wert.Schalter ? 1 : 0;
 }
 
 }  // namespace
@@ -45,57 +85,24 @@ void Init() {
 }
 
 void SetDefault(EinstellTyp* EinstellPtr) {
-  EinstellPtr->RegionNr = BY;
-  EinstellPtr->OrtNr = ORT_NUERNBERG;
-  EinstellPtr->LaengenGrad = 1107000;  // 11.07° E, the rounded Nürnberg position
-  EinstellPtr->BreitenGrad = 4945000;  // 49.45° N
-  EinstellPtr->Berechnungsmode = MODE_BUERGERLICH;
-  EinstellPtr->ZeitZone = 1;
-  EinstellPtr->MarkFeiertage = true;
-  EinstellPtr->MarkSamstage = false;
-  EinstellPtr->MarkSonntage = true;
-  EinstellPtr->SonnenAufUnterGang = true;
-  EinstellPtr->DuesenStartEnde = false;
-  EinstellPtr->Tagesbezeichungen = true;
-  DateRec HeuteDatum;
-  L_CALEND_GetDate(&HeuteDatum);
-  int32_t Jahr = HeuteDatum.Year;
-  while (Jahr < 1980) Jahr += 100;  // a clock without a proper century
-  EinstellPtr->Jahr = Jahr;
+  for (const GespeicherterWertTyp& Wert : GESPEICHERTE_WERTE) {
+    Setze(EinstellPtr, Wert, Wert.Vorgabe == HEUTIGES_JAHR ? HeutigesJahr() : Wert.Vorgabe);
+  }
   EinstellPtr->geaendert = false;
 }
 
 void ReStoreMask(EinstellTyp* EinstellPtr) {
-  ReStoreInteger(u"Region", EinstellPtr->RegionNr);
-  ReStoreInteger(u"Ort", EinstellPtr->OrtNr);
-  ReStoreInteger(u"Laenge", EinstellPtr->LaengenGrad);
-  ReStoreInteger(u"Breite", EinstellPtr->BreitenGrad);
-  ReStoreInteger(u"Rechenmode", EinstellPtr->Berechnungsmode);
-  ReStoreZeitZone(EinstellPtr->ZeitZone);
-  ReStoreBool(u"MarkFeiertage", EinstellPtr->MarkFeiertage);
-  ReStoreBool(u"MarkSamstage", EinstellPtr->MarkSamstage);
-  ReStoreBool(u"MarkSonntage", EinstellPtr->MarkSonntage);
-  ReStoreBool(u"SonnenAufUnterGang", EinstellPtr->SonnenAufUnterGang);
-  ReStoreBool(u"DuesenStartEnde", EinstellPtr->DuesenStartEnde);
-  ReStoreBool(u"Tagesbezeichungen", EinstellPtr->Tagesbezeichungen);
-  ReStoreInteger(u"Jahr", EinstellPtr->Jahr);
+  for (const GespeicherterWertTyp& Wert : GESPEICHERTE_WERTE) {
+    const int32_t Zahl = L_REGIST_GetIntegerValue(Wert.Name, HKEY_CURRENT_USER);
+    if (Zahl >= Wert.Min && Zahl <= Wert.Max) Setze(EinstellPtr, Wert, Zahl);
+  }
 }
 
 bool StoreMask(EinstellTyp* EinstellPtr) {
   L_REGIST_BeginBatch();
-  L_REGIST_SetIntegerValue(u"Region", HKEY_CURRENT_USER, EinstellPtr->RegionNr);
-  L_REGIST_SetIntegerValue(u"Ort", HKEY_CURRENT_USER, EinstellPtr->OrtNr);
-  L_REGIST_SetIntegerValue(u"Laenge", HKEY_CURRENT_USER, EinstellPtr->LaengenGrad);
-  L_REGIST_SetIntegerValue(u"Breite", HKEY_CURRENT_USER, EinstellPtr->BreitenGrad);
-  L_REGIST_SetIntegerValue(u"Rechenmode", HKEY_CURRENT_USER, EinstellPtr->Berechnungsmode);
-  L_REGIST_SetIntegerValue(u"Zeitzone", HKEY_CURRENT_USER, EinstellPtr->ZeitZone);
-  StoreBool(u"MarkFeiertage", EinstellPtr->MarkFeiertage);
-  StoreBool(u"MarkSamstage", EinstellPtr->MarkSamstage);
-  StoreBool(u"MarkSonntage", EinstellPtr->MarkSonntage);
-  StoreBool(u"SonnenAufUnterGang", EinstellPtr->SonnenAufUnterGang);
-  StoreBool(u"DuesenStartEnde", EinstellPtr->DuesenStartEnde);
-  StoreBool(u"Tagesbezeichungen", EinstellPtr->Tagesbezeichungen);
-  L_REGIST_SetIntegerValue(u"Jahr", HKEY_CURRENT_USER, EinstellPtr->Jahr);
+  for (const GespeicherterWertTyp& Wert : GESPEICHERTE_WERTE) {
+    L_REGIST_SetIntegerValue(Wert.Name, HKEY_CURRENT_USER, Gespeichert(EinstellPtr, Wert));
+  }
   return L_REGIST_CommitBatch();
 }
 

@@ -55,8 +55,9 @@ constexpr int32_t ZEITZONE_MEZ = ZZ_MEZ - ZZ_UTC;
 
 // A number within [Min, Max], blanks around it allowed: an optional sign (a minus only where
 // Min is below 0), digits, and with Decimals > 0 one decimal point or comma followed by at most
-// Decimals digits. Text that more typing may still complete (empty, a lone sign, a year of 0)
-// is Intermediate and is not taken into the record.
+// Decimals digits. Keys that cannot belong to such a number are refused. A number out of range,
+// and text that is no number yet (empty, a lone sign), is Intermediate: it stays as typed, the
+// dialog marks the field and holds OK back until it is mended, and it never reaches the record.
 class TNumberValidator : public QValidator {
  public:
   TNumberValidator(double Min, double Max, int Decimals, QObject* Parent)
@@ -86,8 +87,6 @@ class TNumberValidator : public QValidator {
     if (Decimals > decimals_) return Invalid;
     if (IntegerDigits == 0) return Intermediate;
     const double Value = L_STR_CnvStrToReal(FromQString(Text));
-    // More digits only take a value further from 0.
-    if ((Value > max_ && Value > 0) || (Value < min_ && Value < 0)) return Invalid;
     if (Value > max_ || Value < min_) return Intermediate;
     return Acceptable;
   }
@@ -97,6 +96,18 @@ class TNumberValidator : public QValidator {
   double max_;
   int decimals_;
 };
+
+// Longest texts the fields take: room for any value in range with blanks around it, and for a
+// value out of range to be seen as typed.
+constexpr int MAX_JAHR_ZEICHEN = 12;
+constexpr int MAX_KOORDINATE_ZEICHEN = 24;
+
+// What a marked field's tooltip says.
+const QString BEREICH_JAHR = QStringLiteral("Jahr: 1 bis 65535");
+const QString BEREICH_BREITE = QStringLiteral("Breite: -90 bis 90 Grad, Nord positiv");
+const QString BEREICH_LAENGE = QStringLiteral("Länge: -180 bis 180 Grad, Ost positiv");
+// The red frame of a field whose value cannot be taken.
+const QString ROTER_RAHMEN = QStringLiteral("QLineEdit { border: 2px solid #dc2626; }");
 
 // The field's degrees in 1/100000 degree, truncated, into Feld; a field without a complete
 // number in range leaves Feld alone.
@@ -226,6 +237,7 @@ void TEinstellForm::CreateControls() {
   JahrLabel = PlaceLabel(JahrweiserTypGroupBox, QStringLiteral("Jahr:"), 8, 18);
   JahrEdit = Place(new QLineEdit(JahrweiserTypGroupBox), 40, 16, 161, 21);
   JahrEdit->setValidator(new TNumberValidator(MIN_JAHR, MAX_JAHR, 0, JahrEdit));
+  JahrEdit->setMaxLength(MAX_JAHR_ZEICHEN);
   KeineZeitenRadioButton =
       Place(new QRadioButton(QStringLiteral("Keine Uhrzeitangaben"), JahrweiserTypGroupBox), 8, 40, 193, 17);
   SonnenAufUnterZeitenRadioButton = Place(
@@ -247,9 +259,11 @@ void TEinstellForm::CreateControls() {
   BreiteLabel = PlaceLabel(SonnenGroupBox, QStringLiteral("Breite:"), 8, 44);
   BreiteEdit = Place(new QLineEdit(SonnenGroupBox), 48, 40, 81, 21);
   BreiteEdit->setValidator(new TNumberValidator(-MAX_BREITE, MAX_BREITE, KOORDINATEN_DEZIMALEN, BreiteEdit));
+  BreiteEdit->setMaxLength(MAX_KOORDINATE_ZEICHEN);
   LaengeLabel = PlaceLabel(SonnenGroupBox, QStringLiteral("Länge:"), 152, 44);
   LaengeEdit = Place(new QLineEdit(SonnenGroupBox), 192, 40, 81, 21);
   LaengeEdit->setValidator(new TNumberValidator(-MAX_LAENGE, MAX_LAENGE, KOORDINATEN_DEZIMALEN, LaengeEdit));
+  LaengeEdit->setMaxLength(MAX_KOORDINATE_ZEICHEN);
   BuergerlichRadioButton =
       Place(new QRadioButton(ToQString(ModusListe[MODE_BUERGERLICH]), SonnenGroupBox), 8, 64, 89, 17);
   AstronomischRadioButton =
@@ -371,6 +385,10 @@ void TEinstellForm::ConnectHandlers() {
   connect(NautischRadioButton, &QRadioButton::clicked, this, [this] { NautischRadioButtonClick(); });
   connect(BuergDaemmRadioButton, &QRadioButton::clicked, this, [this] { BuergDaemmRadioButtonClick(); });
 
+  for (QLineEdit* Edit : {JahrEdit, BreiteEdit, LaengeEdit}) {
+    connect(Edit, &QLineEdit::textChanged, this, [this] { PruefeFelder(); });
+  }
+
   connect(OkBitBtn, &QPushButton::clicked, this, [this] { OkBitBtnClick(); });
   connect(AbbruchBitBtn, &QPushButton::clicked, this, [this] { AbbruchBitBtnClick(); });
   // Escape and the window's close button act as Cancel: the dialog only hides.
@@ -435,7 +453,30 @@ void TEinstellForm::FillMask(EinstellPtrTyp EinstellPtr) {
 
   FeiertageCheckBox->setChecked(EinstellPtr->Tagesbezeichungen);
   JahrEdit->setText(ToQString(L_STR_CnvIntegerToStr(EinstellPtr->Jahr)));
+  PruefeFelder();
 }
+
+// A field that can be edited and holds no value in range is framed in red, its tooltip names
+// the range, and OK waits until every such field is mended. A locked coordinate field shows a
+// place's position and is not held against the user.
+void TEinstellForm::PruefeFelder() {
+  struct FeldTyp {
+    QLineEdit* Edit;
+    const QString& Bereich;
+  };
+  bool AllesLesbar = true;
+  for (const FeldTyp& F : {FeldTyp{JahrEdit, BEREICH_JAHR}, FeldTyp{BreiteEdit, BEREICH_BREITE},
+                           FeldTyp{LaengeEdit, BEREICH_LAENGE}}) {
+    const bool Falsch = F.Edit->isEnabled() && !F.Edit->hasAcceptableInput();
+    const QString Rahmen = Falsch ? ROTER_RAHMEN : QString();
+    if (F.Edit->styleSheet() != Rahmen) F.Edit->setStyleSheet(Rahmen);
+    F.Edit->setToolTip(Falsch ? F.Bereich : QString());
+    AllesLesbar = AllesLesbar && !Falsch;
+  }
+  OkBitBtn->setEnabled(AllesLesbar);
+}
+
+bool TEinstellForm::EingabenLesbar() const { return OkBitBtn->isEnabled(); }
 
 void TEinstellForm::ReadMask(EinstellPtrTyp EinstellPtr) {
   const int RegionEntry = RegionComboBox->currentIndex();
@@ -493,10 +534,12 @@ void TEinstellForm::StandOrtComboBoxChange() {
     for (QLineEdit* Edit : {LaengeEdit, BreiteEdit}) {
       if (Edit->hasAcceptableInput()) Edit->setText(CoordText(L_STR_CnvStrToReal(FromQString(Edit->text()))));
     }
+    PruefeFelder();
     return;
   }
   LaengeEdit->setText(CoordText(double(StandOrtListe[ItemNr].LaengenGrad)));
   BreiteEdit->setText(CoordText(double(StandOrtListe[ItemNr].BreitenGrad)));
+  PruefeFelder();
 }
 
 void TEinstellForm::EndTypingRuns() {
@@ -526,6 +569,7 @@ void TEinstellForm::StandOrtComboBoxTextEdited() {
   BreiteEdit->setEnabled(placeRun_.PositionEnabled);
   LaengeEdit->setEnabled(placeRun_.PositionEnabled);
   if (OtherPlace) StandOrtComboBoxChange();
+  PruefeFelder();
 }
 
 void TEinstellForm::ZeitZoneComboBoxTextEdited() { FollowTypedText(ZeitZoneComboBox, &zoneRun_); }
@@ -546,6 +590,7 @@ void TEinstellForm::BuergDaemmRadioButtonClick() { ShowPosition(); }
 void TEinstellForm::SetUebernommen(std::function<void()> Uebernommen) { uebernommen_ = std::move(Uebernommen); }
 
 void TEinstellForm::OkBitBtnClick() {
+  if (!EingabenLesbar()) return;  // a marked field is mended first
   ReadMask(&EinstellDat);
   hide();
   if (uebernommen_) uebernommen_();

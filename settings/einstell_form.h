@@ -7,7 +7,9 @@
 // Text typed into a combo box counts only when it names an entry (case and surrounding blanks
 // aside): then that entry is chosen, as if picked from the list. Any other text leaves the box's
 // value, and for the place box the coordinates, as they were before the typing began. The year
-// and coordinate fields accept only what the record can hold.
+// and coordinate fields take only keys that can make a number; a value out of range (a year
+// outside 1 to 65535, a latitude beyond 90, a longitude beyond 180) or no number at all stays
+// as typed, the field is framed in red with its range as tooltip, and OK waits until it is mended.
 #pragma once
 
 #include <QDialog>
@@ -39,6 +41,8 @@ class TEinstellForm : public QDialog {
   void ReadMask(EinstellPtrTyp EinstellPtr);
   // Locks the place list on Nürnberg in the official mode, unlocks it otherwise.
   void ShowPosition();
+  // Whether every field that can be edited holds a value in range (OK is enabled then).
+  bool EingabenLesbar() const;
 
   // Event handlers.
   void FormShow();
@@ -102,6 +106,8 @@ class TEinstellForm : public QDialog {
   void CreateControls();
   void SizeControls();
   void ConnectHandlers();
+  // Marks the fields that hold no value in range and enables OK when there is none.
+  void PruefeFelder();
   // Starts a run at the first keystroke and selects the entry the typed text names, or the
   // entry of the run's start; returns whether the selection differs from the run's start.
   bool FollowTypedText(QComboBox* Box, TypingRunTyp* Run);

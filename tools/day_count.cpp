@@ -2,62 +2,35 @@
 
 #include <cmath>
 
+#include "core/day_number.h"
+
 namespace {
 
 constexpr int64_t MS_PER_DAY = 86400000;
 // 1 January 1970 in the day count; the conversions below count from 1970.
 constexpr int64_t UNIX_EPOCH_DAY = 25569;
 
-// Days from 1 January 1970 to a proleptic Gregorian date; H. Hinnant, "chrono-Compatible
-// Low-Level Date Algorithms" (days_from_civil), with the year starting in March.
-constexpr int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const int64_t yoe = y - era * 400;                                    // [0, 399]
-  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;  // [0, 365]
-  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;           // [0, 146096]
-  return era * 146097 + doe - 719468;
-}
+// The day count is the serial day number of core/day_number.h, counted from 1899 instead of 1970.
+static_assert(DaysFromGregorian(1899, 12, 30) == -UNIX_EPOCH_DAY);
 
-struct Civil {
-  int64_t y, m, d;
-};
-
-// The inverse (civil_from_days) of the same paper.
-constexpr Civil CivilFromDays(int64_t z) {
-  z += 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const int64_t doe = z - era * 146097;                                         // [0, 146096]
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);                 // [0, 365]
-  const int64_t mp = (5 * doy + 2) / 153;                                       // [0, 11]
-  const int64_t d = doy - (153 * mp + 2) / 5 + 1;                               // [1, 31]
-  const int64_t m = mp < 10 ? mp + 3 : mp - 9;                                  // [1, 12]
-  return {yoe + era * 400 + (m <= 2), m, d};
-}
-
-static_assert(DaysFromCivil(1899, 12, 30) == -UNIX_EPOCH_DAY);
-static_assert(CivilFromDays(-UNIX_EPOCH_DAY).y == 1899 && CivilFromDays(-UNIX_EPOCH_DAY).d == 30);
-
-constexpr int64_t FIRST_DAY = DaysFromCivil(1, 1, 1) + UNIX_EPOCH_DAY;          // -693593
-constexpr int64_t LAST_DAY = DaysFromCivil(9999, 12, 31) + UNIX_EPOCH_DAY;      // 2958465
+constexpr int64_t FIRST_DAY = DaysFromGregorian(1, 1, 1) + UNIX_EPOCH_DAY;          // -693593
+constexpr int64_t LAST_DAY = DaysFromGregorian(9999, 12, 31) + UNIX_EPOCH_DAY;      // 2958465
 static_assert(FIRST_DAY == -693593 && LAST_DAY == 2958465);
 
-bool IsLeap(int64_t y) { return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0); }
-
-int64_t DaysInMonth(int64_t y, int64_t m) {
-  constexpr int64_t Days[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return m == 2 && IsLeap(y) ? 29 : Days[m];
+// A date exists when its day number leads back to it.
+bool Exists(int32_t Year, int32_t Month, int32_t Day) {
+  const YearMonthDay d = GregorianFromDays(DaysFromGregorian(Year, Month, Day));
+  return d.Year == Year && d.Month == Month && d.Day == Day;
 }
 
 }  // namespace
 
 bool TryEncodeDate(int32_t Year, int32_t Month, int32_t Day, TDateTime* Result) {
-  if (Year < DAY_COUNT_FIRST_YEAR || Year > DAY_COUNT_LAST_YEAR || Month < 1 || Month > 12 || Day < 1 ||
-      Day > DaysInMonth(Year, Month)) {
+  if (Year < DAY_COUNT_FIRST_YEAR || Year > DAY_COUNT_LAST_YEAR || Month < 1 || Month > 12 || Day < 1 || Day > 31 ||
+      !Exists(Year, Month, Day)) {
     return false;
   }
-  *Result = static_cast<TDateTime>(DaysFromCivil(Year, Month, Day) + UNIX_EPOCH_DAY);
+  *Result = static_cast<TDateTime>(DaysFromGregorian(Year, Month, Day) + UNIX_EPOCH_DAY);
   return true;
 }
 
@@ -97,9 +70,9 @@ DecodedDateTime DecodeDateTime(TDateTime Value) {
       Ms = MS_PER_DAY - 1;
     }
   }
-  const Civil c = CivilFromDays(Day - UNIX_EPOCH_DAY);
-  return {static_cast<int32_t>(c.y),          static_cast<int32_t>(c.m),
-          static_cast<int32_t>(c.d),          static_cast<int32_t>(Ms / 3600000),
+  const YearMonthDay c = GregorianFromDays(static_cast<int32_t>(Day - UNIX_EPOCH_DAY));
+  return {c.Year,                                c.Month,
+          c.Day,                                 static_cast<int32_t>(Ms / 3600000),
           static_cast<int32_t>(Ms / 60000 % 60), static_cast<int32_t>(Ms / 1000 % 60),
           static_cast<int32_t>(Ms % 1000)};
 }

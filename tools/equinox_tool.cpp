@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "astro/root_search.h"
+#include "astro/sun_position.h"
 #include "core/l_calend_season.h"
 #include "core/l_str.h"
 #include "platform/canvas.h"
@@ -11,6 +13,45 @@
 #include "tools/moon_tool.h"
 
 EquinoxPtrType EquinoxRootPtr = nullptr;
+
+namespace {
+
+constexpr long double JAHRHUNDERT_TAGE = 36525;
+constexpr long double ERDACHSE_FEST = 23.43929111L;  // obliquity of J2000, degrees, held fixed
+
+// Walk from 18 March in steps of 1e-5 century (about 8.8 hours), halved after every overshoot,
+// until the step is one second; back from 18 March at most a year.
+constexpr NullstellenSucheTyp TAGUNDNACHTGLEICHE_SUCHE = {1e-5L, 3.1688087814028952e-10L, 1000, 100000};
+
+}  // namespace
+
+bool L_CALEND_CalcSeasonBegin2(int32_t Year, int32_t Season, int32_t ZeitZone, TimeRec* StartTimePtr,
+                               DateRec* StartDatePtr) {
+  if (Year < 0 || Year > 65535) {
+    return false;
+  }
+  DateRec Datum{18, MAR, static_cast<uint16_t>(Year)};
+  TimeRec Zeit{0, 0, 0};
+  const long double Start = (L_CALEND_CnvDateToJulianDate(&Datum, &Zeit) - JD2000) / JAHRHUNDERT_TAGE;
+  const long double SinNeigung = std::sin(ERDACHSE_FEST * GRAD_ZU_RAD);
+  auto Deklination = [&](long double EphemeridenZeit) { return SonnenOrt(EphemeridenZeit, SinNeigung).Deklination; };
+  const long double EphemeridenZeit = SucheAnstieg(Deklination, Start, TAGUNDNACHTGLEICHE_SUCHE);
+
+  // The Julian-date conversion begins with the year 1; in the leap year 0, once February is
+  // past, a date lies exactly 365 days before the same date of the year 1.
+  const long double JahrNullVersatz = Year == 0 ? 365 : 0;
+  L_CALEND_CnvJulianDateToDate(EphemeridenZeit * JAHRHUNDERT_TAGE + JD2000 + JahrNullVersatz, &Datum, &Zeit);
+  if (Year == 0) {
+    Datum.Year = 0;
+  }
+  L_CALEND_SeasonUtcToLocal(&Datum, &Zeit, ZeitZone);
+  *StartDatePtr = Datum;
+  *StartTimePtr = Zeit;
+  if (Season == SPRING) {
+    L_CALEND_SetSeasonCache(SPRING, Year, ZeitZone, &Datum, &Zeit);
+  }
+  return true;
+}
 
 namespace EquinoxTool {
 namespace {

@@ -31,6 +31,17 @@ struct EquinoxType {
 
 extern EquinoxPtrType EquinoxRootPtr;
 
+// The March equinox of Year found numerically, as the moment the sun's declination (astro/
+// sun_position.h, the obliquity held at 23.43929111 degrees) rises through zero, to the second
+// of that model; local time of ZeitZone with summer time by rule. The low-precision series puts
+// it 5 to 20 minutes before the year-step begin of L_CALEND_CalcSeasonBegin in 1900-2100. Season
+// only decides the cache: for SPRING (0) the result also replaces the calendar's spring slot, for
+// Year and ZeitZone. The search starts on 18 March, or earlier where the calendar has drifted so
+// far that the equinox comes before it (Julian years from about 630 to 1582, Gregorian years from
+// about 15700). True, except for a Year outside 0-65535: False with outputs and cache unchanged.
+bool L_CALEND_CalcSeasonBegin2(int32_t Year, int32_t Season, int32_t ZeitZone, TimeRec* StartTimePtr,
+                               DateRec* StartDatePtr);
+
 namespace EquinoxTool {
 
 constexpr int32_t StartJahr = 2002;

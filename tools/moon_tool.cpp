@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "astro/l_astromoon.h"
+#include "core/day_number.h"
 #include "core/l_str.h"
 #include "platform/canvas.h"
 #include "platform/text_file.h"
@@ -59,12 +60,6 @@ void StundeMinute(const std::u16string& Zeit, int32_t* Stunde, int32_t* Minute) 
   *Minute = L_STR_CnvStrToInteger(L_STR_GetStrAfterChar(Zeit, u':'));
 }
 
-// 5 to 14 October 1582 do not exist: the Julian calendar ends on the 4th, the Gregorian one
-// begins on the 15th. The Julian date would take such a day as Gregorian, ten days early.
-bool InDerReformLuecke(const DateRec& Datum) {
-  return Datum.Year == 1582 && Datum.Month == 10 && Datum.Day >= 5 && Datum.Day <= 14;
-}
-
 // Checks the fields and writes them; minute 60 becomes the next full hour, so that no record
 // holds a minute the date arithmetic and the day count do not know.
 bool SetzeDatumZeit(int32_t Jahr, int32_t Mon, int32_t Tag, int32_t Stunde, int32_t Minute, DatePtr Date,
@@ -73,8 +68,9 @@ bool SetzeDatumZeit(int32_t Jahr, int32_t Mon, int32_t Tag, int32_t Stunde, int3
     return false;
   }
   DateRec Datum = {static_cast<uint8_t>(Tag), static_cast<uint8_t>(Mon), static_cast<uint16_t>(Jahr)};
-  if (Tag > L_CALEND_GetLengthOfMonth(&Datum) || InDerReformLuecke(Datum) || Stunde < 0 || Stunde > 23 ||
-      Minute < 0 || Minute > 60) {
+  // 5 to 14 October 1582 are no days of the calendar either: the Julian date would take such a day
+  // as Gregorian, ten days early.
+  if (!IsCalendarDate(Datum) || Stunde < 0 || Stunde > 23 || Minute < 0 || Minute > 60) {
     return false;
   }
   TimeRec Zeit = {0, static_cast<uint8_t>(Minute % 60), static_cast<uint8_t>(Stunde)};
@@ -82,7 +78,7 @@ bool SetzeDatumZeit(int32_t Jahr, int32_t Mon, int32_t Tag, int32_t Stunde, int3
     // The offsets count October 1582 with all its days; the hour after 4 October 23:00 is the
     // 15th.
     L_CALEND_HourOffset(&Datum, &Zeit, 1);
-    if (InDerReformLuecke(Datum)) Datum.Day = 15;
+    if (!IsCalendarDate(Datum)) Datum.Day = 15;
   }
   *Date = Datum;
   *Time = Zeit;

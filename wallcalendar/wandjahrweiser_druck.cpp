@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/l_calend.h"
+#include "core/l_round.h"
 #include "wallcalendar/monatsblatt.h"
 #include "yearsheet/tages_daten.h"
 
@@ -26,8 +27,6 @@ constexpr double RECHTER_RAND = 0.5;
 constexpr int32_t ANZAHL_ZEILEN = 67;
 // The label stands in the first row.
 constexpr int32_t KOPF_ZEILE = 0;
-
-int32_t Trunc(double Wert) { return static_cast<int32_t>(Wert); }
 
 // "  Nr.: " and the last three letters of the first month's name.
 std::u16string KopfText() {

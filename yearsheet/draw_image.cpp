@@ -1,5 +1,6 @@
 #include "yearsheet/draw_image.h"
 
+#include <array>
 #include <string>
 
 #include "core/l_calend_holiday.h"
@@ -47,11 +48,15 @@ void MondBild(const ZeilenRahmenTyp& R, int32_t Phase, int32_t LineRight, int32_
   if (LineFeed <= 0 || LineFeed > MAX_MONDBILD_LINEFEED) return;
   const MoonPictureTyp& Bild = GetMoonPicture(Phase);
   const int32_t Offset = Bild.Width / (2 * LineFeed);
+  // The sampled columns are the same in every row.
+  std::array<int32_t, MAX_MONDBILD_LINEFEED> xPix;
+  for (int32_t xPixIndex = 0; xPixIndex < LineFeed; ++xPixIndex) {
+    xPix[static_cast<size_t>(xPixIndex)] = Bild.Width * xPixIndex / (LineFeed + 1) + Offset;
+  }
   for (int32_t yPixIndex = 0; yPixIndex < LineFeed; ++yPixIndex) {
     const int32_t yPix = Bild.Height * yPixIndex / (LineFeed + 1);
     for (int32_t xPixIndex = 0; xPixIndex < LineFeed; ++xPixIndex) {
-      const int32_t xPix = Bild.Width * xPixIndex / (LineFeed + 1);
-      const TColor CopyColor = Bild.Pixel(xPix + Offset, yPix + Offset);
+      const TColor CopyColor = Bild.Pixel(xPix[static_cast<size_t>(xPixIndex)], yPix + Offset);
       if (CopyColor != MOON_TRANSPARENT) {
         R.Canvas->SetPixel(LineRight - LineFeed + xPixIndex, yPos + yPixIndex, CopyColor);
       }

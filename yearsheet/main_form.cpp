@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "core/version.h"
 #include "platform/qt/qt_canvas.h"
 #include "settings/einstell.h"
 #include "settings/l_regist.h"
@@ -50,7 +51,7 @@ TMainForm::~TMainForm() { FormDestroy(); }
 
 void TMainForm::CreateControls() {
   setObjectName(QStringLiteral("MainForm"));
-  setWindowTitle(QStringLiteral("Jahrweiser 1.9  (Autor: Fendrach)"));
+  setWindowTitle(QStringLiteral("Jahrweiser " JAHRWEISER_VERSION "  (Autor: Fendrach)"));
 
   MainScrollBox = new QScrollArea(this);
   MainScrollBox->setObjectName(QStringLiteral("MainScrollBox"));
@@ -125,7 +126,9 @@ void TMainForm::FormCreate() {
   Einstell::SetDefault(&EinstellDat);
   Einstell::ReStoreMask(&EinstellDat);
 
-  ZoomFaktor = ValidZoomFaktor(L_REGIST_GetIntegerValue(u"Zoom", HKEY_CURRENT_USER));
+  const int32_t GespeicherterZoom = L_REGIST_GetIntegerValue(u"Zoom", HKEY_CURRENT_USER);
+  ZoomFaktor = ValidZoomFaktor(GespeicherterZoom);
+  startEinpassen_ = ZoomFaktor != GespeicherterZoom;
 
   const QScreen* Screen = QGuiApplication::primaryScreen();
   const QRect ScreenRect = Screen ? Screen->geometry() : QRect(0, 0, 1024, 768);
@@ -164,7 +167,15 @@ void TMainForm::FormShow() {
     if (frameGeometry().width() < Available.width() * 9 / 10 || frameGeometry().height() < Available.height() * 9 / 10) {
       setGeometry(Available);
     }
+    StartPanelNachMaximieren();
   });
+  // The maximised window will fill the usable screen; the sheet is drawn once at the size for it.
+  if (startEinpassen_) {
+    if (const QScreen* Screen = screen() ? screen() : QGuiApplication::primaryScreen()) {
+      const QRect Available = Screen->availableGeometry();
+      StartPanelFuer(Available.width(), Available.height());
+    }
+  }
   RedrawSheet();
   RestoreScrollPositions();
   // Maximising may reach the window only after this event; set the positions once more then.
@@ -183,6 +194,32 @@ void TMainForm::RestoreScrollPositions() {
 void TMainForm::resizeEvent(QResizeEvent* Event) {
   QMainWindow::resizeEvent(Event);
   FormResize();
+  // Until the window manager has told its frame, the outer size is not known yet; the check
+  // after showing takes it then.
+  if (!startEinpassen_ || !isVisible() || !isMaximized() || frameGeometry() == geometry()) return;
+  const QScreen* Screen = screen();
+  if (Screen == nullptr) return;
+  const QRect Available = Screen->availableGeometry();
+  const QRect Window = frameGeometry();
+  if (Window.width() >= Available.width() * 9 / 10 && Window.height() >= Available.height() * 9 / 10) {
+    StartPanelNachMaximieren();
+  }
+}
+
+bool TMainForm::StartPanelFuer(int32_t FensterBreite, int32_t FensterHoehe) {
+  const PanelSizeTyp Size = CalcStartPanel(SeitenFaktor1000, FensterBreite, FensterHoehe);
+  if (Size.Width == MainPanel->width() && Size.Height == MainPanel->height()) return false;
+  SetPanelSize(Size.Width, Size.Height);
+  ZoomFaktor = Size.Height;
+  return true;
+}
+
+// The window as the window manager has maximised it: the one redraw the start may still need.
+void TMainForm::StartPanelNachMaximieren() {
+  if (!startEinpassen_) return;
+  startEinpassen_ = false;
+  const QRect Window = frameGeometry();
+  if (StartPanelFuer(Window.width(), Window.height())) RedrawSheet();
 }
 
 // Resizing the window leaves the sheet as it is.
@@ -240,6 +277,7 @@ void TMainForm::SetPanelSize(int32_t Width, int32_t Height) {
 }
 
 void TMainForm::MainMenuZoomInClick() {
+  startEinpassen_ = false;
   int32_t Height = MainPanel->height();
   if (!ZoomInHeight(&Height)) return;
   SetPanelSize(CalcPanelWidth(Height, SeitenFaktor1000), Height);
@@ -248,6 +286,7 @@ void TMainForm::MainMenuZoomInClick() {
 }
 
 void TMainForm::MainMenuZoomOutClick() {
+  startEinpassen_ = false;
   int32_t Height = MainPanel->height();
   if (!ZoomOutHeight(&Height)) return;
   SetPanelSize(CalcPanelWidth(Height, SeitenFaktor1000), Height);
@@ -256,12 +295,14 @@ void TMainForm::MainMenuZoomOutClick() {
 }
 
 void TMainForm::MainMenuZoomNormalClick() {
+  startEinpassen_ = false;
   SetPanelSize(CalcPanelWidth(ZOOM_NORMAL, SeitenFaktor1000), ZOOM_NORMAL);
   ZoomFaktor = ZOOM_NORMAL;
   RedrawSheet();
 }
 
 void TMainForm::MainMenuFitClick() {
+  startEinpassen_ = false;
   const QRect Window = frameGeometry();
   const PanelSizeTyp Size = CalcFitPanel(Window.width(), Window.height());
   SetPanelSize(Size.Width, Size.Height);

@@ -106,12 +106,20 @@ class TMainForm : public QMainWindow {
   QAction* AddMenuItem(QMenu* Menu, const QString& Caption, const char* Name, const QList<QKeySequence>& Keys,
                        void (TMainForm::*Handler)());
   void SetPanelSize(int32_t Width, int32_t Height);
+  // Without a stored zoom: the start panel for a window of that outer size (CalcStartPanel);
+  // true when the panel changed.
+  bool StartPanelFuer(int32_t FensterBreite, int32_t FensterHoehe);
+  // The start panel once more when the window manager has given the window its maximised size.
+  void StartPanelNachMaximieren();
   void RestoreScrollPositions();
   // Tells the user why a document did not reach its printer or file.
   void ShowPrintFailure(const DruckWahlTyp& Wahl, const std::u16string& Grund);
 
   DialogeTyp dialoge_;
   DruckDienstTyp* druckDienst_ = nullptr;
+  // No zoom was stored: the first showing fits the sheet into the window when it is too large,
+  // until the window has its maximised size or a zoom command is given.
+  bool startEinpassen_ = false;
   // Scroll positions read at creation, set once the window shows its scroll bars.
   bool scrollRestorePending_ = false;
   int32_t pendingVertScroll_ = 0;

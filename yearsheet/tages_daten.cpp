@@ -3,6 +3,7 @@
 #include "astro/l_astromoon.h"
 #include "astro/sun.h"
 #include "astro/sun_amt.h"
+#include "core/day_number.h"
 #include "core/l_calend_holiday.h"
 #include "core/l_calend_season.h"
 #include "core/l_str.h"
@@ -58,12 +59,17 @@ TimeRec Uhrzeit(const char16_t* Text) {
 
 bool ZeilenDatum(int32_t Jahr, int32_t Monat, int32_t Tag, DateRec* DatumPtr) {
   if (Monat < 1 || Monat > 12 || Tag < 1 || Tag > 31) return false;
-  *DatumPtr = DateRec{};
-  L_CALEND_ParseDate(DatumPtr, L_STR_CnvIntegerToStr(Tag) + u"." + L_STR_CnvIntegerToStr(Monat) + u"." +
-                                   L_STR_CnvIntegerToStr(Jahr));
-  if (Tag > L_CALEND_GetLengthOfMonth(DatumPtr)) return false;
-  // The days dropped by the calendar reform stay as empty lines.
-  return !(Jahr == 1582 && Monat == OKT && Tag >= 5 && Tag <= 14);
+  // What L_CALEND_ParseDate reads from the line's text Tag "." Monat "." Jahr: day and month as
+  // they are, the low 16 bits of the year, a year below 80 as 20xx and below 100 as 19xx.
+  uint16_t Gelesen = static_cast<uint16_t>(Jahr);
+  if (Gelesen < 80) {
+    Gelesen += 2000;
+  } else if (Gelesen < 100) {
+    Gelesen += 1900;
+  }
+  *DatumPtr = {static_cast<uint8_t>(Tag), static_cast<uint8_t>(Monat), Gelesen};
+  // Past the end of the month, and the days dropped by the calendar reform, stay as empty lines.
+  return IsCalendarDate(*DatumPtr);
 }
 
 void BerechneTagesDaten(const EinstellTyp& E, const DateRec& DatumRec, TagesDatenTyp* Daten) {
@@ -80,7 +86,7 @@ void BerechneTagesDaten(const EinstellTyp& E, const DateRec& DatumRec, TagesDate
     DateRec PhasenDatum{};
     TimeRec PhasenZeit{};
     L_ASTROMOON_GetNextMoonPhase(&DatumRec, &MITTERNACHT, &PhasenDatum, &PhasenZeit, Phase, ZeitZone);
-    if (PhasenDatum.Day == DatumRec.Day && PhasenDatum.Month == DatumRec.Month && PhasenDatum.Year == DatumRec.Year) {
+    if (PhasenDatum == DatumRec) {
       D.DisplayMondPhase = Phase;
       D.MondPhaseZeit = PhasenZeit;
     }
@@ -99,14 +105,12 @@ void BerechneTagesDaten(const EinstellTyp& E, const DateRec& DatumRec, TagesDate
   D.Jahreszeit = L_CALEND_GetSeason(&TAGESENDE, &DatumRec, ZeitZone);
 }
 
-std::u16string SheetZeit(const TimeRec& Zeit) { return L_STR_Unblank(L_CALEND_GetTimeString(&Zeit)); }
-
 std::u16string TagesText(const EinstellTyp& E, const TagesDatenTyp& D) {
   std::u16string TempStr;
   if (E.SonnenAufUnterGang) {
-    TempStr = D.SonnAufVorhanden ? SheetZeit(D.SonnAuf) : std::u16string(KEINE_SONNENZEIT);
+    TempStr = D.SonnAufVorhanden ? L_CALEND_GetShortTimeString(&D.SonnAuf) : std::u16string(KEINE_SONNENZEIT);
     if (D.SonnUnterVorhanden) {
-      TempStr += u"-" + SheetZeit(D.SonnUnter);
+      TempStr += u"-" + L_CALEND_GetShortTimeString(&D.SonnUnter);
     } else {
       TempStr = KEINE_SONNENZEIT;
     }
@@ -130,7 +134,8 @@ std::u16string TagesText(const EinstellTyp& E, const TagesDatenTyp& D) {
       L_CALEND_HourOffset(&Datum, &StartZeit, -6);
     }
     if (D.WochenTag == SONNTAG || D.GesetzlichNr != 0) StartZeit = Uhrzeit(u"15:00");
-    TempStr = L_STR_FillLeftWithBlanks(SheetZeit(StartZeit), 5) + u"-" + SheetZeit(EndeZeit);
+    TempStr = L_STR_FillLeftWithBlanks(L_CALEND_GetShortTimeString(&StartZeit), 5) + u"-" +
+              L_CALEND_GetShortTimeString(&EndeZeit);
     if (E.Tagesbezeichungen) TempStr += u" " + D.FeiertagNameStr;
   } else if (E.Tagesbezeichungen) {
     TempStr = D.FeiertagNameStr;
@@ -143,19 +148,4 @@ bool JahreszeitBeginn(int32_t Jahr, int32_t Season, int32_t ZeitZone, DateRec* D
   if (!L_CALEND_CalcSeasonBegin(Jahr, Season, ZeitZone, Zeit, Datum)) return false;
   *UtcAbstandPtr = UtcAbstand(*Datum, *Zeit, ZeitZone);
   return true;
-}
-
-std::u16string MondPhasenName(int32_t Phase) {
-  switch (Phase) {
-    case NEW_MOON:
-      return u"Neumond";
-    case FIRST_QUARTER_MOON:
-      return u"zunehmender Mond";
-    case FULL_MOON:
-      return u"Vollmond";
-    case LAST_QUARTER_MOON:
-      return u"abnehmender Mond";
-    default:
-      return {};
-  }
 }

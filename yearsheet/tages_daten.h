@@ -52,15 +52,8 @@ void BerechneTagesDaten(const EinstellTyp& Einstell, const DateRec& DatumRec, Ta
 // jet-flying window (" 9:51-15:51 name"), the name alone, or nothing.
 std::u16string TagesText(const EinstellTyp& Einstell, const TagesDatenTyp& Daten);
 
-// A time as the sheet writes it: hour without leading zero, two-digit minutes ("7:05").
-std::u16string SheetZeit(const TimeRec& Zeit);
-
 // Begin of Season (SPRING ... WINTER) in Jahr as local date and time of ZeitZone with summer
 // time, as the season names of the sheet give it, and the hours that clock time is ahead of
 // UTC. False for a season outside 0-3 or a year no date can hold.
 bool JahreszeitBeginn(int32_t Jahr, int32_t Season, int32_t ZeitZone, DateRec* Datum, TimeRec* Zeit,
                       int64_t* UtcAbstand);
-
-// The names of the four moon phases (1 new moon ... 4 last quarter) as the flight diary prints
-// them; empty for any other number.
-std::u16string MondPhasenName(int32_t Phase);

@@ -49,6 +49,13 @@ PanelSizeTyp CalcFitPanel(int32_t WindowWidth, int32_t WindowHeight) {
   return Size;
 }
 
+PanelSizeTyp CalcStartPanel(int32_t SeitenFaktor1000, int32_t WindowWidth, int32_t WindowHeight) {
+  const PanelSizeTyp Fit = CalcFitPanel(WindowWidth, WindowHeight);
+  const PanelSizeTyp Start{CalcPanelWidth(ZOOM_DEFAULT, SeitenFaktor1000), ZOOM_DEFAULT};
+  if (Start.Width <= Fit.Width && Start.Height <= Fit.Height) return Start;
+  return Fit;
+}
+
 bool VertScrollBarNeeded(int32_t PanelWidth, int32_t PanelHeight, int32_t ClientWidth, int32_t ClientHeight,
                          int32_t BarExtent) {
   if (PanelHeight > ClientHeight) return true;

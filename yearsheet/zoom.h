@@ -43,6 +43,11 @@ PanelSizeTyp CalcPictureSize(int32_t PanelWidth, int32_t PanelHeight);
 // "Einpassen": window height - 50 by window width - 10, never below 0.
 PanelSizeTyp CalcFitPanel(int32_t WindowWidth, int32_t WindowHeight);
 
+// The panel of the first showing when no zoom is stored, for a window of the given outer size:
+// the start-up height 950 (as wide as SeitenFaktor1000 gives) when that sheet fits into the
+// panel "Einpassen" would make, else the "Einpassen" panel itself, so that the whole year is seen.
+PanelSizeTyp CalcStartPanel(int32_t SeitenFaktor1000, int32_t WindowWidth, int32_t WindowHeight);
+
 // Whether a scroll area of the given client size shows its vertical bar for a panel of the given
 // size: the panel is higher than the client, or a horizontal bar (needed for a wider panel) takes
 // BarExtent pixels off the client height and the panel no longer fits.

@@ -157,11 +157,20 @@ void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   Fill(static_cast<long long>(x2) - w, y1, x2, y2, penColor_);
 }
 
-void QtCanvas::DrawText(int x, int y, const std::u16string& Text) {
+void QtCanvas::DrawText(int x, int y, const std::u16string& Text, double Stauchung) {
   Flush();
   if (std::llabs(x) > COORD_LIMIT || std::llabs(y) > COORD_LIMIT) return;
   painter_->setPen(fontColor_);
-  painter_->drawText(QPoint(x, y + cellHeight_ - metrics_->descent()), ToQString(Text));
+  const int Grundlinie = y + cellHeight_ - metrics_->descent();
+  if (Stauchung == 1.0) {
+    painter_->drawText(QPoint(x, Grundlinie), ToQString(Text));
+    return;
+  }
+  painter_->save();
+  painter_->translate(x, 0);
+  painter_->scale(Stauchung, 1.0);
+  painter_->drawText(QPoint(0, Grundlinie), ToQString(Text));
+  painter_->restore();
 }
 
 void QtCanvas::TextOut(int x, int y, const std::u16string& Text) {
@@ -180,9 +189,11 @@ void QtCanvas::TextRect(int x1, int y1, int x2, int y2, int x, int y, const std:
   if (brushStyle_ == TBrushStyle::Solid) Fill(x1, y1, x2, y2, brushColor_);
   const long long cx1 = ClampCoord(x1), cy1 = ClampCoord(y1), cx2 = ClampCoord(x2), cy2 = ClampCoord(y2);
   if (cx2 <= cx1 || cy2 <= cy1) return;
+  const double Stauchung =
+      TextRectStauchungFuer(Text, x, x2, [this](const std::u16string& t) { return TextWidth(t); });
   painter_->save();
   painter_->setClipRect(QRect(QPoint(int(cx1), int(cy1)), QPoint(int(cx2 - 1), int(cy2 - 1))), Qt::IntersectClip);
-  DrawText(x, y, Text);
+  DrawText(x, y, Text, Stauchung);
   painter_->restore();
 }
 

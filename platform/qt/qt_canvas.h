@@ -71,7 +71,8 @@ class QtCanvas : public Canvas {
  private:
   void UpdateFont();
   void Fill(long long x1, long long y1, long long x2, long long y2, const QColor& Color);
-  void DrawText(int x, int y, const std::u16string& Text);
+  // Stauchung: the horizontal scale of the glyphs (TextRect's narrower texts).
+  void DrawText(int x, int y, const std::u16string& Text, double Stauchung = 1.0);
   void PlotPixel(int x, int y, const QColor& Color);
   QImage* DirectImage() const;
 

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -289,38 +290,46 @@ TEST_F(EinstellFormTest, TypedPositionIsNormalisedAndTaken) {
   EXPECT_EQ(EinstellDat.LaengenGrad, -325000);
 }
 
-TEST_F(EinstellFormTest, FieldsAcceptOnlyWhatTheRecordHolds) {
-  // Typed keys, what the field keeps of them, and what OK stores; the record starts with the
-  // defaults (year of today, 49.45 N, 11.07 E) and the position entry chosen.
+TEST_F(EinstellFormTest, FieldsTakeNumbersAndHoldBackWhatIsOutOfRange) {
+  // Typed keys, what the field shows of them, whether it is marked (OK then waits), and what OK
+  // stores; the record starts with the defaults (year of today, 49.45 N, 11.07 E) and the
+  // position entry chosen.
   enum FieldTyp { JAHR, BREITE, LAENGE };
   struct Row {
     const char* Name;
     FieldTyp Field;
     const char* Typed;
     const char* Shown;  // nullptr: the field keeps the record's text
-    int32_t Stored;     // kStays: the record's value stays
+    bool Marked;
+    int32_t Stored;  // kStays: the record's value stays
   };
   constexpr int32_t kStays = INT32_MIN;
   const Row Rows[] = {
-      {"year of letters", JAHR, "abc", nullptr, kStays},
-      {"year 0", JAHR, "0", "0", kStays},
-      {"year 1", JAHR, "1", "1", 1},
-      {"year with text behind", JAHR, "2031xyz", "2031", 2031},
-      {"year beyond 65535", JAHR, "70000", "7000", 7000},
-      {"largest year", JAHR, "65535", "65535", 65535},
-      {"negative year", JAHR, "-5", "5", 5},
-      {"latitude too many digits", BREITE, "99999999999", "9", 900000},
-      {"latitude with comma", BREITE, "-90,5", "-90,", -9000000},
-      {"latitude of letters", BREITE, "abc", nullptr, kStays},
-      {"latitude emptied", BREITE, "", "", kStays},
-      {"latitude lone sign", BREITE, "-", "-", kStays},
-      {"latitude exponent", BREITE, "1e300", "13", 1300000},
-      {"latitude eleven decimals", BREITE, "1.12345678901", "1.1234567890", 112345},
-      {"longitude 180", LAENGE, "180", "180", 18000000},
-      {"longitude beyond 180", LAENGE, "181", "18", 1800000},
-      {"longitude west", LAENGE, " -179.99999 ", " -179.99999 ", -17999999},
+      {"year of letters", JAHR, "abc", nullptr, false, kStays},
+      {"year 0", JAHR, "0", "0", true, kStays},
+      {"year 1", JAHR, "1", "1", false, 1},
+      {"year with text behind", JAHR, "2031xyz", "2031", false, 2031},
+      {"year beyond 65535", JAHR, "70000", "70000", true, kStays},
+      {"largest year", JAHR, "65535", "65535", false, 65535},
+      {"five-digit year", JAHR, "12000", "12000", false, 12000},
+      {"negative year", JAHR, "-5", "5", false, 5},
+      {"year emptied", JAHR, "", "", true, kStays},
+      {"latitude 95", BREITE, "95", "95", true, kStays},
+      {"latitude 90", BREITE, "90", "90", false, 9000000},
+      {"latitude too many digits", BREITE, "99999999999", "99999999999", true, kStays},
+      {"latitude with comma", BREITE, "-89,5", "-89,5", false, -8950000},
+      {"latitude past the pole with comma", BREITE, "-90,5", "-90,5", true, kStays},
+      {"latitude of letters", BREITE, "abc", nullptr, false, kStays},
+      {"latitude emptied", BREITE, "", "", true, kStays},
+      {"latitude lone sign", BREITE, "-", "-", true, kStays},
+      {"latitude exponent", BREITE, "1e300", "1300", true, kStays},
+      {"latitude eleven decimals", BREITE, "1.12345678901", "1.1234567890", false, 112345},
+      {"longitude 180", LAENGE, "180", "180", false, 18000000},
+      {"longitude beyond 180", LAENGE, "181", "181", true, kStays},
+      {"longitude west", LAENGE, " -179.99999 ", " -179.99999 ", false, -17999999},
   };
   for (const Row& R : Rows) {
+    SCOPED_TRACE(R.Name);
     Einstell::SetDefault(&EinstellDat);
     const EinstellTyp Vorher = EinstellDat;
     Reopen();
@@ -328,13 +337,73 @@ TEST_F(EinstellFormTest, FieldsAcceptOnlyWhatTheRecordHolds) {
     QLineEdit* Edit = R.Field == JAHR ? Form->JahrEdit : R.Field == BREITE ? Form->BreiteEdit : Form->LaengeEdit;
     const QString Before = Edit->text();
     Retype(Edit, QString::fromUtf8(R.Typed));
-    EXPECT_EQ(Edit->text(), R.Shown ? QString::fromUtf8(R.Shown) : Before) << R.Name;
+    EXPECT_EQ(Edit->text(), R.Shown ? QString::fromUtf8(R.Shown) : Before);
+    EXPECT_EQ(!Form->OkBitBtn->isEnabled(), R.Marked);
+    EXPECT_EQ(!Edit->toolTip().isEmpty(), R.Marked);
     Form->OkBitBtn->click();
+    EXPECT_EQ(Form->isVisible(), R.Marked);  // a marked field keeps the dialog open
     const int32_t Feld = R.Field == JAHR ? EinstellDat.Jahr : R.Field == BREITE ? EinstellDat.BreitenGrad
                                                                                  : EinstellDat.LaengenGrad;
     const int32_t Alt = R.Field == JAHR ? Vorher.Jahr : R.Field == BREITE ? Vorher.BreitenGrad : Vorher.LaengenGrad;
-    EXPECT_EQ(Feld, R.Stored == kStays ? Alt : R.Stored) << R.Name;
+    EXPECT_EQ(Feld, R.Stored == kStays ? Alt : R.Stored);
   }
+}
+
+// Whether the field is drawn with a red frame: its left border, half-way down.
+bool RedFrame(QLineEdit* Edit) {
+  const QImage Bild = Edit->grab().toImage();
+  const QColor Rand = Bild.pixelColor(0, Bild.height() / 2);
+  return Rand.red() > 180 && Rand.green() < 90 && Rand.blue() < 90;
+}
+
+// "95" as latitude stays as typed, red-framed, with the range as tooltip; OK (also by Return)
+// changes nothing until the field is mended, and then takes the mended value.
+TEST_F(EinstellFormTest, AValueOutOfRangeIsMarkedUntilItIsMended) {
+  const EinstellTyp Vorher = EinstellDat;
+  ChoosePlace(0);
+  EXPECT_FALSE(RedFrame(Form->BreiteEdit));
+  EXPECT_TRUE(Form->BreiteEdit->toolTip().isEmpty());
+  Retype(Form->BreiteEdit, QStringLiteral("95"));
+  EXPECT_EQ(Form->BreiteEdit->text(), QStringLiteral("95"));
+  EXPECT_TRUE(RedFrame(Form->BreiteEdit));
+  EXPECT_EQ(Form->BreiteEdit->toolTip(), QStringLiteral("Breite: -90 bis 90 Grad, Nord positiv"));
+  EXPECT_FALSE(Form->OkBitBtn->isEnabled());
+  QTest::keyClick(Form->BreiteEdit, Qt::Key_Return);
+  EXPECT_TRUE(Form->isVisible());
+  EXPECT_TRUE(SameRecord(EinstellDat, Vorher));
+
+  // The year marked as well: both must be mended.
+  Retype(Form->JahrEdit, QStringLiteral("0"));
+  EXPECT_TRUE(RedFrame(Form->JahrEdit));
+  EXPECT_EQ(Form->JahrEdit->toolTip(), QStringLiteral("Jahr: 1 bis 65535"));
+  Retype(Form->BreiteEdit, QStringLiteral("45"));
+  EXPECT_FALSE(RedFrame(Form->BreiteEdit));
+  EXPECT_TRUE(Form->BreiteEdit->toolTip().isEmpty());
+  EXPECT_FALSE(Form->OkBitBtn->isEnabled());
+  Retype(Form->JahrEdit, QStringLiteral("2030"));
+  EXPECT_FALSE(RedFrame(Form->JahrEdit));
+  ASSERT_TRUE(Form->OkBitBtn->isEnabled());
+  QTest::keyClick(Form->BreiteEdit, Qt::Key_Return);
+  EXPECT_FALSE(Form->isVisible());
+  EXPECT_EQ(EinstellDat.BreitenGrad, 4500000);
+  EXPECT_EQ(EinstellDat.Jahr, 2030);
+
+  // A locked field is not held against the user: choosing a place replaces a wrong position.
+  Reopen();
+  ChoosePlace(0);
+  Retype(Form->LaengeEdit, QStringLiteral("200"));
+  EXPECT_FALSE(Form->OkBitBtn->isEnabled());
+  ChoosePlace(2);
+  EXPECT_FALSE(RedFrame(Form->LaengeEdit));
+  EXPECT_TRUE(Form->OkBitBtn->isEnabled());
+  // Cancel leaves the record as it was, and the next showing starts unmarked.
+  Reopen();
+  ChoosePlace(0);
+  Retype(Form->LaengeEdit, QStringLiteral("200"));
+  Form->AbbruchBitBtn->click();
+  Form->show();
+  EXPECT_TRUE(Form->OkBitBtn->isEnabled());
+  EXPECT_FALSE(RedFrame(Form->LaengeEdit));
 }
 
 TEST_F(EinstellFormTest, OfficialModeLocksThePlaceOnNuernberg) {
@@ -619,7 +688,8 @@ TEST_F(EinstellFormTest, UnselectedBoxesAndUnreadableFieldsKeepTheRecord) {
     Form->JahrEdit->setText(QStringLiteral("abc"));
     Form->BreiteEdit->setText(QStringLiteral("99999999999"));
     Form->LaengeEdit->setText(QString());
-    Form->OkBitBtn->click();
+    EXPECT_FALSE(Form->OkBitBtn->isEnabled());
+    Form->ReadMask(&EinstellDat);
     EXPECT_EQ(EinstellDat.ZeitZone, R.Stored) << R.ZeitZone;
     EXPECT_EQ(EinstellDat.RegionNr, Vorher.RegionNr) << R.ZeitZone;
     EXPECT_EQ(EinstellDat.Jahr, Vorher.Jahr) << R.ZeitZone;

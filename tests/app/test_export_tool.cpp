@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <functional>
@@ -230,6 +231,38 @@ TEST_F(ExportToolTest, WritesPicturesAndAPdfPage) {
   EXPECT_LT(QFileInfo(Out("c.pdf")).size(), 20 * 1024 * 1024);
 }
 
+// Every word of the PDF sheet ends in its month's column, as on the picture: the season begins
+// with a two-digit hour ("Frühlingsanfang 15:41" in 2026, "21:30" in 2027) had run up to the next
+// column's day numbers, their last digit cut. The columns follow from the page: A4 landscape at
+// 300 pixels to the inch inside margins of 10 points, the sheet 40 pixels narrower, six months
+// wide. pdftotext gives each word's box by the font's own widths, also where a word is clipped.
+TEST_F(ExportToolTest, EveryWordOfThePdfSheetStaysInItsColumn) {
+  constexpr double RAND = 10, PT_JE_PIXEL = 72.0 / 300;
+  const int Breite = static_cast<int>((297 / 25.4 * 72 - 2 * RAND) / PT_JE_PIXEL) - 40;
+  const double Spalte = (Breite / 6) * PT_JE_PIXEL;
+  const QRegularExpression Wort(QStringLiteral(
+      R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
+  for (const char* Jahr : {"2026", "2027", "2030"}) {
+    SCOPED_TRACE(Jahr);
+    const QString Datei = Out((std::string("sheet-") + Jahr + ".pdf").c_str());
+    const Lauf L = Starte({QStringLiteral("--year"), QString::fromUtf8(Jahr), QStringLiteral("--output"), Datei},
+                          Config());
+    ASSERT_EQ(L.Exit, 0) << L.Err.toStdString();
+    const QString Html = Poppler("pdftotext", {QStringLiteral("-bbox"), Datei, QStringLiteral("-")});
+    int Woerter = 0, Jahreszeiten = 0;
+    for (const QRegularExpressionMatch& M : Wort.globalMatch(Html)) {
+      const double xMin = M.captured(1).toDouble(), xMax = M.captured(2).toDouble();
+      const int Nr = static_cast<int>((xMin - RAND) / Spalte + 1e-6);
+      const double Ende = RAND + (Nr + 1) * Spalte;
+      EXPECT_LT(xMax, Ende) << M.captured(3).toStdString() << " in column " << Nr;
+      ++Woerter;
+      if (M.captured(3).endsWith(QStringLiteral("anfang"))) ++Jahreszeiten;
+    }
+    EXPECT_GT(Woerter, 800);
+    EXPECT_EQ(Jahreszeiten, 4);
+  }
+}
+
 TEST_F(ExportToolTest, SuccessIsQuietOnStandardError) {
   // Without XDG_RUNTIME_DIR (a container, a service, after su) Qt would add a note of its own.
   const QStringList OhneLaufzeitordner = {QStringLiteral("XDG_RUNTIME_DIR=")};
@@ -340,6 +373,32 @@ TEST_F(ExportToolTest, FlightDiaryPagesComeInPrintOrder) {
   const char* const Tage[] = {"02.03.25", "01.03.25", "28.02.25"};
   for (int Nr = 1; Nr <= 3; ++Nr) {
     EXPECT_TRUE(Seite(Out("back.pdf"), Nr).contains(QString::fromUtf8(Tage[Nr - 1]))) << Nr;
+  }
+  // Without --gelaende the site is the record's first one, headed in capitals as on the screen.
+  EXPECT_TRUE(Seite(Out("back.pdf"), 1).contains(QStringLiteral("FLUGTAGEBUCH PINZBERG")));
+}
+
+// The last day of the calendar, backs only: the check says no day follows 31.12.9999 and names
+// the pages the file then holds (none: a white page), instead of one page and a year of them.
+TEST_F(ExportToolTest, FlightDiaryEndsWithTheLastDayOfTheCalendar) {
+  struct Fall {
+    const char* Seiten;
+    bool Doppelt;
+    int Anzahl;
+  };
+  for (const Fall& F : {Fall{"hinten", false, 0}, Fall{"hinten", true, 0}, Fall{"vorne", false, 1}}) {
+    SCOPED_TRACE(std::string(F.Seiten) + (F.Doppelt ? " doppelt" : ""));
+    QStringList Args{QStringLiteral("--flugtagebuch"), QStringLiteral("--von"), QStringLiteral("31.12.9999"),
+                     QStringLiteral("--bis"), QStringLiteral("31.12.9999"), QStringLiteral("--seiten"),
+                     QString::fromUtf8(F.Seiten), QStringLiteral("--output"), Out("ende.pdf")};
+    if (F.Doppelt) Args << QStringLiteral("--doppelt");
+    const Lauf L = Starte(Args, Config());
+    ASSERT_EQ(L.Exit, 0) << L.Err.toStdString();
+    EXPECT_TRUE(L.Err.contains(QStringLiteral("Nach dem 31.12.9999 gibt es keinen Tag mehr"))) << L.Err.toStdString();
+    EXPECT_EQ(SeitenDerPruefung(L.Err), F.Anzahl) << L.Err.toStdString();
+    EXPECT_EQ(ReadPdfInfo(Out("ende.pdf")).Pages, 1);
+    EXPECT_EQ(Seite(Out("ende.pdf"), 1).contains(QStringLiteral("31.12.99")), F.Anzahl == 1);
+    EXPECT_FALSE(Seite(Out("ende.pdf"), 1).contains(QStringLiteral("02.01.99")));
   }
 }
 

@@ -254,8 +254,49 @@ TEST_F(MainFormTest, StoredZoomIsTakenOnlyWithinItsRange) {
   }
 }
 
+// Without a stored zoom the first showing fits the sheet into the maximised window when the
+// start-up height of 950 does not fit it ("Einpassen": the window less 10 wide and less 50
+// high), and draws it once at that size; a stored zoom, even one too large for the window, is
+// taken as it is. The fitted height is what the next start finds stored.
+TEST_F(MainFormTest, WithoutAStoredZoomTheFirstShowingShowsTheWholeYear) {
+  struct Fall {
+    const char* Name;
+    int32_t Gespeichert;  // L_REGIST_INTEGER_INVALID: none
+    bool Eingepasst;
+  };
+  const QRect Nutzbar = QGuiApplication::primaryScreen()->availableGeometry();
+  const bool Passt950 = 950 <= Nutzbar.height() - 50 && CalcPanelWidth(950, ScreenFactor()) <= Nutzbar.width() - 10;
+  ASSERT_FALSE(Passt950) << "the offscreen screen is expected to be lower than 1000 lines";
+  for (const Fall& F : {Fall{"none stored", L_REGIST_INTEGER_INVALID, true}, Fall{"out of range", 5000, true},
+                        Fall{"950 stored", 950, false}, Fall{"1368 stored", 1368, false}}) {
+    SCOPED_TRACE(F.Name);
+    if (F.Gespeichert != L_REGIST_INTEGER_INVALID) Store(u"Zoom", F.Gespeichert);
+    CreateWindows();
+    ShowMain();
+    ASSERT_TRUE(WaitFor([this] { return Main->isMaximized() && Main->frameGeometry().height() > 400; }));
+    QTest::qWait(600);  // past the window's own check that it was maximised
+    const QRect Fenster = Main->frameGeometry();
+    const int32_t Erwartet = F.Eingepasst ? Fenster.height() - 50 : ValidZoomFaktor(F.Gespeichert);
+    EXPECT_EQ(Main->ZoomFaktor, Erwartet);
+    EXPECT_EQ(Main->MainPanel->height(), Erwartet);
+    EXPECT_EQ(Main->MainPanel->width(),
+              F.Eingepasst ? Fenster.width() - 10 : CalcPanelWidth(Erwartet, ScreenFactor()));
+    EXPECT_EQ(Main->MainImage->Picture.size(), Main->MainPanel->size());
+    EXPECT_TRUE(DecemberEndIsDrawn(Main->MainImage->Picture, Main->MainPanel->width(), Main->MainPanel->height()));
+    // Resizing the window later leaves the fitted sheet as it is.
+    const QSize Panel = Main->MainPanel->size();
+    Main->showNormal();
+    Main->resize(500, 400);
+    QTest::qWait(20);
+    EXPECT_EQ(Main->MainPanel->size(), Panel);
+    DestroyWindows();
+    EXPECT_EQ(Stored(u"Zoom"), Erwartet);
+  }
+}
+
 // The steps themselves are in test_zoom.cpp; here the commands act on the panel and redraw.
 TEST_F(MainFormTest, ZoomCommandsSizeThePanelAndRedraw) {
+  Store(u"Zoom", 950);
   CreateWindows();
   ShowMain();
   const int32_t Faktor = Main->SeitenFaktor1000;
@@ -286,6 +327,7 @@ TEST_F(MainFormTest, ZoomCommandsSizeThePanelAndRedraw) {
 TEST_F(MainFormTest, EveryZoomStepShowsTheWholeSheet) {
   // From the start-up height up to the largest step and back: the picture always has the panel's
   // size and holds the sheet's last line, whatever the size of the old 2800 x 1200 bitmap.
+  Store(u"Zoom", 950);
   CreateWindows();
   ShowMain();
   const auto Check = [this](const char* Step) {
@@ -380,6 +422,7 @@ TEST_F(MainFormTest, ConfirmedSettingsRedrawAtOnce) {
 }
 
 TEST_F(MainFormTest, SettingsAndViewSurviveARestart) {
+  Store(u"Zoom", 950);
   CreateWindows();
   ShowMain();
   Main->MainMenuZoomIn->trigger();

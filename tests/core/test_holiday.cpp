@@ -268,9 +268,41 @@ TEST_F(HolidayTest, Names) {
   const DateRec Summer{21, 6, 2025};
   ASSERT_EQ(L_CALEND_GetFeiertag(&Summer, 0, 1), 50);
   EXPECT_EQ(L_CALEND_GetFeiertagName(50), u"Sommeranfang 4:43");
-  // The time is that of the last begin computed for the season, in the zone of that search.
+  // The time is that of the begin on the day of the search, in the zone of that search.
   EXPECT_EQ(L_CALEND_GetFeiertag(&Spring, 0, 5), 38);
   EXPECT_EQ(L_CALEND_GetFeiertagName(38), u"Frühlingsanfang 13:52");
+}
+
+// A page writes the name after the search for its day; whatever is computed in between (another
+// year and zone of the season, the season of a day, another search that finds nothing) must not
+// change the minute behind the name.
+TEST_F(HolidayTest, SeasonNamesKeepTheBeginOfTheDayFound) {
+  const DateRec Spring{20, 3, 2025};
+  ASSERT_EQ(L_CALEND_GetFeiertag(&Spring, 0, 1), 38);
+  DateRec Datum{};
+  TimeRec Zeit{};
+  // Spring 2026 begins at 14:41 UT: 23:41 in zone 9.
+  ASSERT_TRUE(L_CALEND_CalcSeasonBegin(2026, SPRING, 9, &Zeit, &Datum));
+  ASSERT_EQ(L_CALEND_GetShortTimeString(&Zeit), u"23:41");
+  EXPECT_EQ(L_CALEND_GetFeiertagName(38), u"Frühlingsanfang 9:52");
+
+  const TimeRec Abend{0, 0, 22};
+  const DateRec Maerz2030{20, 3, 2030};
+  EXPECT_EQ(L_CALEND_GetSeason(&Abend, &Maerz2030, -3), SPRING);
+  const DateRec Winter{21, 12, 2025};
+  ASSERT_EQ(L_CALEND_GetFeiertag(&Winter, 0, 1), 22);  // 4. Advent comes first in the table
+  EXPECT_EQ(L_CALEND_GetFeiertagName(38), u"Frühlingsanfang 9:52");
+
+  // Every season row keeps its own begin.
+  const DateRec D22{22, 12, 2025};
+  ASSERT_EQ(L_CALEND_GetFeiertag(&D22, 0, 9), 25);
+  EXPECT_EQ(L_CALEND_GetFeiertagName(25), u"Winteranfang 0:02");
+  EXPECT_EQ(L_CALEND_GetFeiertagName(38), u"Frühlingsanfang 9:52");
+
+  // Before any search has found a row its name carries the last begin computed for the season.
+  ClearSeasonCache();
+  ASSERT_TRUE(L_CALEND_CalcSeasonBegin(2026, SPRING, 9, &Zeit, &Datum));
+  EXPECT_EQ(L_CALEND_GetFeiertagName(38), u"Frühlingsanfang 23:41");
 }
 
 TEST_F(HolidayTest, SeasonRowsFollowTheZoneFromCallToCall) {

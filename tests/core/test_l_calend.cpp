@@ -20,12 +20,6 @@ void PrintTo(const DateRec& d, std::ostream* os) {
 void PrintTo(const TimeRec& t, std::ostream* os) {
   *os << int{t.Hour} << ":" << int{t.Min} << ":" << int{t.Sec};
 }
-bool operator==(const DateRec& a, const DateRec& b) {
-  return a.Day == b.Day && a.Month == b.Month && a.Year == b.Year;
-}
-bool operator==(const TimeRec& a, const TimeRec& b) {
-  return a.Sec == b.Sec && a.Min == b.Min && a.Hour == b.Hour;
-}
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Season begins: the year-step method against the reference instants and against a literal
-// year-by-year walk, the cache, the numerical March equinox and the season of a day.
+// year-by-year walk, the cache and the season of a day.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -107,18 +107,11 @@ TEST_F(SeasonTest, BadSeasonOrYearLeavesOutputsAndCacheAlone) {
       {"year INT_MIN", INT_MIN, AUTUMN},
   };
   for (const auto& Row : Rows) {
-    for (const bool Numerical : {false, true}) {
-      if (Numerical && Row.Year >= 0 && Row.Year <= 65535) {
-        continue;  // the numerical search takes any season number
-      }
-      Instant Out{{7, 7, 7}, {7, 7, 7}};
-      const bool Ok = Numerical ? L_CALEND_CalcSeasonBegin2(Row.Year, Row.Season, 1, &Out.T, &Out.D)
-                                : L_CALEND_CalcSeasonBegin(Row.Year, Row.Season, 1, &Out.T, &Out.D);
-      EXPECT_FALSE(Ok) << Row.Name;
-      EXPECT_EQ(Show(Out), Show({7, 7, 7}, {7, 7, 7})) << Row.Name;
-      for (int32_t s = 0; s < 4; ++s) {
-        EXPECT_EQ(L_CALEND_SeasonYear[s], -1) << Row.Name;
-      }
+    Instant Out{{7, 7, 7}, {7, 7, 7}};
+    EXPECT_FALSE(L_CALEND_CalcSeasonBegin(Row.Year, Row.Season, 1, &Out.T, &Out.D)) << Row.Name;
+    EXPECT_EQ(Show(Out), Show({7, 7, 7}, {7, 7, 7})) << Row.Name;
+    for (int32_t s = 0; s < 4; ++s) {
+      EXPECT_EQ(L_CALEND_SeasonYear[s], -1) << Row.Name;
     }
   }
 }
@@ -286,79 +279,6 @@ TEST_F(SeasonTest, ZoneConversionIsHourOffsetThenSummerTime) {
       }
     }
   }
-}
-
-// --- numerical March equinox ---
-
-TEST_F(SeasonTest, NumericalEquinox2019) {
-  Instant I{};
-  ASSERT_TRUE(L_CALEND_CalcSeasonBegin2(2019, SPRING, 0, &I.T, &I.D));
-  EXPECT_EQ(Show(I.D, {0, I.T.Min, I.T.Hour}), Show({20, 3, 2019}, {0, 44, 21}));
-  // Stored in the spring slot, so the stepping method now answers with it in that zone, and
-  // with its own instant in another.
-  EXPECT_EQ(L_CALEND_SeasonYear[SPRING], 2019);
-  EXPECT_EQ(Show(Begin(2019, SPRING, 0)), Show(I));
-  EXPECT_EQ(Show(Begin(2019, SPRING, 1)), Show({20, 3, 2019}, {0, 58, 22}));
-}
-
-TEST_F(SeasonTest, NumericalEquinoxOnlyStoresForSpring) {
-  Instant I{}, J{};
-  ASSERT_TRUE(L_CALEND_CalcSeasonBegin2(2019, WINTER, 0, &I.T, &I.D));
-  ASSERT_TRUE(L_CALEND_CalcSeasonBegin2(2019, 17, 0, &J.T, &J.D));
-  EXPECT_EQ(Show(I), Show(J));
-  EXPECT_EQ(I.D.Month, 3);
-  for (int32_t s = 0; s < 4; ++s) {
-    EXPECT_EQ(L_CALEND_SeasonYear[s], -1);
-  }
-}
-
-TEST_F(SeasonTest, NumericalEquinoxAgreesWithYearStep) {
-  for (int32_t Year = 1900; Year <= 2100; ++Year) {
-    for (const int32_t Zone : {0, 1}) {
-      ClearCache();
-      const Instant Step = Begin(Year, SPRING, Zone);
-      ClearCache();
-      Instant Num{};
-      ASSERT_TRUE(L_CALEND_CalcSeasonBegin2(Year, 0, Zone, &Num.T, &Num.D));
-      const int32_t Early = L_CALEND_GetMinuteDifferenceLong(&Num.D, &Step.D, &Num.T, &Step.T);
-      EXPECT_GE(Early, -5) << Year;
-      EXPECT_LE(Early, 40) << Year;
-    }
-  }
-}
-
-TEST_F(SeasonTest, NumericalEquinoxIsACrossingInEveryYear) {
-  // Where the equinox comes before the search's start on 18 March (Julian years from about 630,
-  // Gregorian years from about 15700) a search that only walks forward would stop beside its
-  // start; then two years would lie 365 or 366 days apart instead of one tropical year.
-  auto Equinox = [](int32_t Year) {
-    Instant I{};
-    EXPECT_TRUE(L_CALEND_CalcSeasonBegin2(Year, SUMMER, 0, &I.T, &I.D)) << Year;
-    EXPECT_TRUE(IsValid(I.D, I.T)) << Year << " " << Show(I);
-    EXPECT_EQ(I.D.Year, Year);
-    return L_CALEND_CnvDateToJulianDate(&I.D, &I.T);
-  };
-  for (int32_t Year = 0; Year < 65535; Year += 7) {
-    if (Year >= 1578 && Year <= 1582) {
-      continue;  // the calendar reform lies between the two
-    }
-    const long double Jahr = Equinox(Year + 1) - Equinox(Year);
-    ASSERT_NEAR(static_cast<double>(Jahr), 365.2422, 0.01) << Year;
-  }
-  Equinox(65535);
-  // Julian years: the year step's dates run on without the ten dropped days of 1582.
-  for (int32_t Year = 630; Year <= 1582; ++Year) {
-    ClearCache();
-    const Instant Step = Begin(Year, SPRING, 0);
-    Instant Num{};
-    ASSERT_TRUE(L_CALEND_CalcSeasonBegin2(Year, SUMMER, 0, &Num.T, &Num.D));
-    const int32_t Later = L_CALEND_GetMinuteDifferenceLong(&Num.D, &Step.D, &Num.T, &Step.T);
-    ASSERT_GT(Later, 9 * 1440) << Year;
-    ASSERT_LT(Later, 11 * 1440) << Year;
-  }
-  Instant I{};
-  EXPECT_TRUE(L_CALEND_CalcSeasonBegin2(2025, 1, 1000, &I.T, &I.D));
-  EXPECT_TRUE(IsValid(I.D, I.T));
 }
 
 // --- season of a day ---

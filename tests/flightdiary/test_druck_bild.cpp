@@ -244,7 +244,7 @@ TEST_F(DruckBildTest, PrintModesChooseFormAndData) {
     const RecordingCanvas C = Zeichne(1000);
     const SeiteTyp* S = GetSeitePtr(FD, 1);
     ASSERT_NE(S, nullptr);
-    EXPECT_EQ(Text(C, "FLUGTAGEBUCH pinzberg") != nullptr, M.Form);
+    EXPECT_EQ(Text(C, "FLUGTAGEBUCH PINZBERG") != nullptr, M.Form);
     EXPECT_EQ(Text(C, "Flugsportverein Wendelau (Modellfluggruppe)") != nullptr, M.Form);
     EXPECT_EQ(Text(C, "Kolbenmotormodelle:") != nullptr, M.Form);
     EXPECT_EQ(Text(C, "Fortsetzung auf Blatt Nummer:") != nullptr, M.Form);
@@ -430,7 +430,8 @@ TEST_F(DruckBildTest, DrawsTheRecordItIsGiven) {
 
   const RecordingCanvas Global = Zeichne(1000);
   EXPECT_NE(Text(Global, "12.06.25"), nullptr);
-  EXPECT_NE(Text(Global, "FLUGTAGEBUCH pinzberg"), nullptr);
+  // The site as the record holds it ("pinzberg" at first), in capitals as the dialog writes it.
+  EXPECT_NE(Text(Global, "FLUGTAGEBUCH PINZBERG"), nullptr);
   RecordingCanvas Adresse;
   Adresse.Detailed = true;
   DrawPrintImage(&Adresse, 1000, GetFlugbuchDataPtr());

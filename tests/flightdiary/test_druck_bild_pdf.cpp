@@ -8,10 +8,18 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <climits>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include <functional>
+#include <vector>
 
 #include "core/l_str.h"
 #include "flightdiary/druck.h"
 #include "platform/druck_dienst.h"
+#include "platform/pdf_canvas.h"
 #include "platform/qt/qt_canvas.h"
 #include "tests/output_test_util.h"
 #include "tests/poppler_util.h"
@@ -64,7 +72,7 @@ TEST_F(DruckBildPdfTest, OnePageOnA4PortraitWithItsTextsAndFonts) {
   ASSERT_NE(Seite, nullptr);
   const std::string Kolben = Utf16ToUtf8(L_STR_UnblankRight(Seite->KolbenStr));
   EXPECT_EQ(Kolben.rfind("7:00-2", 0), 0u) << Kolben;
-  for (const char* Erwartet : {"FLUGTAGEBUCH pinzberg", "15.06.25", "Flugsportverein Wendelau (Modellfluggruppe)",
+  for (const char* Erwartet : {"FLUGTAGEBUCH PINZBERG", "15.06.25", "Flugsportverein Wendelau (Modellfluggruppe)",
                                "Sonntag", "Kolbenmotormodelle:", Kolben.c_str(), "9:00-13:00 15:00-20:00", "durchgängig",
                                "Besondere Vorkommnisse / Gastflieger:", "Pilot / Modell", "Start / Landung",
                                "Hiermit bestätigt der eingetragene Pilot", "Fortsetzung auf Blatt Nummer:",
@@ -92,6 +100,116 @@ TEST_F(DruckBildPdfTest, CourierNewIsDrawnMonospacedAtSixTenthsOfItsHeight) {
     EXPECT_EQ(C.TextWidth(u"iiiii"), C.TextWidth(u"MMMMM")) << Stil;
     EXPECT_NEAR(C.TextWidth(u"MMMMM"), 300, 3) << Stil;
   }
+}
+
+// A surface that draws on another and notes where each text ends (by that surface's own
+// measure) and where the thin vertical rules of the form stand.
+class MessendeFlaeche : public Canvas {
+ public:
+  explicit MessendeFlaeche(Canvas* Ziel) : z_(Ziel) {}
+  struct TextTyp {
+    std::u16string Text;
+    int x, y, Ende;
+  };
+  struct StrichTyp {
+    int x1, x2, y1, y2;
+  };
+  std::vector<TextTyp> Texte;
+  std::vector<StrichTyp> Striche;  // thin vertical rules, as their bars
+
+  void SetFontName(const std::u16string& Name) override { z_->SetFontName(Name); }
+  void SetFontHeight(int Height) override { z_->SetFontHeight(Height); }
+  void SetFontColor(TColor Color) override { z_->SetFontColor(Color); }
+  void SetFontStyle(unsigned Style) override { z_->SetFontStyle(Style); }
+  void SetBrushColor(TColor Color) override { z_->SetBrushColor(Color); }
+  void SetBrushStyle(TBrushStyle Style) override { z_->SetBrushStyle(Style); }
+  void SetPenColor(TColor Color) override { z_->SetPenColor(Color); }
+  void SetPenWidth(int Width) override { z_->SetPenWidth(Width); }
+  TColor GetBrushColor() const override { return z_->GetBrushColor(); }
+  TColor GetPenColor() const override { return z_->GetPenColor(); }
+  int GetPenWidth() const override { return z_->GetPenWidth(); }
+  void FillRect(int x1, int y1, int x2, int y2) override {
+    if (z_->GetBrushColor() == ThinLineColor() && y2 - y1 > 4 * (x2 - x1)) Striche.push_back({x1, x2, y1, y2});
+    z_->FillRect(x1, y1, x2, y2);
+  }
+  void Rectangle(int x1, int y1, int x2, int y2) override { z_->Rectangle(x1, y1, x2, y2); }
+  void TextOut(int x, int y, const std::u16string& Text) override {
+    Texte.push_back({Text, x, y, x + z_->TextWidth(Text)});
+    z_->TextOut(x, y, Text);
+  }
+  void TextRect(int x1, int y1, int x2, int y2, int x, int y, const std::u16string& Text) override {
+    z_->TextRect(x1, y1, x2, y2, x, y, Text);
+  }
+  int TextWidth(const std::u16string& Text) override { return z_->TextWidth(Text); }
+  int TextHeight(const std::u16string& Text) override { return z_->TextHeight(Text); }
+  void MoveTo(int x, int y) override { z_->MoveTo(x, y); }
+  void LineTo(int x, int y) override { z_->LineTo(x, y); }
+  TColor GetPixel(int x, int y) override { return z_->GetPixel(x, y); }
+  void SetPixel(int x, int y, TColor Color) override { z_->SetPixel(x, y, Color); }
+
+  const TextTyp* Finde(const std::u16string& Text) const {
+    for (const TextTyp& T : Texte) {
+      if (T.Text == Text) return &T;
+    }
+    return nullptr;
+  }
+
+ private:
+  Canvas* z_;
+};
+
+// The narrow column heads of the pilots' table ("Kanal", "SN", "Start-/masse", "An-/trieb") and
+// the labels of the explanations ("Startmasse" before its text) keep clear of the border after
+// them on a printed page, in the PDF file and on a printer page at 300 dpi, as they do on the
+// screen: at least half as much room as before them.
+TEST_F(DruckBildPdfTest, NarrowHeadsKeepClearOfTheirBordersOnAPrintedPage) {
+  std::string Bytes;
+  PdfCanvas Pdf([&](std::string_view b) { Bytes.append(b); return true; }, u"Flugtagebuch", false);
+  Pdf.NeueSeite();
+  QImage Druckseite(2480, 3508, QImage::Format_RGB32);
+  QPainter Painter(&Druckseite);
+  QtCanvas Drucker(&Painter);
+  struct Flaeche {
+    const char* Name;
+    Canvas* C;
+    int32_t Hoehe;
+  };
+  for (const Flaeche& F : {Flaeche{"PDF", &Pdf, Pdf.SeitenHoehe()}, Flaeche{"printer", &Drucker, 3508}}) {
+    SCOPED_TRACE(F.Name);
+    MessendeFlaeche M(F.C);
+    DrawPrintImage(&M, F.Hoehe);
+    // The rules from the table's head down: the first one right of a text is its border.
+    const MessendeFlaeche::TextTyp* Pilot = M.Finde(u"Pilot / Modell");
+    ASSERT_NE(Pilot, nullptr);
+    const auto Grenze = [&](int x, int y) {
+      int Links = INT_MIN, Rechts = INT_MAX;
+      for (const MessendeFlaeche::StrichTyp& S : M.Striche) {
+        if (S.y1 > y || S.y2 < y) continue;
+        if (S.x2 <= x) Links = std::max(Links, S.x2);
+        if (S.x1 > x) Rechts = std::min(Rechts, S.x1);
+      }
+      return std::make_pair(Links, Rechts);
+    };
+    for (const char16_t* Kopf : {u"Kanal", u" SN", u"Start-", u"masse", u" An-", u"trieb"}) {
+      const MessendeFlaeche::TextTyp* T = M.Finde(Kopf);
+      ASSERT_NE(T, nullptr) << Utf16ToUtf8(Kopf);
+      const auto [Links, Rechts] = Grenze(T->x, T->y);
+      ASSERT_GT(Links, INT_MIN) << Utf16ToUtf8(Kopf);
+      ASSERT_LT(Rechts, INT_MAX) << Utf16ToUtf8(Kopf);
+      EXPECT_GT(Rechts - T->Ende, 0) << Utf16ToUtf8(Kopf) << " touches its border";
+      EXPECT_GE(2 * (Rechts - T->Ende), T->x - Links) << Utf16ToUtf8(Kopf) << ": " << Links << " " << T->x << " "
+                                                       << T->Ende << " " << Rechts;
+    }
+    // The label, and its explanation drawn next on the same line.
+    const MessendeFlaeche::TextTyp* Marke = M.Finde(u"Startmasse");
+    ASSERT_NE(Marke, nullptr);
+    ASSERT_LT(Marke + 1, M.Texte.data() + M.Texte.size());
+    const MessendeFlaeche::TextTyp* Erklaerung = Marke + 1;
+    ASSERT_GT(Erklaerung->x, Marke->x);
+    EXPECT_GE(Erklaerung->x - Marke->Ende, (Marke->x - Pilot->x) / 4) << "the label runs into its text";
+    EXPECT_GT(Erklaerung->x - Marke->Ende, 0);
+  }
+  EXPECT_TRUE(Pdf.Beende());
 }
 
 }  // namespace

@@ -97,6 +97,30 @@ const PruefFall kPruefFaelle[] = {
     {"40 years: counted whole, the list cut", true, false, BEIDE, {1, 1, 2000}, {31, 12, 2039},
      Zeilen({"Es sind 14610 Seiten zu drucken", "Es werden nur die ersten 10000 Seiten erstellt."}),
      {1, 1, 2000}, {31, 12, 2039}},
+    // The calendar reform: 4 October 1582 was followed by 15 October.
+    {"1 to 20 October 1582 holds ten days", true, false, BEIDE, {1, 10, 1582}, {20, 10, 1582},
+     Zeilen({"Es sind 10 Seiten zu drucken"}), {1, 10, 1582}, {20, 10, 1582}},
+    {"a start on a dropped day becomes 15 October 1582", true, false, BEIDE, {10, 10, 1582}, {20, 10, 1582},
+     Zeilen({"Beginn des Drucks auf 15.10.82 gesetzt", "Es sind 6 Seiten zu drucken"}), {15, 10, 1582},
+     {20, 10, 1582}},
+    {"an end on a dropped day becomes 15 October 1582", true, false, BEIDE, {1, 10, 1582}, {5, 10, 1582},
+     Zeilen({"Ende des Drucks auf 15.10.82 gesetzt", "Es sind 5 Seiten zu drucken"}), {1, 10, 1582},
+     {15, 10, 1582}},
+    {"fronts only ending on 4 October 1582: the back gets 15 October", true, false, NUR_VORNE, {4, 10, 1582},
+     {4, 10, 1582}, Zeilen({"Es wurde 1 Tag angehängt.", "Es sind 1 Seiten zu drucken"}), {4, 10, 1582},
+     {15, 10, 1582}},
+    // The last day a page can carry is 31.12.9999.
+    {"the last day, backs only: no day after it for the back", true, false, NUR_HINTEN, {31, 12, 9999},
+     {31, 12, 9999},
+     Zeilen({"Nach dem 31.12.9999 gibt es keinen Tag mehr; das letzte Blatt bleibt auf einer Seite leer.",
+             "Es sind 0 Seiten zu drucken"}),
+     {31, 12, 9999}, {31, 12, 9999}},
+    {"the last day, fronts only", true, false, NUR_VORNE, {31, 12, 9999}, {31, 12, 9999},
+     Zeilen({"Nach dem 31.12.9999 gibt es keinen Tag mehr; das letzte Blatt bleibt auf einer Seite leer.",
+             "Es sind 1 Seiten zu drucken"}),
+     {31, 12, 9999}, {31, 12, 9999}},
+    {"a day appended up to the last day", true, false, NUR_VORNE, {30, 12, 9999}, {30, 12, 9999},
+     Zeilen({"Es wurde 1 Tag angehängt.", "Es sind 1 Seiten zu drucken"}), {30, 12, 9999}, {31, 12, 9999}},
     {"sheet numbers: no day appended for one side", false, false, NUR_VORNE, {1, 1, 2010}, {3, 1, 2010},
      Zeilen({"Es sind 2 Seiten zu drucken"}), {1, 1, 2010}, {3, 1, 2010}},
     {"sheet numbers: 120 to 5 is swapped, also with a later end month", false, false, BEIDE, {120, 1, 2010},
@@ -186,6 +210,65 @@ TEST_F(Druckbereich, BacksOnlyListHoldsTheAppendedDay) {
   EXPECT_FALSE(S->Vorderseite);
 }
 
+// The range check and the pages agree at the end of the calendar, whatever is printed: the
+// count the check names is the list's, and no page lies before the start or after 31.12.9999.
+// The range of the fault report (31.12.9999 alone, backs only) had said 1 page and printed 182.
+TEST_F(Druckbereich, TheCheckAndThePagesAgreeAtTheLastDay) {
+  for (const DateRec Von : {DateRec{31, 12, 9999}, DateRec{20, 12, 9999}, DateRec{1, 1, 9999}}) {
+    for (const SeitenWahl Wahl : {BEIDE, NUR_VORNE, NUR_HINTEN}) {
+      for (const bool Doppelt : {false, true}) {
+        SCOPED_TRACE(Text(Von) + " sides " + std::to_string(Wahl) + (Doppelt ? " doubled" : ""));
+        Einrichten(true, Doppelt, Wahl, Von, {31, 12, 9999});
+        const std::vector<std::u16string> Log = Pruefe();
+        ASSERT_FALSE(Log.empty());
+        MakeDruckSeiten(FD);
+        EXPECT_EQ(Log.back(), u"Es sind " + L_STR_CnvIntegerToStr(GetNrOfPrintPages(FD)) + u" Seiten zu drucken");
+        EXPECT_TRUE(Gleich(FD->DatumBis, {31, 12, 9999})) << Text(FD->DatumBis);
+        for (const SeiteTyp* S : Seiten()) {
+          EXPECT_EQ(S->Datum.Year, 9999) << Text(S->Datum);
+          EXPECT_GE(Tage(S->Datum), Tage(Von)) << Text(S->Datum);
+        }
+      }
+    }
+  }
+  // The range of the report: no page at all, and a line that says why.
+  Einrichten(true, false, NUR_HINTEN, {31, 12, 9999}, {31, 12, 9999});
+  EXPECT_EQ(Pruefe().size(), 2u);
+  MakeDruckSeiten(FD);
+  EXPECT_EQ(GetNrOfPrintPages(FD), 0);
+}
+
+// The list skips 5 to 14 October 1582 like the year sheet, and the weekdays run on unbroken:
+// Thursday 4 October (Julian) was followed by Friday 15 October (Gregorian). The Julian days are
+// named by std::chrono through their Gregorian date, ten days later.
+TEST_F(Druckbereich, PagesSkipTheDaysTheCalendarReformDropped) {
+  static const char* const TAG[] = {"", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"};
+  Bereich({2, 10, 1582}, {17, 10, 1582});
+  EXPECT_EQ(Pruefe(), Zeilen({"Es sind 6 Seiten zu drucken"}));
+  MakeDruckSeiten(FD);
+  const std::vector<const SeiteTyp*> S = Seiten();
+  const DateRec Erwartet[] = {{2, 10, 1582}, {3, 10, 1582}, {4, 10, 1582}, {15, 10, 1582}, {16, 10, 1582},
+                              {17, 10, 1582}};
+  ASSERT_EQ(S.size(), std::size(Erwartet));
+  for (size_t i = 0; i < S.size(); ++i) {
+    EXPECT_TRUE(Gleich(S[i]->Datum, Erwartet[i])) << i << ": " << Text(S[i]->Datum);
+    const DateRec Gregorianisch = Erwartet[i].Day <= 4 ? PlusTage(Erwartet[i], 10) : Erwartet[i];
+    EXPECT_EQ(S[i]->WochenTagString, U(TAG[WochenTag(Gregorianisch)])) << i;
+  }
+  EXPECT_EQ(S[2]->WochenTagString, u"Donnerstag");
+  EXPECT_EQ(S[3]->WochenTagString, u"Freitag");
+
+  // The next day of 4 October 1582 is 15 October; sheet numbers just count.
+  DateRec Tag{4, 10, 1582};
+  ErhoeheDatumUmEinenTag(&Tag, true);
+  EXPECT_TRUE(Gleich(Tag, {15, 10, 1582}));
+  ErhoeheDatumUmEinenTag(&Tag, true);
+  EXPECT_TRUE(Gleich(Tag, {16, 10, 1582}));
+  DateRec Blatt{4, 10, 1582};
+  ErhoeheDatumUmEinenTag(&Blatt, false);
+  EXPECT_EQ(Blatt.Day, 5);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Next batch
 
@@ -214,6 +297,13 @@ const StapelFall kStapelFaelle[] = {
     {"an unchecked end day past the month counts as the month's last", true, false, BEIDE, {21, 4, 2023},
      {255, 4, 2023}, {1, 5, 2023}, {10, 5, 2023}},
     {"sheet numbers", false, false, BEIDE, {1, 1, 2010}, {10, 1, 2010}, {11, 1, 2010}, {20, 1, 2010}},
+    // Eight days: 1 to 4 October 1582, then 15 October and the next three days.
+    {"across the calendar reform", true, false, BEIDE, {23, 9, 1582}, {30, 9, 1582}, {1, 10, 1582},
+     {18, 10, 1582}},
+    // Four pages; after 28.12.9999 only three days are left.
+    {"up to the last day", true, false, BEIDE, {25, 12, 9999}, {28, 12, 9999}, {29, 12, 9999}, {31, 12, 9999}},
+    {"nothing after the last day: the range stays", true, false, BEIDE, {20, 12, 9999}, {31, 12, 9999},
+     {20, 12, 9999}, {31, 12, 9999}},
 };
 
 TEST_F(Druckbereich, NextBatch) {
@@ -329,9 +419,10 @@ TEST_F(Druckbereich, WidestNonsenseRangeEnds) {
   EXPECT_EQ(CountAnzahlDruckSeiten(FD), AlleTage);
   MakeDruckSeiten(FD);
   EXPECT_EQ(GetNrOfPrintPages(FD), MAX_DRUCKSEITEN);
+  // It ends on the last day: no batch follows, the range stays for the check.
   NaechsterDruckbereich(FD);
-  EXPECT_TRUE(Gleich(FD->DatumVon, {1, 1, 10000}));
-  Bereich({0, 0, 0}, {255, 255, 65535});
+  EXPECT_TRUE(Gleich(FD->DatumVon, {0, 0, 0}));
+  EXPECT_TRUE(Gleich(FD->DatumBis, {255, 255, 65535}));
   EXPECT_EQ(Pruefe(), Zeilen({"Beginn des Drucks auf 01.01.00 gesetzt", "Ende des Drucks auf 31.12.99 gesetzt",
                               ("Es sind " + std::to_string(AlleTage) + " Seiten zu drucken").c_str(),
                               "Es werden nur die ersten 10000 Seiten erstellt."}));

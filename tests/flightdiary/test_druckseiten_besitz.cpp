@@ -1,9 +1,8 @@
 // Who owns the flight diary's pages: the record, all of them, also those linked in by hand or
 // made and left out; clearing, rebuilding and ending the record free them, and moving the record
-// takes them along. The memory in use is read from the allocator, so a leak shows in the plain
-// build too, not only under the sanitizers.
+// takes them along. The memory in use is counted by the test's own operator new, so a leak shows
+// in the plain build too, not only under the sanitizers.
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include <cstdint>
 #include <type_traits>
@@ -11,14 +10,14 @@
 #include <vector>
 
 #include "tests/flightdiary/flugbuch_test_util.h"
+#include "tests/heap_count.h"
 
 namespace flugbuch_test {
 namespace {
 
 class DruckSeitenBesitz : public FlugbuchTest {};
 
-// Bytes in use on the heap.
-int64_t Belegt() { return static_cast<int64_t>(mallinfo2().uordblks); }
+int64_t Belegt() { return HeapInUse(); }
 
 constexpr size_t EIN_JAHR_SEITEN = 365;
 

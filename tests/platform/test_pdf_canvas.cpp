@@ -148,6 +148,45 @@ TEST_F(PdfCanvasTest, TextsStandWhereDrawnAsWideAsMeasured) {
   }
 }
 
+// A text too long for its TextRect is set narrower and ends inside with a blank's gap, whole;
+// one that fits keeps its width; one that needs more than a quarter narrower is cut at the edge.
+// The reader measures the words itself, clipped or not.
+TEST_F(PdfCanvasTest, TextRectSetsATooLongTextNarrowerToEndInside) {
+  const std::u16string Text = u" 6:17-18:27 Frühlingsanfang 15:41 ";
+  int Zeichen = 0, Leer = 0;
+  int Weit = 0, Eng = 0, Halb = 0;
+  const QString Pfad = Schreibe("textrect.pdf", false, u"Test", [&](PdfCanvas& Pdf) {
+    Pdf.NeueSeite();
+    Pdf.SetFontName(u"Arial");
+    Pdf.SetFontHeight(40);
+    Zeichen = Pdf.TextWidth(u" 6:17-18:27 Frühlingsanfang 15:41");
+    Leer = Pdf.TextWidth(u" ");
+    Weit = 200 + Pdf.TextWidth(Text) + 50;
+    Eng = 200 + (Zeichen + Leer) * 95 / 100;
+    Halb = 200 + Pdf.TextWidth(Text) / 2;
+    Pdf.TextRect(200, 100, Weit, 150, 200, 100, Text);
+    Pdf.TextRect(200, 300, Eng, 350, 200, 300, Text);
+    Pdf.TextRect(200, 500, Halb, 550, 200, 500, Text);
+  });
+  const std::vector<Wort> Liste = Woerter(Pfad);
+  // The last word of each line, by its height on the page.
+  const auto Ende = [&](int y) {
+    double xMax = -1;
+    for (const Wort& W : Liste) {
+      if (W.yMin < RAND + (y + 40) * PT_JE_PIXEL && W.yMax > RAND + y * PT_JE_PIXEL) xMax = std::max(xMax, W.xMax);
+    }
+    return xMax;
+  };
+  const auto Pt = [](int Pixel) { return RAND + Pixel * PT_JE_PIXEL; };
+  EXPECT_NEAR(Ende(100), Pt(200 + Zeichen), 0.3);
+  EXPECT_LT(Ende(300), Pt(Eng - Leer / 2)) << "the narrower text keeps a gap to the edge";
+  EXPECT_GT(Ende(300), Pt(Eng - 2 * Leer));
+  EXPECT_GT(Ende(500), Pt(Halb)) << "beyond a quarter narrower, the rest is cut";
+  EXPECT_NEAR(Ende(500), Pt(200 + Zeichen * 3 / 4), 0.5);
+  // All three lines are whole text.
+  EXPECT_EQ(Seitentext(Pfad, 1).count(QStringLiteral("Frühlingsanfang 15:41")), 3);
+}
+
 TEST_F(PdfCanvasTest, WidthsAreThoseOfTheStandardFonts) {
   PdfCanvas Pdf([](std::string_view) { return true; }, u"", false);
   Pdf.NeueSeite();

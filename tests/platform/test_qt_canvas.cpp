@@ -250,6 +250,69 @@ TEST(QtCanvasText, TextRectClipsAndFillsTheWholeRectangle) {
   EXPECT_EQ(s.At(0, 0), kRed);
 }
 
+// The rightmost column with ink darker than mid-grey inside rows y1 to y2, or -1.
+int LetzteTinte(const QImage& Bild, int y1, int y2) {
+  for (int x = Bild.width() - 1; x >= 0; --x)
+    for (int y = y1; y < y2; ++y)
+      if (qGray(Bild.pixel(x, y)) < 128) return x;
+  return -1;
+}
+
+// A text that would run past the right edge is set narrower so that its characters end inside
+// with a blank's gap, the last digit whole; one that fits keeps its width; beyond a quarter
+// narrower the rest is cut as before.
+TEST(QtCanvasText, TextRectSetsATooLongTextNarrowerToEndInside) {
+  const std::u16string Text = u" 6:17-18:27 Frühlingsanfang 15:41 ";
+  ImageCanvas Weit(600, 40);
+  Weit.canvas->SetFontName(u"Arial");
+  Weit.canvas->SetFontHeight(30);
+  const int Voll = Weit.canvas->TextWidth(Text);
+  const int Zeichen = Weit.canvas->TextWidth(u" 6:17-18:27 Frühlingsanfang 15:41");
+  const int Leer = Weit.canvas->TextWidth(u" ");
+  Weit.canvas->TextRect(0, 0, 600, 40, 0, 0, Text);
+  const int Ende = LetzteTinte(Weit.image, 0, 40);
+  ASSERT_GT(Ende, Zeichen - Leer);  // the last digit as drawn at full width
+  EXPECT_LE(Ende, Zeichen);
+
+  // A rectangle 5 % too narrow for the characters and their gap.
+  const int Rand = (Zeichen + Leer) * 95 / 100;
+  ImageCanvas Eng(600, 40);
+  Eng.canvas->SetFontName(u"Arial");
+  Eng.canvas->SetFontHeight(30);
+  Eng.canvas->TextRect(0, 0, Rand, 40, 0, 0, Text);
+  const int EngEnde = LetzteTinte(Eng.image, 0, 40);
+  EXPECT_LT(EngEnde, Rand - Leer / 2) << "the text keeps a gap to the edge";
+  // Nothing cut: as much ink as at full width, give or take the narrower strokes.
+  int TinteVoll = 0, TinteEng = 0;
+  for (QPoint p : RectPixels(0, 0, 600, 40)) {
+    TinteVoll += qGray(Weit.image.pixel(p)) < 128;
+    TinteEng += qGray(Eng.image.pixel(p)) < 128;
+  }
+  EXPECT_GT(TinteEng, TinteVoll * 85 / 100);
+  EXPECT_GT(EngEnde, Ende * 85 / 100);
+
+  // Half the width it needs: a quarter narrower, the rest cut at the edge.
+  ImageCanvas Halb(600, 40);
+  Halb.canvas->SetFontName(u"Arial");
+  Halb.canvas->SetFontHeight(30);
+  Halb.canvas->SetBrushColor(clWhite);
+  Halb.canvas->TextRect(0, 0, Voll / 2, 40, 0, 0, Text);
+  EXPECT_LT(LetzteTinte(Halb.image, 0, 40), Voll / 2);
+  EXPECT_GE(LetzteTinte(Halb.image, 0, 40), Voll / 2 - Leer);
+}
+
+TEST(TextRectStauchung, NarrowerOnlyWhereNeededAndByAQuarterAtMost) {
+  EXPECT_EQ(TextRectStauchung(100, 90, 10), 1.0);   // characters and gap fit
+  EXPECT_EQ(TextRectStauchung(100, 100, 0), 1.0);   // no trailing blank, fits exactly
+  EXPECT_DOUBLE_EQ(TextRectStauchung(100, 100, 25), 0.8);
+  EXPECT_DOUBLE_EQ(TextRectStauchung(100, 200, 0), TEXTRECT_MIN_STAUCHUNG);
+  EXPECT_EQ(TextRectStauchung(0, 50, 5), 1.0);      // no room at all: cut, not squeezed
+  EXPECT_EQ(TextRectStauchung(-10, 50, 5), 1.0);
+  EXPECT_EQ(TextRectStauchung(100, 0, 10), 1.0);    // blanks only
+  EXPECT_EQ(OhneEndLeerzeichen(u" a b  "), u" a b");
+  EXPECT_EQ(OhneEndLeerzeichen(u"   "), u"");
+}
+
 TEST(QtCanvasText, HugeHeightsAndPositionsAreHarmless) {
   ImageCanvas s(20, 20);
   s.canvas->SetFontHeight(INT32_MAX);

@@ -88,11 +88,14 @@ TEST_F(PreviewFormTest, ControlsAsLaidOut) {
     EXPECT_EQ(K.Button->geometry(), K.Geometry);
   }
 
-  // The status bar below the buttons with panels of 200 and 50 pixels.
+  // The status bar below the buttons with panels of 200 and 50 pixels, and after them room for
+  // the file a job wrote.
   const QList<QLabel*> Panels = Form->PreviewStatusBar->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
-  ASSERT_EQ(Panels.size(), 2);
+  ASSERT_EQ(Panels.size(), 3);
   EXPECT_EQ(Panels[0]->width(), 200);
   EXPECT_EQ(Panels[1]->width(), 50);
+  EXPECT_LT(Panels[0]->x(), Panels[1]->x());
+  EXPECT_LT(Panels[1]->x(), Panels[2]->x());
   Form->show();
   QApplication::processEvents();
   EXPECT_GE(Form->PreviewStatusBar->y(), Form->ButtonPanel->y() + Form->ButtonPanel->height());
@@ -132,7 +135,8 @@ TEST_F(PreviewFormTest, DrawsTheDiaryPageIntoTheImage) {
   // 707 x 1000 at (900 - 707) div 2 = 96.
   EXPECT_EQ(Form->PreviewImage->geometry(), QRect(96, 4, 707, 1000));
   EXPECT_EQ(Form->StatusPanelText(0), QStringLiteral("Seite: 2"));
-  EXPECT_EQ(Form->StatusPanelText(1), QString());
+  // Beside it the count of the list's pages.
+  EXPECT_EQ(Form->StatusPanelText(1), QStringLiteral("von 3"));
   // Page 1000 high: the frame from (35, 79) to (672, 966) in black, the page white around it.
   const QImage& Bild = Form->PreviewImage->Picture;
   EXPECT_EQ(Bild.pixelColor(35, 500), QColor(Qt::black));
@@ -148,6 +152,7 @@ TEST_F(PreviewFormTest, DrawsTheDiaryPageIntoTheImage) {
   EXPECT_EQ(Form->StatusPanelText(0), QStringLiteral("Seite: 3"));
   Form->ShowPageNumber(-7);
   EXPECT_EQ(Form->StatusPanelText(0), QStringLiteral("Seite: -7"));
+  EXPECT_EQ(Form->StatusPanelText(1), QStringLiteral("von 3"));
 }
 
 // A print service whose documents are pages of a picture, each drawn on anew.

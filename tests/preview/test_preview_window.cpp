@@ -5,14 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "flightdiary/druck.h"
+#include "platform/druck_dienst.h"
 #include "preview/preview_form.h"
 #include "tests/qt_test_environment.h"
 #include "wallcalendar/wandjahrweiser_druck.h"
@@ -30,6 +37,20 @@ class CountingPreview : public TPreviewForm {
     TPreviewForm::SetImageBounds(Left, Top, Width, Height);
   }
   int Drawings = 0;
+};
+
+// A print service whose dialog is only counted (and cancelled), and whose documents are PDF files.
+class ZaehlenderDienst : public DruckDienstTyp {
+ public:
+  bool Waehle(const DruckAuftragTyp& Auftrag, DruckWahlTyp*) override {
+    Auftraege.push_back(Auftrag);
+    return false;
+  }
+  std::unique_ptr<DruckDokumentTyp> Oeffne(const DruckAuftragTyp& Auftrag, const DruckWahlTyp& Wahl,
+                                           std::u16string* Grund) override {
+    return OeffnePdfDatei(Auftrag.Produkt, Wahl.Datei, Grund);
+  }
+  std::vector<DruckAuftragTyp> Auftraege;
 };
 
 class PreviewWindowTest : public ::testing::Test {
@@ -244,6 +265,101 @@ TEST_F(PreviewWindowTest, TheClientChoosesTheList) {
   Form->WeiterButton->click();
   EXPECT_EQ(GetJahrweiserPrintPage(GetJahrweiserDataPtr()), 2);
   EXPECT_EQ(GetPrintPage(GetFlugbuchDataPtr()), 2);
+}
+
+// The keys of the window, wherever the focus is in it (here on a button, which would otherwise
+// take the arrow keys to move the focus): the arrows and the page keys step, Home and End go to
+// the first and last page, Ctrl+P opens the print dialog, Escape ends.
+TEST_F(PreviewWindowTest, KeysWorkTheWindow) {
+  ZaehlenderDienst Dienst;
+  Form->SetDruckDienst(&Dienst);
+  DiaryRange(1);
+  Show(TPreviewForm::CLIENT_FLUGBUCH);
+  Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  Form->WeiterButton->setFocus();
+  struct Taste {
+    Qt::Key Key;
+    int32_t Seite;
+  };
+  const Taste Tasten[] = {{Qt::Key_Right, 2},    {Qt::Key_PageDown, 3}, {Qt::Key_Right, 4}, {Qt::Key_Left, 3},
+                          {Qt::Key_PageUp, 2},  {Qt::Key_End, 5},      {Qt::Key_Right, 5}, {Qt::Key_Home, 1},
+                          {Qt::Key_PageUp, 1}};
+  for (const Taste& T : Tasten) {
+    QTest::keyClick(QApplication::focusWidget(), T.Key);
+    EXPECT_EQ(GetPrintPage(GetFlugbuchDataPtr()), T.Seite) << T.Key;
+    EXPECT_EQ(PageText(), QStringLiteral("Seite: %1").arg(T.Seite)) << T.Key;
+    EXPECT_EQ(Form->StatusPanelText(1), QStringLiteral("von 5")) << T.Key;
+    EXPECT_TRUE(Form->WeiterButton->hasFocus()) << T.Key;
+  }
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+  ASSERT_EQ(Dienst.Auftraege.size(), 1u);
+  EXPECT_EQ(Dienst.Auftraege[0].Produkt, DruckProduktTyp::Flugtagebuch);
+  EXPECT_EQ(Dienst.Auftraege[0].Seiten, 5);
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(Form->isVisible());
+  EXPECT_FALSE(PreviewFunctionSizeable);
+}
+
+// Home and End draw only when they move, and name the page either way; the wall calendar ends at
+// its eleventh page.
+TEST_F(PreviewWindowTest, FirstAndLastPageOfEitherClient) {
+  Show(TPreviewForm::CLIENT_WANDKALENDER);
+  EXPECT_EQ(Form->StatusPanelText(1), QStringLiteral("von 11"));
+  int Zeichnungen = Counter->Drawings;
+  Form->LetzteSeiteClick();
+  EXPECT_EQ(GetJahrweiserPrintPage(GetJahrweiserDataPtr()), 11);
+  EXPECT_EQ(PageText(), QStringLiteral("Seite: 11"));
+  EXPECT_EQ(Counter->Drawings, ++Zeichnungen);
+  Form->LetzteSeiteClick();
+  EXPECT_EQ(Counter->Drawings, Zeichnungen);
+  Form->ErsteSeiteClick();
+  EXPECT_EQ(PageText(), QStringLiteral("Seite: 1"));
+  EXPECT_EQ(Counter->Drawings, ++Zeichnungen);
+
+  // An empty diary list: nowhere to go, and "von 0".
+  FlugbuchDataPtrTyp FD = GetFlugbuchDataPtr();
+  InitFlugbuch(FD);
+  FD->Vorderseite = FD->Rueckseite = false;
+  Form->ShowForClient(TPreviewForm::CLIENT_FLUGBUCH);
+  ASSERT_EQ(GetNrOfPrintPages(FD), 0);
+  Zeichnungen = Counter->Drawings;
+  Form->LetzteSeiteClick();
+  Form->ErsteSeiteClick();
+  EXPECT_EQ(Counter->Drawings, Zeichnungen);
+  EXPECT_EQ(PageText(), QStringLiteral("Seite: 1"));
+  EXPECT_EQ(Form->StatusPanelText(1), QStringLiteral("von 0"));
+}
+
+// After a job into a file the status bar says which file was written, in full; showing the
+// window again, or a job that failed, leaves no such note.
+TEST_F(PreviewWindowTest, TheStatusBarNamesTheFileWritten) {
+  QTemporaryDir Dir;
+  ASSERT_TRUE(Dir.isValid());
+  ZaehlenderDienst Dienst;
+  Form->SetDruckDienst(&Dienst);
+  DiaryRange(1);
+  Show(TPreviewForm::CLIENT_FLUGBUCH);
+  EXPECT_EQ(Form->StatusPanelText(2), QString());
+
+  const QString Datei = QDir(Dir.path()).filePath(QStringLiteral("juni.pdf"));
+  DruckWahlTyp Wahl;
+  Wahl.Ausgabe = DruckAusgabeTyp::PdfDatei;
+  Wahl.Datei = std::filesystem::path(QFile::encodeName(Datei).toStdString());
+  Wahl.VonSeite = 2;
+  Wahl.BisSeite = 3;
+  ASSERT_EQ(Form->PrintPages(Wahl), DruckErgebnisTyp::Fertig);
+  ASSERT_TRUE(QFile::exists(Datei));
+  EXPECT_EQ(Form->StatusPanelText(2), QStringLiteral("Gespeichert als ") + QDir::toNativeSeparators(Datei));
+  // Panel 0 stays as it was: the page text of the last page printed.
+  EXPECT_EQ(PageText(), QStringLiteral("Seite: 3"));
+  EXPECT_EQ(Form->StatusPanelText(1), QStringLiteral("von 5"));
+
+  Form->OkButton->click();
+  Show(TPreviewForm::CLIENT_FLUGBUCH);
+  EXPECT_EQ(Form->StatusPanelText(2), QString());
 }
 
 }  // namespace

@@ -1,17 +1,17 @@
 // Who owns the wall calendar's pages: the record, which frees them together when the list is
 // cleared or rebuilt or the record ends; a node made but not taken into a list is the caller's.
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include <cstdint>
 #include <memory>
 #include <utility>
 
+#include "tests/heap_count.h"
 #include "wallcalendar/wandjahrweiser_druck.h"
 
 namespace {
 
-int64_t Belegt() { return static_cast<int64_t>(mallinfo2().uordblks); }
+int64_t Belegt() { return HeapInUse(); }
 
 class WandjahrweiserBesitz : public ::testing::Test {
  protected:

@@ -8,6 +8,10 @@
 #include "astro/l_astromoon.h"
 #include "astro/sun.h"
 #include "core/l_calend.h"
+#include "core/l_calend_holiday.h"
+#include "core/l_calend_season.h"
+#include "core/l_str.h"
+#include "yearsheet/tages_daten.h"
 #include "tests/yearsheet/year_sheet_test_util.h"
 #include "yearsheet/moon_pictures.h"
 
@@ -162,6 +166,28 @@ TEST(YearSheetLayout, TwoDigitYearsDrawTheDaysOfTheirCentury) {
     const RecordedOp* wd = s.Find(1, 1, RecordedOp::TextOut, s.G.MonatWidth() * 9 / 100);
     ASSERT_NE(wd, nullptr);
     EXPECT_EQ(wd->Text, U(c.weekday));
+  }
+}
+
+// The date of a line is what its text "day.month.year" reads as, for any year the settings hold.
+TEST(YearSheetLayout, LineDatesAreWhatTheirTextReads) {
+  std::vector<int32_t> Jahre = {INT_MIN, INT_MIN + 1, -65536, -1, INT_MAX, 65535, 65536, 65536 + 1582, 67118, 131071};
+  for (int32_t Jahr = -300; Jahr <= 2100; ++Jahr) Jahre.push_back(Jahr);
+  for (const int32_t Jahr : Jahre) {
+    for (int32_t Monat = 1; Monat <= 12; ++Monat) {
+      for (int32_t Tag = 1; Tag <= 31; ++Tag) {
+        DateRec Gelesen{};
+        L_CALEND_ParseDate(&Gelesen, L_STR_CnvIntegerToStr(Tag) + u"." + L_STR_CnvIntegerToStr(Monat) + u"." +
+                                         L_STR_CnvIntegerToStr(Jahr));
+        const bool Zeile = Tag <= L_CALEND_GetLengthOfMonth(&Gelesen) &&
+                           !(Gelesen.Year == 1582 && Monat == 10 && Tag >= 5 && Tag <= 14);
+        DateRec Datum{};
+        ASSERT_EQ(ZeilenDatum(Jahr, Monat, Tag, &Datum), Zeile) << Jahr << " " << Monat << " " << Tag;
+        if (Zeile) {
+          ASSERT_EQ(Datum, Gelesen) << Jahr << " " << Monat << " " << Tag;
+        }
+      }
+    }
   }
 }
 
@@ -336,6 +362,18 @@ TEST(YearSheetHolidays, SeasonBeginsFollowTheZoneFromDrawToDraw) {
     EXPECT_TRUE(NameIs(s, 3, 20, u"Frühlingsanfang 9:52"));
     EXPECT_EQ(s.Find(3, 19, RecordedOp::TextRect)->Brush, FARBE_WINTER);
   }
+}
+
+// A season name shows the begin in the sheet's year and zone, whatever was computed before the
+// sheet is drawn: here the spring of 2026 in zone 9 (23:41).
+TEST(YearSheetHolidays, SeasonNamesWhateverWasComputedBefore) {
+  DateRec Datum{};
+  TimeRec Zeit{};
+  ASSERT_TRUE(L_CALEND_CalcSeasonBegin(2026, SPRING, 9, &Zeit, &Datum));
+  RecordedSheet s(DefaultSettings(2025), 1200, 680);
+  EXPECT_TRUE(NameIs(s, 3, 20, u"Frühlingsanfang 9:52"));
+  ASSERT_TRUE(L_CALEND_CalcSeasonBegin(2026, SPRING, 9, &Zeit, &Datum));
+  EXPECT_EQ(L_CALEND_GetFeiertagName(38), u"Frühlingsanfang 9:52");
 }
 
 TEST(YearSheetHolidays, ShadingFollowsTheLawOfTheYear) {

@@ -69,6 +69,32 @@ TEST(Zoom, PageRatioAndPanelWidth) {
   EXPECT_EQ(CalcPanelWidth(-5, 1903), 0);
 }
 
+// Without a stored zoom: 950 high when that sheet fits the "Einpassen" panel of the window, else
+// that panel. 1920 x 1080 maximised: 1807 x 950 fits 1910 x 1030; 1366 x 768 (factor
+// 1336000 div 681 = 1961): 1862 x 950 fits neither 1356 wide nor 718 high.
+TEST(Zoom, StartPanelIsTheDefaultWhereItFitsElseFitted) {
+  struct Fall {
+    const char* Name;
+    int32_t Faktor, Breite, Hoehe;
+    PanelSizeTyp Panel;
+  };
+  const Fall Faelle[] = {
+      {"1920 x 1080", 1903, 1920, 1080, {1807, 950}},
+      {"1366 x 768", 1961, 1366, 768, {1356, 718}},
+      {"just high enough", 1903, 1920, 1000, {1807, 950}},
+      {"one line too low", 1903, 1920, 999, {1910, 949}},
+      {"just wide enough", 1903, 1817, 1080, {1807, 950}},
+      {"one pixel too narrow", 1903, 1816, 1080, {1806, 1030}},
+      {"no window", 1903, 0, 0, {0, 0}},
+  };
+  for (const Fall& F : Faelle) {
+    const PanelSizeTyp P = CalcStartPanel(F.Faktor, F.Breite, F.Hoehe);
+    EXPECT_EQ(P.Width, F.Panel.Width) << F.Name;
+    EXPECT_EQ(P.Height, F.Panel.Height) << F.Name;
+  }
+  EXPECT_EQ(CalcSeitenFaktor1000(1366, 768), 1961);
+}
+
 TEST(Zoom, FitTakesTheWindowLessItsBorders) {
   const PanelSizeTyp Size = CalcFitPanel(1920, 1080);
   EXPECT_EQ(Size.Width, 1910);
