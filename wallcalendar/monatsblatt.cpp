@@ -331,7 +331,7 @@ std::vector<TagesZelleTyp> TagesZellen(const EinstellTyp& E, const WandkalenderW
     int64_t Abstand = 0;
     if (!JahreszeitBeginn(Jahr, Season, E.ZeitZone, &J.Datum, &Zeit, &Abstand)) continue;
     J.Season = Season;
-    J.Text = ZeilenName(HOLIDAY_RELATION_SPRING + Season) + u" " + SheetZeit(Zeit);
+    J.Text = ZeilenName(HOLIDAY_RELATION_SPRING + Season) + u" " + L_CALEND_GetShortTimeString(&Zeit);
     Jahreszeiten.push_back(J);
   }
 
@@ -362,11 +362,11 @@ std::vector<TagesZelleTyp> TagesZellen(const EinstellTyp& E, const WandkalenderW
 
     if (Wahl.Mondphasen && D.DisplayMondPhase != 0) {
       Z.MondPhase = D.DisplayMondPhase;
-      Z.MondZeit = SheetZeit(D.MondPhaseZeit);
+      Z.MondZeit = L_CALEND_GetShortTimeString(&D.MondPhaseZeit);
     }
     if (Wahl.Sonnenzeiten) {
       Z.Sonnenzeiten = D.SonnAufVorhanden && D.SonnUnterVorhanden
-                           ? SheetZeit(D.SonnAuf) + HALBGEVIERTSTRICH + SheetZeit(D.SonnUnter)
+                           ? L_CALEND_GetShortTimeString(&D.SonnAuf) + HALBGEVIERTSTRICH + L_CALEND_GetShortTimeString(&D.SonnUnter)
                            : std::u16string(KEINE_SONNENZEIT);
     }
     Zellen.push_back(std::move(Z));
