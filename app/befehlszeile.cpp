@@ -151,7 +151,9 @@ void Geschrieben(const std::string& Datei, std::string_view Bericht) {
 bool LegeDateiAb(std::string_view Programm, const std::filesystem::path& Pfad, std::string_view Inhalt) {
   std::string Grund;
   if (ReplaceFile(Pfad, Inhalt, FilePlace::Named, false, nullptr, &Grund)) return true;
-  Fehler(Programm, "'" + Pfad.string() + "' konnte nicht geschrieben werden: " + Grund);
+  // The name in UTF-8 (on Windows string() would go through the ANSI code page).
+  const std::u8string Name = Pfad.u8string();
+  Fehler(Programm, "'" + std::string(Name.begin(), Name.end()) + "' konnte nicht geschrieben werden: " + Grund);
   return false;
 }
 
