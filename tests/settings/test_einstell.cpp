@@ -26,7 +26,11 @@ using namespace store_test;
 int32_t DiesesJahr() {
   time_t Jetzt = time(nullptr);
   struct tm Lokal;
+#ifdef _WIN32
+  localtime_s(&Lokal, &Jetzt);
+#else
   localtime_r(&Jetzt, &Lokal);
+#endif
   return Lokal.tm_year + 1900;
 }
 
@@ -222,6 +226,7 @@ TEST_F(EinstellTest, DamagedStoreKeepsWhatCanBeReadAndAFailedSaveSaysSo) {
   EXPECT_EQ(ReadFile(Tmp.Pfad / "weg" / "Jahrweiser.conf"), Alt);
 }
 
+#ifndef _WIN32  // the saves are counted through Linux's inotify
 TEST_F(EinstellTest, StoreMaskIsOneSave) {
   EinstellTyp Einstell = Defaults();
   Einstell::StoreMask(&Einstell);
@@ -231,6 +236,7 @@ TEST_F(EinstellTest, StoreMaskIsOneSave) {
   EXPECT_TRUE(Einstell::StoreMask(&Einstell));
   EXPECT_EQ(Zaehler.Saves(), 1);
 }
+#endif
 
 // The dialog shows the zone as entry ZeitZone + 11 of its list: a stored zone that leaves no
 // 32-bit entry is damage and keeps the default; every other zone is taken as stored.
