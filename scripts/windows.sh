@@ -16,11 +16,9 @@ fi
 # Quiet and without questions, also for the commands below that start Wine themselves.
 export WINEPREFIX=$PWD/$dir/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
-launcher=()
-if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DJW_WERROR=ON \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJW_QT=OFF -DJW_BENCH=OFF -DJW_GTEST_SOURCE=/usr/src/googletest \
-      -DJW_LINUX_EXPORT="$linux_export" "${launcher[@]}" >/dev/null
+      -DJW_LINUX_EXPORT="$linux_export" >/dev/null
 start=$(date +%s)
 cmake --build "$dir" -j"$(nproc)"
 built=$(date +%s)
