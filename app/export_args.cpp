@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/befehlszeile.h"
+#include "core/l_calend.h"
 #include "core/l_str.h"
 
 namespace {
@@ -63,16 +64,20 @@ const std::string TAG_WAS = "ein Tag als TAG.MONAT.JAHR mit ausgeschriebenem Jah
                             Bereich(MIN_TAG_JAHR, MAX_TAG_JAHR) + " (wie 1.3.2026)";
 const std::string BLATT_WAS = "Blattnummern VON-BIS von " + Bereich(MIN_BLATT, MAX_BLATT) + " (etwa 1-40)";
 const std::string RAND_WAS = "eine Angabe in Zentimetern von -5 bis 10 mit höchstens drei Nachkommastellen";
+const std::string MONAT_WAS = "ein Monat von 1 bis 12 oder sein Name (wie 3 oder märz)";
 
 // Every option of the tool, in the order of the help, writing into O.
 BefehlszeileTyp Befehlszeile(OptionenTyp* O) {
   FlugbuchOptionenTyp* F = &O->Flugbuch;
+  WandkalenderOptionenTyp* W = &O->Wand;
   BefehlszeileTyp B(EXPORT_PROGRAMM);
   const std::string P = EXPORT_PROGRAMM;
   B.Aufruf({P + " [--year JAHR] [--width PIXEL] [--height PIXEL] --output DATEI.png|.bmp|.pdf",
             P + " [--year JAHR] [--sun] --output DATEI.ics",
             P + " [--year JAHR] --output DATEI.csv",
-            P + " --flugtagebuch [OPTIONEN DES FLUGTAGEBUCHS] --output DATEI.pdf"});
+            P + " --flugtagebuch [OPTIONEN DES FLUGTAGEBUCHS] --output DATEI.pdf",
+            P + " --wandkalender [--year JAHR] [--a3] [--quer] [OPTIONEN DES WANDKALENDERS] --output DATEI.pdf",
+            P + " --wandkalender --monat MONAT [--width PIXEL] [--height PIXEL] [...] --output DATEI.png|.bmp"});
   B.Beschreibung(
       "Schreibt, was Jahrweiser zeigt, mit den Einstellungen, die das Programm gespeichert hat (Ort, Zeitzone, "
       "Region der Feiertage, Art der Sonnenzeiten, Anzeige, Jahr). Die Einstellungen werden nur gelesen, nie "
@@ -81,9 +86,9 @@ BefehlszeileTyp Befehlszeile(OptionenTyp* O) {
   B.Abschnitt("Optionen");
   B.Text("--output", "DATEI",
          "wohin geschrieben wird; die Endung des Namens wählt, was:\n"
-         "  .png, .bmp  das Jahresblatt als Bild von BREITE × HÖHE Pixeln\n"
+         "  .png, .bmp  das Jahresblatt als Bild von BREITE × HÖHE Pixeln (mit --wandkalender ein Monatsblatt)\n"
          "  .pdf        das Jahresblatt auf einer A4-Seite quer, wie es gedruckt wird (mit --flugtagebuch das "
-         "Flugtagebuch)\n"
+         "Flugtagebuch, mit --wandkalender den Wandkalender)\n"
          "  .ics        das Jahr für Kalenderprogramme (iCalendar): die gesetzlichen Feiertage der Region und die "
          "übrigen benannten Tage als ganztägige Termine, die Jahreszeitenanfänge und die Mondphasen zu ihrer "
          "Minute, alle Zeiten in UTC; ein neuer Import derselben Datei ändert die Termine, statt sie zu verdoppeln\n"
@@ -93,7 +98,8 @@ BefehlszeileTyp Befehlszeile(OptionenTyp* O) {
          [O](std::string_view W) { O->Ausgabe = std::string(W); });
   B.Wert("--year", "JAHR",
          "das Jahr, ausgeschrieben (2026, nicht 26): " + Bereich(MIN_JAHR, MAX_JAHR) + ", für .ics und .csv bis " +
-             std::to_string(MAX_DATEN_JAHR) + " (Vorgabe: das gespeicherte Jahr, wie das Programm es zeigt)",
+             std::to_string(MAX_DATEN_JAHR) + " (Vorgabe: das gespeicherte Jahr, wie das Programm es zeigt; für den " +
+             "Wandkalender das zuletzt in seinem Dialog gewählte)",
          Nimm<int64_t>("--year", JAHR_WAS, [](std::string_view W) { return GanzeZahl(W, MIN_JAHR, MAX_JAHR); },
                        [O](int64_t J) { O->Jahr = int32_t(J); }));
   B.Schalter("--sun",
@@ -101,13 +107,16 @@ BefehlszeileTyp Befehlszeile(OptionenTyp* O) {
              "Sonnenzeiten vom Beginn bis zum Ende der bürgerlichen Dämmerung) als einen Termin",
              [O] { O->Sonne = true; });
   B.Zahl("--width", "PIXEL",
-         "Breite eines Bildes, " + Bereich(MIN_PIXEL, MAX_PIXEL) + " (Vorgabe " + std::to_string(STANDARD_BREITE) + ")",
+         "Breite eines Bildes, " + Bereich(MIN_PIXEL, MAX_PIXEL) + " (Vorgabe " + std::to_string(STANDARD_BREITE) +
+             "; ein Monatsblatt wie sein Papier bei 150 dpi, A4 hochkant 1240 × 1754)",
          MIN_PIXEL, MAX_PIXEL, [O](int64_t W) { O->Breite = int32_t(W); });
   B.Zahl("--height", "PIXEL",
          "Höhe eines Bildes, " + Bereich(MIN_PIXEL, MAX_PIXEL) + " (Vorgabe " + std::to_string(STANDARD_HOEHE) +
              "); höchstens " + std::to_string(MAX_PIXEL_ANZAHL / 1000000) + " Millionen Pixel insgesamt",
          MIN_PIXEL, MAX_PIXEL, [O](int64_t H) { O->Hoehe = int32_t(H); });
   B.Schalter("--flugtagebuch", "das Flugtagebuch statt des Jahresblatts (nur .pdf)", [O] { O->Flugtagebuch = true; });
+  B.Schalter("--wandkalender", "der Wandkalender statt des Jahresblatts (.pdf, oder ein Monatsblatt als Bild)",
+             [O] { O->Wandkalender = true; });
 
   B.Abschnitt("Das Flugtagebuch (--flugtagebuch)",
               "Es gelten die Angaben, die der Dialog „Flugbuch drucken“ zuletzt gespeichert hat (oder seine ersten "
@@ -160,6 +169,30 @@ BefehlszeileTyp Befehlszeile(OptionenTyp* O) {
   B.Wert("--rand-oben", "CM", "den Druckbereich ebenso nach unten verschieben",
          Nimm<double>("--rand-oben", RAND_WAS, Zentimeter, [F](double Cm) { F->RandOben = Cm; }));
 
+  B.Abschnitt("Der Wandkalender (--wandkalender)",
+              "Es gelten die Angaben, die der Dialog „Wandjahrweiser konfigurieren“ zuletzt gespeichert hat (oder "
+              "seine ersten Werte: die Monatsblätter des Jahres, das das Jahresblatt zeigt, auf A4 hochkant, mit "
+              "Sonnenzeiten, Mondphasen und Kalenderwochen); jede Option ersetzt eine davon. Ort, Region der "
+              "Feiertage, Art der Sonnenzeiten und Zeitzone kommen aus den Einstellungen. Die zwölf Monatsblätter "
+              "kommen auf je eine Seite, Januar zuerst; die leere Vorlage hat elf Seiten A4 quer.");
+  B.Auswahl("--layout", "monatsblaetter|vorlage", "ein Blatt je Monat oder die leere Vorlage",
+            {"monatsblaetter", "vorlage"}, [W](size_t i) { W->Monatsblaetter = i == 0; });
+  B.Auswahl("--papier", "a4|a3", "das Papier der Monatsblätter", {"a4", "a3"}, [W](size_t i) { W->A3 = i == 1; });
+  B.Schalter("--a4", "kurz für --papier a4", [W] { W->A3 = false; });
+  B.Schalter("--a3", "kurz für --papier a3", [W] { W->A3 = true; });
+  B.Schalter("--hochkant", "die Monatsblätter hochkant", [W] { W->Quer = false; });
+  B.Schalter("--quer", "die Monatsblätter quer", [W] { W->Quer = true; });
+  B.Schalter("--sonnenzeiten", "in jedem Tag Sonnenaufgang und -untergang für den Ort der Einstellungen",
+             [W] { W->Sonnenzeiten = true; });
+  B.Schalter("--ohne-sonnenzeiten", "ohne Sonnenzeiten", [W] { W->Sonnenzeiten = false; });
+  B.Schalter("--mondphasen", "die Mondphasen mit ihrer Zeit und ihrem Bild", [W] { W->Mondphasen = true; });
+  B.Schalter("--ohne-mondphasen", "ohne Mondphasen", [W] { W->Mondphasen = false; });
+  B.Schalter("--kalenderwochen", "die Kalenderwoche (ISO 8601) an jeder Woche", [W] { W->Kalenderwochen = true; });
+  B.Schalter("--ohne-kalenderwochen", "ohne Kalenderwochen", [W] { W->Kalenderwochen = false; });
+  B.Wert("--monat", "MONAT",
+         "nur das Blatt dieses Monats, 1 bis 12 oder sein Name (märz oder maerz); für ein Bild nötig",
+         Nimm<int32_t>("--monat", MONAT_WAS, MonatDesTextes, [W](int32_t M) { W->Monat = M; }));
+
   B.Schluss("Umgebung:\n"
             "  SOURCE_DATE_EPOCH  ein fester Zeitpunkt in Sekunden seit dem 1.1.1970 UTC für den Zeitstempel "
             "(DTSTAMP) der Kalenderdateien, damit jeder Lauf dieselbe Datei schreibt; ein Wert, der kein "
@@ -169,7 +202,9 @@ BefehlszeileTyp Befehlszeile(OptionenTyp* O) {
             "  " + P + " --year 2026 --output jahrweiser-2026.pdf\n"
             "  " + P + " --sun --output jahrweiser.ics\n"
             "  " + P + " --flugtagebuch --gelaende pinzberg --von 1.3.2026 --bis 31.10.2026 \\\n"
-            "                    --doppelt --output flugtagebuch.pdf");
+            "                    --doppelt --output flugtagebuch.pdf\n"
+            "  " + P + " --wandkalender --year 2027 --a3 --output wandkalender-2027.pdf\n"
+            "  " + P + " --wandkalender --year 2027 --monat 3 --output maerz-2027.png");
   B.Rueckgabe("die Datei ist geschrieben", "die Datei konnte nicht geschrieben werden",
               "falsche Argumente oder ein gespeichertes Jahr, das die Datei nicht fassen kann");
   return B;
@@ -193,6 +228,42 @@ bool PasstZusammen(OptionenTyp* O, std::string* Meldung) {
   }
   O->Format = *Format;
   const bool Bild = *Format == FormatTyp::Png || *Format == FormatTyp::Bmp;
+  if (O->Flugtagebuch && O->Wandkalender) {
+    *Meldung = "'--flugtagebuch' und '--wandkalender' schließen einander aus: eine Datei hat eines von beiden";
+    return false;
+  }
+  if (O->Wandkalender) {
+    if (O->Flugbuch.Irgendeine()) {
+      *Meldung = "die Optionen des Flugtagebuchs brauchen '--flugtagebuch'";
+      return false;
+    }
+    if (!Bild && *Format != FormatTyp::Pdf) {
+      *Meldung = "der Wandkalender wird als PDF oder als Bild geschrieben: der Name '" + O->Ausgabe +
+                 "' muss auf .pdf, .png oder .bmp enden";
+      return false;
+    }
+    if (O->Sonne) {
+      *Meldung = "'--sun' gilt nicht für den Wandkalender";
+      return false;
+    }
+    if (!Bild && (O->Breite || O->Hoehe)) {
+      *Meldung = std::string("'") + (O->Breite ? "--width" : "--height") + "' gilt nur für Bilder (.png, .bmp)";
+      return false;
+    }
+    if (Bild && !O->Wand.Monat) {
+      *Meldung = "ein Bild zeigt ein Monatsblatt: bitte den Monat mit '--monat' angeben (etwa --monat 3)";
+      return false;
+    }
+    if (Bild && int64_t{O->Breite.value_or(1)} * O->Hoehe.value_or(1) > MAX_PIXEL_ANZAHL) {
+      *Meldung = "ein Bild darf höchstens " + std::to_string(MAX_PIXEL_ANZAHL / 1000000) + " Millionen Pixel haben";
+      return false;
+    }
+    return true;
+  }
+  if (O->Wand.Irgendeine()) {
+    *Meldung = "die Optionen des Wandkalenders brauchen '--wandkalender'";
+    return false;
+  }
   if (O->Flugtagebuch) {
     if (*Format != FormatTyp::Pdf) {
       *Meldung = "das Flugtagebuch wird als PDF geschrieben: der Name '" + O->Ausgabe + "' muss auf .pdf enden";
@@ -237,6 +308,30 @@ bool PasstZusammen(OptionenTyp* O, std::string* Meldung) {
 }
 
 }  // namespace
+
+std::optional<int32_t> MonatDesTextes(std::string_view Text) {
+  if (const std::optional<int64_t> Zahl = GanzeZahl(Text, 1, 12)) return static_cast<int32_t>(*Zahl);
+  std::string Klein(Text);
+  for (char& c : Klein) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  for (int32_t Monat = 1; Monat <= 12; ++Monat) {
+    std::string Name = Utf16ToUtf8(L_CALEND_MonatsNamen[Monat]);
+    for (char& c : Name) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    if (Klein == Name) return Monat;
+    // "märz" also as "maerz", "März" as "MÄRZ".
+    for (const auto& [Umlaut, Ersatz] : {std::pair{"ä", "ae"}, std::pair{"ä", "Ä"}}) {
+      std::string Anders = Name;
+      const size_t Stelle = Anders.find(Umlaut);
+      if (Stelle == std::string::npos) continue;
+      Anders.replace(Stelle, std::string_view(Umlaut).size(), Ersatz);
+      if (Klein == Anders) return Monat;
+    }
+  }
+  return std::nullopt;
+}
 
 std::optional<FormatTyp> FormatDesNamens(const std::string& Name) {
   const size_t Schraeg = Name.find_last_of('/');

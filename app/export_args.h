@@ -69,6 +69,20 @@ struct FlugbuchOptionenTyp {
   }
 };
 
+// The wall calendar's choices given on the command line; each one that is given replaces the
+// one last stored by its dialog, the others keep it.
+struct WandkalenderOptionenTyp {
+  std::optional<bool> Monatsblaetter;  // --layout monatsblaetter|vorlage
+  std::optional<bool> A3;              // --papier a4|a3, --a4, --a3
+  std::optional<bool> Quer;            // --quer / --hochkant
+  std::optional<bool> Sonnenzeiten;    // --sonnenzeiten / --ohne-sonnenzeiten
+  std::optional<bool> Mondphasen;      // --mondphasen / --ohne-mondphasen
+  std::optional<bool> Kalenderwochen;  // --kalenderwochen / --ohne-kalenderwochen
+  std::optional<int32_t> Monat;        // --monat: one month's page, 1-12 (a picture needs it)
+
+  bool Irgendeine() const { return Monatsblaetter || A3 || Quer || Sonnenzeiten || Mondphasen || Kalenderwochen || Monat; }
+};
+
 struct OptionenTyp {
   bool Hilfe = false;             // -h or --help: nothing else counts
   std::optional<int32_t> Jahr;    // --year, MIN_JAHR ... MAX_JAHR (MAX_DATEN_JAHR for .ics, .csv)
@@ -77,6 +91,8 @@ struct OptionenTyp {
   bool Sonne = false;             // --sun: sunrise and sunset as events (.ics)
   bool Flugtagebuch = false;      // --flugtagebuch: the flight diary instead of the year sheet
   FlugbuchOptionenTyp Flugbuch;   // only with Flugtagebuch
+  bool Wandkalender = false;      // --wandkalender: the wall calendar instead of the year sheet
+  WandkalenderOptionenTyp Wand;   // only with Wandkalender
   std::string Ausgabe;            // --output, never empty after a successful parse, valid UTF-8
   FormatTyp Format = FormatTyp::Png;  // from the ending of Ausgabe
 };
@@ -93,6 +109,10 @@ std::string ExportHilfe();
 
 // The ending of a file name as a format; nullopt for any other name.
 std::optional<FormatTyp> FormatDesNamens(const std::string& Name);
+
+// The month --monat names: its number 1-12 or its German name in any case ("märz" also as
+// "maerz"); nullopt for anything else.
+std::optional<int32_t> MonatDesTextes(std::string_view Text);
 
 // The year to write into the record of the settings: the one given with --year, else the
 // stored one, which the window shows as it is (below 100 as 19xx or 20xx). False with the

@@ -1,7 +1,8 @@
 // jahrweiser-export-bild: the picture part of jahrweiser-export, which runs it in its own place
-// with the user's arguments (libexec/jahrweiser). Draws the year sheet of the stored settings
-// with Qt's painter, which gives its texts their antialiased glyphs, and writes it as PNG or
-// BMP. Links Qt's GUI library only: no widgets, no printing.
+// with the user's arguments (libexec/jahrweiser). Draws the year sheet of the stored settings,
+// or a month page of the wall calendar, with Qt's painter, which gives its texts their
+// antialiased glyphs, and writes it as PNG or BMP. Links Qt's GUI library only: no widgets, no
+// printing.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -17,10 +18,12 @@
 
 #include "app/befehlszeile.h"
 #include "app/export_args.h"
+#include "app/export_druck.h"
 #include "app/offscreen_qt.h"
 #include "platform/bild_datei.h"
 #include "settings/native_store.h"
 #include "platform/qt/qt_canvas.h"
+#include "preview/preview_client.h"
 #include "settings/einstell.h"
 #include "yearsheet/draw_image.h"
 #include "yearsheet/tages_daten.h"
@@ -59,8 +62,8 @@ int main(int argc, char** argv) {
     Fehler(EXPORT_PROGRAMM, "dieser Teil von jahrweiser-export zeichnet nur Bilder; bitte jahrweiser-export aufrufen");
     return EXIT_FALSCHE_ARGUMENTE;
   }
-  const int32_t Breite = Optionen.Breite.value_or(STANDARD_BREITE);
-  const int32_t Hoehe = Optionen.Hoehe.value_or(STANDARD_HOEHE);
+  int32_t Breite = Optionen.Breite.value_or(STANDARD_BREITE);
+  int32_t Hoehe = Optionen.Hoehe.value_or(STANDARD_HOEHE);
 
   // No window is ever shown: draw without a display unless told otherwise.
   BereiteQtOhneBildschirmVor();
@@ -71,7 +74,15 @@ int main(int argc, char** argv) {
   Einstell::Init();
   Einstell::SetDefault(&EinstellDat);
   Einstell::ReStoreMask(&EinstellDat);
-  if (!ExportJahr(Optionen, EinstellDat.Jahr, &EinstellDat.Jahr, &Meldung)) {
+  // The wall calendar's month page: the page of the month made current in the record.
+  const PreviewClientTyp* Wandkalender = nullptr;
+  if (Optionen.Wandkalender) {
+    if (!SetzeWandkalender(Optionen, EinstellDat, &Meldung)) return FalscheArgumente(EXPORT_PROGRAMM, Meldung);
+    if (!WandkalenderBildGroesse(Optionen, &Breite, &Hoehe, &Meldung)) return FalscheArgumente(EXPORT_PROGRAMM, Meldung);
+    Wandkalender = GetPreviewClient(2);
+    Wandkalender->MakeSeiten();
+    Wandkalender->SetSeite(Optionen.Wand.Monat.value_or(1));
+  } else if (!ExportJahr(Optionen, EinstellDat.Jahr, &EinstellDat.Jahr, &Meldung)) {
     return FalscheArgumente(EXPORT_PROGRAMM, Meldung);
   }
 
@@ -86,7 +97,11 @@ int main(int argc, char** argv) {
     QImage Bild(Puffer.Daten(), Breite, Hoehe, static_cast<qsizetype>(ZeilenBytes), QImage::Format_RGB32);
     QPainter Painter(&Bild);
     QtCanvas Flaeche(&Painter);
-    DrawImage(&Flaeche, Breite, Hoehe, &EinstellDat);
+    if (Wandkalender != nullptr) {
+      Wandkalender->Zeichne(&Flaeche, Breite, Hoehe);
+    } else {
+      DrawImage(&Flaeche, Breite, Hoehe, &EinstellDat);
+    }
   }
   const auto Zeile = [&](int32_t y) {
     return reinterpret_cast<const uint32_t*>(Puffer.Daten() + ZeilenBytes * static_cast<size_t>(y));
@@ -103,7 +118,8 @@ int main(int argc, char** argv) {
     return EXIT_NICHT_GESCHRIEBEN;
   }
   if (!LegeDateiAb(EXPORT_PROGRAMM, Optionen.Ausgabe, Inhalt)) return EXIT_NICHT_GESCHRIEBEN;
-  Geschrieben(Optionen.Ausgabe, "das Jahresblatt " + std::to_string(BlattJahr(EinstellDat.Jahr)) + ", " +
-                                    std::to_string(Breite) + " × " + std::to_string(Hoehe) + " Pixel");
+  const std::string Was = Wandkalender != nullptr ? WandkalenderBericht(Optionen.Wand.Monat, 1)
+                                                  : "das Jahresblatt " + std::to_string(BlattJahr(EinstellDat.Jahr));
+  Geschrieben(Optionen.Ausgabe, Was + ", " + std::to_string(Breite) + " × " + std::to_string(Hoehe) + " Pixel");
   return EXIT_FERTIG;
 }

@@ -1,6 +1,7 @@
 // jahrweiser-export: the year sheet of the stored settings as a picture or a PDF page, the
-// year's data as a calendar file or a table, or the flight diary as a PDF file, without
-// opening a window. The settings are only read, never written.
+// year's data as a calendar file or a table, the flight diary as a PDF file, or the wall
+// calendar as a PDF file or a month page as a picture, without opening a window. The settings
+// are only read, never written.
 //
 // This program does not link Qt, so that the data and PDF files are written at once, without
 // loading Qt's libraries. Only pictures (PNG, BMP) need Qt's painter for their text: for them
@@ -86,7 +87,9 @@ int main(int argc, char** argv) {
   Einstell::Init();
   Einstell::SetDefault(&EinstellDat);
   Einstell::ReStoreMask(&EinstellDat);
-  if (!Optionen.Flugtagebuch && !ExportJahr(Optionen, EinstellDat.Jahr, &EinstellDat.Jahr, &Meldung)) {
+  if (Optionen.Wandkalender) {
+    if (!SetzeWandkalender(Optionen, EinstellDat, &Meldung)) return FalscheArgumente(EXPORT_PROGRAMM, Meldung);
+  } else if (!Optionen.Flugtagebuch && !ExportJahr(Optionen, EinstellDat.Jahr, &EinstellDat.Jahr, &Meldung)) {
     return FalscheArgumente(EXPORT_PROGRAMM, Meldung);
   }
 
@@ -115,7 +118,11 @@ int main(int argc, char** argv) {
       Bericht = "das Jahr " + Jahr + ", eine Zeile je Tag";
       break;
     case FormatTyp::Pdf:
-      if (Optionen.Flugtagebuch) {
+      if (Optionen.Wandkalender) {
+        int32_t Seiten = 0;
+        Vollstaendig = SchreibeWandkalenderPdf(Optionen.Wand.Monat, Senke, &Seiten);
+        Bericht = WandkalenderBericht(Optionen.Wand.Monat, Seiten);
+      } else if (Optionen.Flugtagebuch) {
         const FlugbuchDataPtrTyp FD = GetFlugbuchDataPtr();
         SetzeFlugbuch(Optionen.Flugbuch, FD);
         int32_t Seiten = 0;

@@ -2,8 +2,8 @@
 // zero bytes): every value that is accepted lies in its range and is the last one given, a year
 // is taken as written (never a short year made 20xx), the output file is one of the arguments,
 // the format is that of its name's ending, options are taken only for the output and product
-// they fit, help asked for is always given, and a refusal says why in a message of bounded
-// length.
+// they fit (the diary's and the wall calendar's to their product only), help asked for is
+// always given, and a refusal says why in a message of bounded length.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -25,7 +25,8 @@ constexpr size_t MAX_ARGS = 64;
 // The options that take a value (the next argument, whatever it looks like).
 bool NimmtWert(std::string_view Arg) {
   for (std::string_view Name : {"--year", "--width", "--height", "--output", "--gelaende", "--von", "--bis",
-                                "--blattnummern", "--seiten", "--kontrast", "--rand-links", "--rand-oben"}) {
+                                "--blattnummern", "--seiten", "--kontrast", "--rand-links", "--rand-oben", "--layout",
+                                "--papier", "--monat"}) {
     if (Arg == Name) return true;
   }
   return false;
@@ -208,6 +209,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     Check(std::fabs(*Rand * 1000 - std::round(*Rand * 1000)) < 1e-6, "a margin in thousandths");
   }
   Check(F.Doppelt == LetzterSchalter(Args, "--doppelt", "--einfach"), "--doppelt/--einfach: the last counts");
+
+  const WandkalenderOptionenTyp& W = Optionen.Wand;
+  Check(Optionen.Wandkalender == Gegeben(Args, "--wandkalender"), "the wall calendar only when asked for");
+  Check(!(Optionen.Wandkalender && Optionen.Flugtagebuch), "the wall calendar or the diary");
+  Check(Optionen.Wandkalender || !W.Irgendeine(), "wall calendar options only with the wall calendar");
+  Check(!Optionen.Wandkalender || Bild || Optionen.Format == FormatTyp::Pdf, "the wall calendar as PDF or picture");
+  Check(!Optionen.Wandkalender || !Bild || W.Monat.has_value(), "a picture of the wall calendar shows a month");
+  Check(!W.Monat || (*W.Monat >= 1 && *W.Monat <= 12), "a month 1 ... 12");
+  Check(W.Monat.has_value() == Letzter(Args, "--monat").has_value(), "the month as given");
+  Check(!W.Monat || MonatDesTextes(*Letzter(Args, "--monat")) == W.Monat, "the month is the last given");
+  Check(W.Quer == LetzterSchalter(Args, "--quer", "--hochkant"), "--quer/--hochkant: the last counts");
+  Check(W.Sonnenzeiten == LetzterSchalter(Args, "--sonnenzeiten", "--ohne-sonnenzeiten"), "--sonnenzeiten");
+  Check(W.Mondphasen == LetzterSchalter(Args, "--mondphasen", "--ohne-mondphasen"), "--mondphasen");
+  Check(W.Kalenderwochen == LetzterSchalter(Args, "--kalenderwochen", "--ohne-kalenderwochen"), "--kalenderwochen");
   Check(F.Rueckwaerts == LetzterSchalter(Args, "--rueckwaerts", "--vorwaerts"), "--rueckwaerts/--vorwaerts");
   Check(F.Doppelseitig == LetzterSchalter(Args, "--doppelseitig", "--einseitig"), "--doppelseitig/--einseitig");
   return 0;

@@ -17,10 +17,21 @@ SeitenEinrichtungTyp SeitenEinrichtung(DruckProduktTyp Produkt) {
   return {u"Jahrweiser", true};
 }
 
+SeitenEinrichtungTyp WandkalenderEinrichtung(PapierTyp Papier, bool Querformat) {
+  return {u"Jahrweiser", Querformat, Papier};
+}
+
+SeitenEinrichtungTyp SeitenEinrichtung(const DruckAuftragTyp& Auftrag) {
+  return Auftrag.Einrichtung ? *Auftrag.Einrichtung : SeitenEinrichtung(Auftrag.Produkt);
+}
+
 // ---- PDF documents -------------------------------------------------------------------------
 
 PdfDokumentTyp::PdfDokumentTyp(DruckProduktTyp Produkt, PdfCanvas::SenkeTyp Senke)
-    : pdf_(std::move(Senke), SeitenEinrichtung(Produkt).Titel, SeitenEinrichtung(Produkt).Querformat) {
+    : PdfDokumentTyp(SeitenEinrichtung(Produkt), std::move(Senke)) {}
+
+PdfDokumentTyp::PdfDokumentTyp(const SeitenEinrichtungTyp& Einrichtung, PdfCanvas::SenkeTyp Senke)
+    : pdf_(std::move(Senke), Einrichtung.Titel, Einrichtung.Querformat, Einrichtung.Papier) {
   pdf_.NeueSeite();
 }
 
@@ -40,8 +51,8 @@ namespace {
 // The document is made in memory and takes the file's place when it is finished.
 class PdfDateiTyp : public DruckDokumentTyp {
  public:
-  PdfDateiTyp(DruckProduktTyp Produkt, std::filesystem::path Datei)
-      : datei_(std::move(Datei)), pdf_(Produkt, [this](std::string_view Bytes) {
+  PdfDateiTyp(const SeitenEinrichtungTyp& Einrichtung, std::filesystem::path Datei)
+      : datei_(std::move(Datei)), pdf_(Einrichtung, [this](std::string_view Bytes) {
           inhalt_.append(Bytes);
           return true;
         }) {}
@@ -118,10 +129,15 @@ bool PruefeDateiZiel(const std::filesystem::path& Datei, std::u16string* Grund) 
 
 std::unique_ptr<DruckDokumentTyp> OeffnePdfDatei(DruckProduktTyp Produkt, const std::filesystem::path& Datei,
                                                  std::u16string* Grund) {
+  return OeffnePdfDatei(SeitenEinrichtung(Produkt), Datei, Grund);
+}
+
+std::unique_ptr<DruckDokumentTyp> OeffnePdfDatei(const SeitenEinrichtungTyp& Einrichtung,
+                                                 const std::filesystem::path& Datei, std::u16string* Grund) {
   // What can be told before the pages are drawn is told then; the rest when the file is put
   // in place.
   if (!PruefeDateiZiel(Datei, Grund)) return nullptr;
-  return std::make_unique<PdfDateiTyp>(Produkt, Datei);
+  return std::make_unique<PdfDateiTyp>(Einrichtung, Datei);
 }
 
 std::u16string DruckFehlerMeldung(const DruckWahlTyp& Wahl, const std::u16string& Grund) {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,14 +27,18 @@ class Canvas;
 // What is printed.
 enum class DruckProduktTyp { Jahresblatt, Flugtagebuch, Wandkalender };
 
-// A product's page setup: A4 in the product's orientation, with the job's title.
+// A job's page setup: its paper in its orientation, with the job's title.
 struct SeitenEinrichtungTyp {
-  const char16_t* Titel;  // the job's title in the printer queue and the PDF's title
-  bool Querformat;        // landscape, else portrait
+  const char16_t* Titel;            // the job's title in the printer queue and the PDF's title
+  bool Querformat;                  // landscape, else portrait
+  PapierTyp Papier = PapierTyp::A4;
 };
-// The year sheet and the wall calendar on landscape pages titled "Jahrweiser", the flight diary
-// on portrait pages titled "Flugtagebuch".
+// A product's own page setup, on A4: the year sheet and the wall calendar on landscape pages
+// titled "Jahrweiser", the flight diary on portrait pages titled "Flugtagebuch".
 SeitenEinrichtungTyp SeitenEinrichtung(DruckProduktTyp Produkt);
+// The wall calendar's month pages: titled "Jahrweiser", on the paper and in the orientation
+// chosen in its dialog.
+SeitenEinrichtungTyp WandkalenderEinrichtung(PapierTyp Papier, bool Querformat);
 
 // Where the pages go.
 enum class DruckAusgabeTyp {
@@ -47,7 +52,11 @@ struct DruckAuftragTyp {
   DruckProduktTyp Produkt;
   std::u16string DateiName;  // the file name proposed for this document, without a folder
   int32_t Seiten = 1;        // pages of the document: the dialog offers 1 to Seiten
+  // A page setup of the job's own (paper included); without one the product's.
+  std::optional<SeitenEinrichtungTyp> Einrichtung = std::nullopt;
 };
+// The page setup the job is printed in.
+SeitenEinrichtungTyp SeitenEinrichtung(const DruckAuftragTyp& Auftrag);
 
 // What the user chose for a job (or a caller chose without a dialog).
 struct DruckWahlTyp {
@@ -78,21 +87,22 @@ class DruckDokumentTyp {
 class DruckDienstTyp {
  public:
   virtual ~DruckDienstTyp() = default;
-  // The print dialog for the job, set up for its product: its orientation and paper, its page
-  // range 1 to Seiten, the choices last made for this product, and a PDF file named
-  // Auftrag.DateiName. False when the user cancels.
+  // The print dialog for the job, set up for it: its orientation (and its paper when the job
+  // sets one), its page range 1 to Seiten, the choices last made for this product, and a PDF
+  // file named Auftrag.DateiName. False when the user cancels.
   virtual bool Waehle(const DruckAuftragTyp& Auftrag, DruckWahlTyp* Wahl) = 0;
-  // Opens the document the choice names, in the product's page setup. nullptr, with the reason
+  // Opens the document the choice names, in the job's page setup. nullptr, with the reason
   // in *Grund, when it cannot be opened; nothing is written then.
   virtual std::unique_ptr<DruckDokumentTyp> Oeffne(const DruckAuftragTyp& Auftrag, const DruckWahlTyp& Wahl,
                                                    std::u16string* Grund) = 0;
 };
 
-// A PDF document through PdfCanvas, in the product's page setup: the pages jahrweiser-export
-// writes for the same choices. The bytes go to Senke as they are made.
+// A PDF document through PdfCanvas, in a page setup: the pages jahrweiser-export writes for
+// the same choices. The bytes go to Senke as they are made.
 class PdfDokumentTyp : public DruckDokumentTyp {
  public:
   PdfDokumentTyp(DruckProduktTyp Produkt, PdfCanvas::SenkeTyp Senke);
+  PdfDokumentTyp(const SeitenEinrichtungTyp& Einrichtung, PdfCanvas::SenkeTyp Senke);
   Canvas* Flaeche() override { return &pdf_; }
   int32_t SeitenBreite() const override { return pdf_.SeitenBreite(); }
   int32_t SeitenHoehe() const override { return pdf_.SeitenHoehe(); }
@@ -113,6 +123,8 @@ bool PruefeDateiZiel(const std::filesystem::path& Datei, std::u16string* Grund);
 // PruefeDateiZiel refuses the name.
 std::unique_ptr<DruckDokumentTyp> OeffnePdfDatei(DruckProduktTyp Produkt, const std::filesystem::path& Datei,
                                                  std::u16string* Grund);
+std::unique_ptr<DruckDokumentTyp> OeffnePdfDatei(const SeitenEinrichtungTyp& Einrichtung,
+                                                 const std::filesystem::path& Datei, std::u16string* Grund);
 
 // What the user is told when a document did not reach its target: "Drucken fehlgeschlagen:
 // <Grund>." for a printer, "<file> konnte nicht geschrieben werden: <Grund>." for a file.

@@ -3,8 +3,10 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -12,9 +14,11 @@ namespace {
 
 #include "platform/pdf_font_widths.inc"
 
-// A4 in points.
+// A4 and A3 in points.
 constexpr double A4_KURZ = 595.276;
 constexpr double A4_LANG = 841.89;
+constexpr double A3_KURZ = A4_LANG;
+constexpr double A3_LANG = 1190.55;
 constexpr double PT_JE_PIXEL = 72.0 / PdfCanvas::AUFLOESUNG;
 
 // Coordinates are kept inside this range; the reader needs no more.
@@ -51,13 +55,50 @@ unsigned char Windows1252Zeichen(char16_t c) {
 
 long long Begrenzt(long long v) { return std::clamp(v, -COORD_LIMIT, COORD_LIMIT); }
 
+// One compressor of the fastest level for every stream of the thread, reset for each: the same
+// bytes as a new one (compress2), without making and freeing its half megabyte for every page.
+class Packer {
+ public:
+  Packer() { bereit_ = deflateInit(&strom_, 1) == Z_OK; }
+  ~Packer() {
+    if (bereit_) deflateEnd(&strom_);
+  }
+  Packer(const Packer&) = delete;
+  Packer& operator=(const Packer&) = delete;
+
+  // False when Inhalt could not be packed (or is too long for one run).
+  bool Packe(const std::string& Inhalt, std::string* Gepackt) {
+    if (!bereit_ || Inhalt.size() > UINT32_MAX / 2 || deflateReset(&strom_) != Z_OK) return false;
+    Gepackt->resize(deflateBound(&strom_, static_cast<uLong>(Inhalt.size())));
+    strom_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(Inhalt.data()));
+    strom_.avail_in = static_cast<uInt>(Inhalt.size());
+    strom_.next_out = reinterpret_cast<Bytef*>(Gepackt->data());
+    strom_.avail_out = static_cast<uInt>(Gepackt->size());
+    if (deflate(&strom_, Z_FINISH) != Z_STREAM_END) return false;
+    Gepackt->resize(strom_.total_out);
+    return true;
+  }
+
+ private:
+  z_stream strom_{};
+  bool bereit_ = false;
+};
+
 std::string Zahl(long long v) { return std::to_string(v); }
 
-// A colour channel as a fraction of 255, three decimals.
-std::string Anteil(uint8_t Wert) {
-  char Puffer[16];
-  std::snprintf(Puffer, sizeof Puffer, "%.3g", Wert / 255.0);
-  return Puffer;
+// A colour channel as a fraction of 255, three decimals; the 256 texts are made once, as a page
+// of pictures changes its colour thousands of times.
+const std::string& Anteil(uint8_t Wert) {
+  static const std::array<std::string, 256> Texte = [] {
+    std::array<std::string, 256> T;
+    for (int i = 0; i < 256; ++i) {
+      char Puffer[16];
+      std::snprintf(Puffer, sizeof Puffer, "%.3g", i / 255.0);
+      T[static_cast<size_t>(i)] = Puffer;
+    }
+    return T;
+  }();
+  return Texte[Wert];
 }
 
 std::string Farbe(TColor c) { return Anteil(ColorRed(c)) + ' ' + Anteil(ColorGreen(c)) + ' ' + Anteil(ColorBlue(c)); }
@@ -90,10 +131,14 @@ std::string PdfCanvas::Windows1252(const std::u16string& Text) {
   return Ergebnis;
 }
 
-PdfCanvas::PdfCanvas(SenkeTyp Senke, const std::u16string& Titel, bool Querformat)
-    : senke_(std::move(Senke)), titel_(Titel), querformat_(Querformat) {
-  const double KurzPx = (A4_KURZ - 2 * RAND_PT) / PT_JE_PIXEL;
-  const double LangPx = (A4_LANG - 2 * RAND_PT) / PT_JE_PIXEL;
+PdfCanvas::PdfCanvas(SenkeTyp Senke, const std::u16string& Titel, bool Querformat, PapierTyp Papier)
+    : senke_(std::move(Senke)),
+      titel_(Titel),
+      querformat_(Querformat),
+      kurz_(Papier == PapierTyp::A3 ? A3_KURZ : A4_KURZ),
+      lang_(Papier == PapierTyp::A3 ? A3_LANG : A4_LANG) {
+  const double KurzPx = (kurz_ - 2 * RAND_PT) / PT_JE_PIXEL;
+  const double LangPx = (lang_ - 2 * RAND_PT) / PT_JE_PIXEL;
   breite_ = static_cast<int32_t>(Querformat ? LangPx : KurzPx);
   hoehe_ = static_cast<int32_t>(Querformat ? KurzPx : LangPx);
   objekte_.assign(OBJ_ERSTE_SEITE, -1);
@@ -118,14 +163,12 @@ void PdfCanvas::BeginneObjekt(int32_t Nummer) {
 void PdfCanvas::SchreibeStrom(const std::string& Inhalt) {
   // Compressed quickly: the pages are mostly rectangles and short texts, which the fastest
   // level already packs to a fraction.
-  uLongf Laenge = compressBound(static_cast<uLong>(Inhalt.size()));
-  std::string Gepackt(Laenge, '\0');
-  if (compress2(reinterpret_cast<Bytef*>(Gepackt.data()), &Laenge, reinterpret_cast<const Bytef*>(Inhalt.data()),
-                static_cast<uLong>(Inhalt.size()), 1) != Z_OK) {
+  thread_local Packer Packen;
+  std::string Gepackt;
+  if (!Packen.Packe(Inhalt, &Gepackt)) {
     ok_ = false;
     return;
   }
-  Gepackt.resize(Laenge);
   Schreibe("<< /Length " + Zahl(static_cast<long long>(Gepackt.size())) + " /Filter /FlateDecode >>\nstream\n");
   Schreibe(Gepackt);
   Schreibe("\nendstream\nendobj\n");
@@ -139,7 +182,7 @@ void PdfCanvas::NeueSeite() {
   fuellfarbeBekannt_ = false;
   // Device pixels from the top-left corner of the drawing area, y downwards.
   char Matrix[96];
-  const double Hoehe = querformat_ ? A4_KURZ : A4_LANG;
+  const double Hoehe = querformat_ ? kurz_ : lang_;
   std::snprintf(Matrix, sizeof Matrix, "%.4f 0 0 %.4f %.3f %.3f cm\n", PT_JE_PIXEL, -PT_JE_PIXEL, RAND_PT,
                 Hoehe - RAND_PT);
   inhalt_ += Matrix;
@@ -151,10 +194,11 @@ void PdfCanvas::BeendeSeite() {
   offen_ = false;
   const int32_t Seite = OBJ_ERSTE_SEITE + 2 * static_cast<int32_t>(seiten_.size());
   seiten_.push_back(Seite);
-  const std::string Box = querformat_ ? "[0 0 841.89 595.276]" : "[0 0 595.276 841.89]";
+  char Box[64];
+  std::snprintf(Box, sizeof Box, "[0 0 %.6g %.6g]", querformat_ ? lang_ : kurz_, querformat_ ? kurz_ : lang_);
   BeginneObjekt(Seite);
-  Schreibe("<< /Type /Page /Parent 2 0 R /MediaBox " + Box + " /Resources 3 0 R /Contents " + Zahl(Seite + 1) +
-           " 0 R >>\nendobj\n");
+  Schreibe(std::string("<< /Type /Page /Parent 2 0 R /MediaBox ") + Box + " /Resources 3 0 R /Contents " +
+           Zahl(Seite + 1) + " 0 R >>\nendobj\n");
   BeginneObjekt(Seite + 1);
   SchreibeStrom(inhalt_);
   inhalt_.clear();

@@ -1,5 +1,5 @@
-// A PDF document drawn through the Canvas, page by page, without Qt: A4 pages at 300 device
-// pixels per inch with an unprinted margin of 10 points, as Qt's PDF writer lays them out.
+// A PDF document drawn through the Canvas, page by page, without Qt: A4 (or A3) pages at 300
+// device pixels per inch with an unprinted margin of 10 points, as Qt's PDF writer lays them out.
 //
 // Texts are set in the PDF standard fonts, which every reader has and which are not embedded:
 // "Courier New" (and "Courier") in Courier, every other name in Helvetica, the metric twin of
@@ -21,6 +21,9 @@
 
 #include "platform/canvas.h"
 
+// The paper of a document's pages.
+enum class PapierTyp { A4, A3 };
+
 class PdfCanvas : public Canvas {
  public:
   // Receives the document's bytes in order; false when they could not be written, after which
@@ -31,7 +34,7 @@ class PdfCanvas : public Canvas {
   static constexpr double RAND_PT = 10.0;     // margin on every side, points
 
   // Querformat: landscape pages. The title goes into the document's information.
-  PdfCanvas(SenkeTyp Senke, const std::u16string& Titel, bool Querformat);
+  PdfCanvas(SenkeTyp Senke, const std::u16string& Titel, bool Querformat, PapierTyp Papier = PapierTyp::A4);
   ~PdfCanvas() override;
   PdfCanvas(const PdfCanvas&) = delete;
   PdfCanvas& operator=(const PdfCanvas&) = delete;
@@ -92,6 +95,7 @@ class PdfCanvas : public Canvas {
   SenkeTyp senke_;
   std::u16string titel_;
   bool querformat_;
+  double kurz_, lang_;  // the paper's sides in points
   int32_t breite_ = 0, hoehe_ = 0;
   bool ok_ = true;
   bool offen_ = false;   // a page is being drawn

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/druck_dienst.h"
@@ -21,17 +22,33 @@ struct PreviewClientTyp {
   bool (*Weiter)();                                // one page up, if the list has it
   bool (*Zurueck)();                               // one page down, if the list has it
   int32_t (*AnzahlSeiten)();                       // pages in the list
-  void (*Zeichne)(Canvas* Canvas, int32_t Hoehe);  // draws the current page of the record
+  // Draws the current page of the record for an area Breite x Hoehe: a page that fills what it
+  // is given (the wall calendar's month pages), or one drawn by its height alone.
+  void (*Zeichne)(Canvas* Canvas, int32_t Breite, int32_t Hoehe);
   std::u16string (*DateiName)();                   // the file name proposed for its pages as a PDF
+  // The page setup of its print jobs where the client chooses one, paper included (the wall
+  // calendar's: its month pages as chosen, its blank template on A4); nullopt: the product's
+  // own orientation on the paper last chosen for it.
+  std::optional<SeitenEinrichtungTyp> (*Einrichtung)();
+  bool (*Querformat)();                            // its page lies (wider than high) on the screen
 };
+
+// The client's print job: its product, the file name it proposes, its pages (at least 1, which
+// the print loop prints anyway) and its page setup.
+DruckAuftragTyp ClientAuftrag(const PreviewClientTyp& Client);
 
 // The client of that number, or nullptr for any other number.
 const PreviewClientTyp* GetPreviewClient(int32_t ClientNr);
 
-// The client's current page as the preview shows it, also on a printer page: the page image
-// placed in its panel by the panel's size, the page drawn on Canvas Hoehe pixels high, and its
-// number in the status bar. Without Host it just draws.
+// The client's current page as the preview shows it: the page image placed in its panel by the
+// panel's size, the page drawn on Canvas Hoehe pixels high, and its number in the status bar.
+// A standing page is Hoehe x sqrt(2) / 2 wide; a lying one Hoehe x sqrt(2), or as wide as the
+// panel less 8 pixels and as much lower. Without Host it just draws.
 void ZeichneVorschauSeite(const PreviewClientTyp& Client, Canvas* Canvas, int32_t Hoehe, TPreviewHost* Host);
+// The same for a page of a print job, Breite x Hoehe pixels: the image is still placed by the
+// panel, as on the screen.
+void ZeichneDruckSeite(const PreviewClientTyp& Client, Canvas* Canvas, int32_t Breite, int32_t Hoehe,
+                       TPreviewHost* Host);
 
 // Where the print loop puts its pages: the open print job, and whoever watches it.
 class DruckZielTyp {
@@ -42,6 +59,8 @@ class DruckZielTyp {
   // The surface and height in pixels of the current page.
   virtual Canvas* Flaeche() = 0;
   virtual int32_t SeitenHoehe() = 0;
+  // Its width; unless told, that of a standing A-series sheet of that height.
+  virtual int32_t SeitenBreite();
   // Before page Nr of Anzahl (1-based, within this run) is begun; false ends the run there,
   // with the pages before it drawn.
   virtual bool Weiter(int64_t Nr, int64_t Anzahl) = 0;
@@ -54,6 +73,7 @@ class DokumentZielTyp : public DruckZielTyp {
   bool NeueSeite() override { return dokument_->NeueSeite(); }
   Canvas* Flaeche() override { return dokument_->Flaeche(); }
   int32_t SeitenHoehe() override { return dokument_->SeitenHoehe(); }
+  int32_t SeitenBreite() override { return dokument_->SeitenBreite(); }
   bool Weiter(int64_t, int64_t) override { return true; }
 
  private:
@@ -71,7 +91,7 @@ enum class DruckErgebnisTyp {
 int64_t AnzahlDruckSeiten(int32_t FromPage, int32_t ToPage);
 
 // Prints FromPage to ToPage of the client's list: each number is made current and its page
-// drawn on a page of its own (ZeichneVorschauSeite, with Host). A number the list lacks prints
+// drawn on a page of its own (ZeichneDruckSeite, with Host). A number the list lacks prints
 // the page current before it again; page FromPage is printed even when ToPage lies below it.
 // The client's current page ends as the last one printed.
 DruckErgebnisTyp DruckeSeitenbereich(const PreviewClientTyp& Client, int32_t FromPage, int32_t ToPage,

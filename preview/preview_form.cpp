@@ -383,7 +383,7 @@ DruckAuftragTyp TPreviewForm::ClientJob() const {
   const PreviewClientTyp* Client = GetPreviewClient(AktClient);
   if (Client == nullptr) return DruckAuftragTyp{};
   // An empty list still offers page 1, which the loop prints anyway.
-  return DruckAuftragTyp{Client->Produkt, Client->DateiName(), std::max(1, Client->AnzahlSeiten())};
+  return ClientAuftrag(*Client);
 }
 
 void TPreviewForm::DruckButtonClick() {

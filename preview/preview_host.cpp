@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <climits>
 
-void PreviewPlaceImage(TPreviewHost* Host) {
-  const int64_t Width = Host->GetWidth();
+void PreviewPlaceImage(TPreviewHost* Host) { PreviewPlaceImage(Host, Host->GetWidth(), Host->GetHeight()); }
+
+void PreviewPlaceImage(TPreviewHost* Host, int32_t Width, int32_t Height) {
   // In 64 bits: a panel of any width less a page of any width.
   const int64_t Left = (int64_t{Host->GetPanelWidth()} - Width) / 2;
-  Host->SetImageBounds(static_cast<int32_t>(Left), PREVIEW_IMAGE_TOP, static_cast<int32_t>(Width), Host->GetHeight());
+  Host->SetImageBounds(static_cast<int32_t>(Left), PREVIEW_IMAGE_TOP, Width, Height);
 }
 
 std::u16string PreviewPageText(int32_t SeiteNr) {

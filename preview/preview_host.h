@@ -29,6 +29,8 @@ constexpr int32_t PREVIEW_IMAGE_TOP = 4;
 // The page image centred in the panel: left = (panel width - GetWidth) div 2, top 4,
 // GetWidth x GetHeight; by the panel, also when the page goes to the printer.
 void PreviewPlaceImage(TPreviewHost* Host);
+// The page image of Width x Height centred in the panel, 4 pixels down: a lying page.
+void PreviewPlaceImage(TPreviewHost* Host, int32_t Width, int32_t Height);
 // "Seite: " and the number in decimal.
 std::u16string PreviewPageText(int32_t SeiteNr);
 // Writes PreviewPageText(SeiteNr) into the status bar.

@@ -1,5 +1,6 @@
 #include "wallcalendar/wandjahrweiser_druck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -7,6 +8,8 @@
 
 #include "core/l_calend.h"
 #include "core/l_round.h"
+#include "wallcalendar/monatsblatt.h"
+#include "yearsheet/tages_daten.h"
 
 JahrweiserDataTyp JahrweiserData{};
 
@@ -33,6 +36,10 @@ std::u16string KopfText() {
 
 }  // namespace
 
+WandkalenderWahlTyp WandkalenderVorgabe(int32_t Jahr) {
+  return WandkalenderWahlTyp{LAYOUT_MONATSBLAETTER, Jahr, PAPIER_A4, false, true, true, true};
+}
+
 JahrweiserDataPtrTyp GetJahrweiserDataPtr() { return &JahrweiserData; }
 
 void ClearJahrweiserDruckSeiten(JahrweiserDataPtrTyp JahrweiserDataPtr) {
@@ -47,7 +54,9 @@ MonatPtrTyp GetNewDruckMonatPtr(JahrweiserDataPtrTyp JahrweiserDataPtr, int32_t 
 
 void MakeJahrweiserDruckSeiten(JahrweiserDataPtrTyp JahrweiserDataPtr) {
   ClearJahrweiserDruckSeiten(JahrweiserDataPtr);
-  for (int32_t SeiteNr = 1; SeiteNr <= ANZAHL_WANDKALENDER_SEITEN; ++SeiteNr) {
+  const int32_t Anzahl =
+      JahrweiserDataPtr->Wahl.Layout == LAYOUT_MONATSBLAETTER ? ANZAHL_MONATSBLAETTER : ANZAHL_WANDKALENDER_SEITEN;
+  for (int32_t SeiteNr = 1; SeiteNr <= Anzahl; ++SeiteNr) {
     // The record takes the new node over at once; the list only links it.
     std::unique_ptr<MonatTyp> Neu(GetNewDruckMonatPtr(JahrweiserDataPtr, SeiteNr));
     const MonatPtrTyp Seite = Neu.get();
@@ -94,10 +103,34 @@ JahrweiserSeitenMasseTyp GetJahrweiserSeitenMasse(int32_t Hoehe) {
   return M;
 }
 
+int32_t GetJahrweiserMonat(JahrweiserDataPtrTyp JahrweiserDataPtr) {
+  if (JahrweiserDataPtr->Wahl.Layout != LAYOUT_MONATSBLAETTER) return 0;
+  const MonatPtrTyp Seite = GetSeitePtr(JahrweiserDataPtr, JahrweiserDataPtr->SeiteNr);
+  return Seite != nullptr && Seite->Monat >= 1 && Seite->Monat <= 12 ? Seite->Monat : 0;
+}
+
+int32_t GetJahrweiserJahr(JahrweiserDataPtrTyp JahrweiserDataPtr) {
+  if (JahrweiserDataPtr->Wahl.Jahr != 0) return JahrweiserDataPtr->Wahl.Jahr;
+  return BlattJahr(JahrweiserDataPtr->Einstell.Jahr);
+}
+
+void DrawJahrweiserSeite(Canvas* Canvas, int32_t Breite, int32_t Hoehe, JahrweiserDataPtrTyp JahrweiserDataPtr) {
+  if (JahrweiserDataPtr->Wahl.Layout != LAYOUT_MONATSBLAETTER) {
+    DrawJahrweiserPrintImage(Canvas, Hoehe, JahrweiserDataPtr);
+    return;
+  }
+  DrawMonatsblatt(Canvas, Breite, Hoehe, GetJahrweiserJahr(JahrweiserDataPtr), GetJahrweiserMonat(JahrweiserDataPtr),
+                  JahrweiserDataPtr->Wahl, JahrweiserDataPtr->Einstell);
+}
+
 void DrawJahrweiserPrintImage(Canvas* Canvas, int32_t Hoehe, JahrweiserDataPtrTyp JahrweiserDataPtr) {
-  // The page is the same for every page number: the record chooses nothing yet.
-  (void)JahrweiserDataPtr;
   if (Hoehe < 1) return;
+  if (JahrweiserDataPtr->Wahl.Layout == LAYOUT_MONATSBLAETTER) {
+    const double Verhaeltnis = JahrweiserDataPtr->Wahl.Querformat ? std::sqrt(2.0) : std::sqrt(2.0) / 2.0;
+    DrawJahrweiserSeite(Canvas, Trunc(std::min(Hoehe * Verhaeltnis, 2147483647.0)), Hoehe, JahrweiserDataPtr);
+    return;
+  }
+  // The blank template is the same for every page number.
 
   const JahrweiserSeitenMasseTyp M = GetJahrweiserSeitenMasse(Hoehe);
   Canvas->SetBrushStyle(TBrushStyle::Solid);

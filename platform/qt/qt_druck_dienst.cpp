@@ -15,8 +15,8 @@
 
 namespace {
 
-QPageLayout::Orientation Ausrichtung(DruckProduktTyp Produkt) {
-  return SeitenEinrichtung(Produkt).Querformat ? QPageLayout::Landscape : QPageLayout::Portrait;
+QPageLayout::Orientation Ausrichtung(const SeitenEinrichtungTyp& Einrichtung) {
+  return Einrichtung.Querformat ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
 // The user's documents folder, or the home folder where there is none.
@@ -65,9 +65,14 @@ QString TQtDruckDienst::Vorschlag(const DruckAuftragTyp& Auftrag) const {
 
 bool TQtDruckDienst::Waehle(const DruckAuftragTyp& Auftrag, DruckWahlTyp* Wahl) {
   QPrinter* Printer = Drucker(Auftrag.Produkt);
-  // The product's page setup, set for every job before the dialog shows it.
-  Printer->setPageOrientation(Ausrichtung(Auftrag.Produkt));
-  Printer->setDocName(QString::fromStdU16String(SeitenEinrichtung(Auftrag.Produkt).Titel));
+  // The job's page setup, set for every job before the dialog shows it. A job that chose its
+  // paper (the wall calendar's A3) gets it; the others keep the paper last chosen for them.
+  const SeitenEinrichtungTyp Einrichtung = SeitenEinrichtung(Auftrag);
+  if (Auftrag.Einrichtung) {
+    Printer->setPageSize(QPageSize(Einrichtung.Papier == PapierTyp::A3 ? QPageSize::A3 : QPageSize::A4));
+  }
+  Printer->setPageOrientation(Ausrichtung(Einrichtung));
+  Printer->setDocName(QString::fromStdU16String(Einrichtung.Titel));
   const QString Datei = Vorschlag(Auftrag);
   if (Printer->outputFormat() == QPrinter::PdfFormat) Printer->setOutputFileName(Datei);
 
@@ -105,7 +110,7 @@ std::unique_ptr<DruckDokumentTyp> TQtDruckDienst::Oeffne(const DruckAuftragTyp& 
                                                          std::u16string* Grund) {
   switch (Wahl.Ausgabe) {
     case DruckAusgabeTyp::PdfDatei:
-      return OeffnePdfDatei(Auftrag.Produkt, Wahl.Datei, Grund);
+      return OeffnePdfDatei(SeitenEinrichtung(Auftrag), Wahl.Datei, Grund);
     case DruckAusgabeTyp::Bild:
       return OeffneBildDokument(Wahl.Datei, Wahl.BildBreite, Wahl.BildHoehe, Grund);
     case DruckAusgabeTyp::Drucker:

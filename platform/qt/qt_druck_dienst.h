@@ -4,7 +4,8 @@
 //
 // Each product has its own printer object, so the dialog's choices (printer, copies, duplex,
 // paper, printing to a file) are remembered per product for the run, and every job sets its
-// product's orientation and title again before the dialog opens. The file proposed for a PDF
+// orientation and title again before the dialog opens (and its paper, when the job chose one:
+// the wall calendar's month pages on A4 or A3). The file proposed for a PDF
 // is the job's own name, in the folder last chosen for this product (at first the user's
 // documents folder), never the name of an earlier job.
 #pragma once

@@ -4,6 +4,8 @@
 
 #include <climits>
 #include <initializer_list>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,49 @@ TEST(ExportArgs, CalendarAndDiaryOptionsAreRead) {
   EXPECT_EQ(Letzte.O.Flugbuch.Umfang, UmfangTyp::Komplett);
   EXPECT_EQ(Letzte.O.Flugbuch.Doppelseitig, false);
   EXPECT_EQ(Letzte.O.Flugbuch.Seiten, SeitenWahlTyp::Alle);
+}
+
+// The wall calendar's options: each one given is read, the last of two that exclude each other
+// counts, a month by number or by name.
+TEST(ExportArgs, WallCalendarOptionsAreRead) {
+  const Gelesen Nichts = Lies({"--wandkalender", "--output", "w.pdf"});
+  ASSERT_TRUE(Nichts.Ok) << Nichts.Meldung;
+  EXPECT_TRUE(Nichts.O.Wandkalender);
+  EXPECT_FALSE(Nichts.O.Wand.Irgendeine());
+  EXPECT_FALSE(Nichts.O.Jahr);
+
+  const Gelesen Alles = Lies({"--wandkalender", "--year", "2027", "--a3", "--quer", "--ohne-sonnenzeiten",
+                              "--mondphasen", "--ohne-kalenderwochen", "--layout=Vorlage", "--monat", "12",
+                              "--output", "w.PDF"});
+  ASSERT_TRUE(Alles.Ok) << Alles.Meldung;
+  const WandkalenderOptionenTyp& W = Alles.O.Wand;
+  EXPECT_EQ(Alles.O.Jahr, 2027);
+  EXPECT_EQ(W.A3, true);
+  EXPECT_EQ(W.Quer, true);
+  EXPECT_EQ(W.Sonnenzeiten, false);
+  EXPECT_EQ(W.Mondphasen, true);
+  EXPECT_EQ(W.Kalenderwochen, false);
+  EXPECT_EQ(W.Monatsblaetter, false);
+  EXPECT_EQ(W.Monat, 12);
+
+  const Gelesen Letzte = Lies({"--wandkalender", "--a3", "--papier", "A4", "--quer", "--hochkant", "--layout",
+                               "monatsblaetter", "--monat=märz", "--output", "m.png"});
+  ASSERT_TRUE(Letzte.Ok) << Letzte.Meldung;
+  EXPECT_EQ(Letzte.O.Wand.A3, false);
+  EXPECT_EQ(Letzte.O.Wand.Quer, false);
+  EXPECT_EQ(Letzte.O.Wand.Monatsblaetter, true);
+  EXPECT_EQ(Letzte.O.Wand.Monat, 3);
+  EXPECT_EQ(Letzte.O.Format, FormatTyp::Png);
+}
+
+TEST(ExportArgs, MonthsByNumberOrName) {
+  const std::pair<const char*, std::optional<int32_t>> Rows[] = {
+      {"1", 1},          {"12", 12},       {"Januar", 1},      {"märz", 3},       {"MÄRZ", 3},
+      {"maerz", 3},      {"Maerz", 3},     {"dezember", 12},   {"MAI", 5},        {"0", std::nullopt},
+      {"13", std::nullopt}, {"-1", std::nullopt}, {"03x", std::nullopt}, {"jan", std::nullopt},
+      {"", std::nullopt}, {"mär", std::nullopt}, {"marz", std::nullopt}, {"+3", std::nullopt},
+  };
+  for (const auto& [Text, Monat] : Rows) EXPECT_EQ(MonatDesTextes(Text), Monat) << Text;
 }
 
 TEST(ExportArgs, SheetNumbersAndMarginsWithinTheirRanges) {
@@ -267,7 +312,10 @@ TEST(ExportArgs, TheHelpNamesEveryOptionAndWhatItAccepts) {
                            "--von TAG.MONAT.JAHR", "--bis TAG.MONAT.JAHR", "--blattnummern VON[-BIS]",
                            "--seiten alle|vorne|hinten", "--doppelt", "--einfach", "--vorwaerts", "--rueckwaerts",
                            "--komplett", "--vorlage", "--ausfuellen", "--kontrast normal|erhoeht", "--doppelseitig",
-                           "--einseitig", "--rand-links CM", "--rand-oben CM", "SOURCE_DATE_EPOCH", "-h, --help",
+                           "--einseitig", "--rand-links CM", "--rand-oben CM", "--wandkalender",
+                           "--layout monatsblaetter|vorlage", "--papier a4|a3", "--a3", "--quer", "--hochkant",
+                           "--ohne-sonnenzeiten", "--ohne-mondphasen", "--ohne-kalenderwochen", "--monat MONAT",
+                           "Wandjahrweiser konfigurieren", "SOURCE_DATE_EPOCH", "-h, --help",
                            "Rückgabewert: 0 die Datei ist geschrieben"}) {
     EXPECT_NE(Hilfe.find(Text), std::string::npos) << Text;
   }
@@ -322,6 +370,35 @@ TEST(ExportArgs, OptionsThatDoNotFitAreRefused) {
       {"switch with a value", {"--flugtagebuch", "--doppelt=1", "--output", "f.pdf"}, "'--doppelt' nimmt keinen Wert"},
       {"--sun with a value", {"--sun=yes", "--output", "k.ics"}, "'--sun' nimmt keinen Wert"},
       {"value missing at the end", {"--flugtagebuch", "--output", "f.pdf", "--von"}, "'--von' braucht einen Wert"},
+      {"wall calendar and diary", {"--wandkalender", "--flugtagebuch", "--output", "w.pdf"},
+       "'--flugtagebuch' und '--wandkalender' schließen einander aus"},
+      {"wall calendar as a table", {"--wandkalender", "--output", "w.csv"},
+       "der Wandkalender wird als PDF oder als Bild geschrieben"},
+      {"wall calendar as a calendar file", {"--wandkalender", "--output", "w.ics"},
+       "der Wandkalender wird als PDF oder als Bild geschrieben"},
+      {"wall calendar's picture without a month", {"--wandkalender", "--output", "w.png"},
+       "bitte den Monat mit '--monat' angeben"},
+      {"wall calendar with --sun", {"--wandkalender", "--sun", "--output", "w.pdf"},
+       "'--sun' gilt nicht für den Wandkalender"},
+      {"wall calendar's PDF with a width", {"--wandkalender", "--width", "100", "--output", "w.pdf"},
+       "'--width' gilt nur für Bilder"},
+      {"diary option with the wall calendar", {"--wandkalender", "--doppelt", "--output", "w.pdf"}, NEEDS_DIARY},
+      {"paper without the wall calendar", {"--a3", "--output", "k.pdf"},
+       "die Optionen des Wandkalenders brauchen '--wandkalender'"},
+      {"month without the wall calendar", {"--monat", "3", "--output", "k.png"},
+       "die Optionen des Wandkalenders brauchen '--wandkalender'"},
+      {"unknown paper", {"--wandkalender", "--papier", "a5", "--output", "w.pdf"},
+       "'--papier' muss a4 oder a3 sein, nicht 'a5'"},
+      {"unknown layout", {"--wandkalender", "--layout", "wochen", "--output", "w.pdf"},
+       "'--layout' muss monatsblaetter oder vorlage sein, nicht 'wochen'"},
+      {"month 13", {"--wandkalender", "--monat", "13", "--output", "w.png"},
+       "'--monat' muss ein Monat von 1 bis 12 oder sein Name (wie 3 oder märz) sein, nicht '13'"},
+      {"unknown month", {"--wandkalender", "--monat", "Brumaire", "--output", "w.png"},
+       "'--monat' muss ein Monat von 1 bis 12"},
+      {"short year with the wall calendar", {"--wandkalender", "--year", "26", "--output", "w.pdf"},
+       "'--year' muss ein ausgeschriebenes Jahr von 100 bis 65535"},
+      {"a switch of the wall calendar with a value", {"--wandkalender", "--quer=ja", "--output", "w.pdf"},
+       "'--quer' nimmt keinen Wert"},
   };
   for (const Row& R : Rows) {
     const Gelesen G = Lies(R.Args);

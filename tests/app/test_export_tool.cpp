@@ -26,6 +26,7 @@
 #include "settings/ini_store.h"
 #include "settings/einstell.h"
 #include "settings/l_regist.h"
+#include "wallcalendar/wand_store.h"
 
 namespace {
 
@@ -109,7 +110,8 @@ TEST_F(ExportToolTest, HelpExplainsTheOptions) {
   EXPECT_EQ(L.Exit, 0);
   for (const char* Option : {"--year", "--width", "--height", "--output", ".png", ".bmp", ".pdf", ".ics", ".csv", "--sun",
                              "--flugtagebuch", "--gelaende", "--von", "--bis", "--blattnummern", "--seiten",
-                             "--doppelt", "--rueckwaerts", "--komplett", "--kontrast", "--doppelseitig", "--rand-links"}) {
+                             "--doppelt", "--rueckwaerts", "--komplett", "--kontrast", "--doppelseitig", "--rand-links",
+                             "--wandkalender", "--papier", "--a3", "--quer", "--monat"}) {
     EXPECT_TRUE(L.Out.contains(QString::fromUtf8(Option))) << Option;
   }
 }
@@ -738,3 +740,144 @@ TEST_F(ExportToolTest, TheToolSpeaksGerman) {
                                                    "48 weitere benannte Tage, 4 Jahreszeitenanfänge, 49 Mondphasen, "
                                                    "365 Tage von Sonnenaufgang bis Sonnenuntergang.\n"));
 }
+
+namespace {
+
+// Stores the wall calendar's choices as its dialog does.
+void StoreWall(const QString& ConfigDir, const WandkalenderWahlTyp& Wahl) {
+  IniStore Store(ConfigDir.toStdString());
+  L_REGIST_SetBackend(&Store);
+  Einstell::Init();
+  EXPECT_TRUE(WandWriteRegistry(Wahl));
+  L_REGIST_SetBackend(nullptr);
+}
+
+TEST_F(ExportToolTest, WallCalendarMonthPagesAsPdfAndAsPicture) {
+  // Nothing stored: the dialog's first choices, twelve pages on A4 portrait, January first.
+  const Lauf A4 = Starte({QStringLiteral("--wandkalender"), QStringLiteral("--year"), QStringLiteral("2027"),
+                          QStringLiteral("--output"), Out("w.pdf")},
+                         Config());
+  ASSERT_EQ(A4.Exit, 0) << A4.Err.toStdString();
+  EXPECT_EQ(A4.Out, Out("w.pdf") + QStringLiteral(" geschrieben: der Wandkalender 2027, 12 Monatsblätter auf A4 "
+                                                  "hochkant.\n"));
+  EXPECT_TRUE(A4.Err.isEmpty()) << A4.Err.toStdString();
+  const PopplerPdfInfo Info = ReadPdfInfo(Out("w.pdf"));
+  EXPECT_EQ(Info.Pages, 12);
+  EXPECT_FALSE(Info.Landscape());
+  EXPECT_NEAR(Info.Width, 595.3, 0.1);
+  EXPECT_EQ(Info.Title, QStringLiteral("Jahrweiser"));
+  const QString Januar = Seite(Out("w.pdf"), 1);
+  for (const char* Text : {"Januar", "2027", "Montag", "Sonntag", "KW", "Neujahr", "Nürnberg"}) {
+    EXPECT_TRUE(Januar.contains(QString::fromUtf8(Text))) << Text << ": " << Januar.toStdString();
+  }
+  EXPECT_TRUE(Seite(Out("w.pdf"), 12).contains(QStringLiteral("Dezember")));
+  EXPECT_TRUE(Seite(Out("w.pdf"), 10).contains(QStringLiteral("Tag d. Dt.")));
+
+  // A3 landscape, one month.
+  const Lauf A3 = Starte({QStringLiteral("--wandkalender"), QStringLiteral("--year=2027"), QStringLiteral("--a3"),
+                          QStringLiteral("--quer"), QStringLiteral("--monat"), QStringLiteral("mai"),
+                          QStringLiteral("--output"), Out("mai.pdf")},
+                         Config());
+  ASSERT_EQ(A3.Exit, 0) << A3.Err.toStdString();
+  EXPECT_TRUE(A3.Out.contains(QStringLiteral("das Blatt Mai 2027 auf A3 quer"))) << A3.Out.toStdString();
+  const PopplerPdfInfo Quer = ReadPdfInfo(Out("mai.pdf"));
+  EXPECT_EQ(Quer.Pages, 1);
+  EXPECT_TRUE(Quer.Landscape());
+  EXPECT_NEAR(Quer.Width, 420 / 25.4 * 72, 0.5);
+  EXPECT_NEAR(Quer.Height, 297 / 25.4 * 72, 0.5);
+  EXPECT_TRUE(Seite(Out("mai.pdf"), 1).contains(QStringLiteral("Maifeiertag")));
+
+  // Pictures: the paper at 150 dpi, or the width given with the page's shape.
+  const Lauf Bild = Starte({QStringLiteral("--wandkalender"), QStringLiteral("--year=2028"), QStringLiteral("--monat=2"),
+                            QStringLiteral("--output"), Out("feb.png")},
+                           Config());
+  ASSERT_EQ(Bild.Exit, 0) << Bild.Err.toStdString();
+  EXPECT_TRUE(Bild.Out.contains(QStringLiteral("das Blatt Februar 2028 auf A4 hochkant, 1240 × 1754 Pixel")))
+      << Bild.Out.toStdString();
+  const QImage Februar(Out("feb.png"));
+  EXPECT_EQ(Februar.size(), QSize(1240, 1754));
+  // White paper with the month's dark title at the top left.
+  EXPECT_EQ(Februar.pixelColor(5, 5), QColor(Qt::white));
+  const Lauf Breit = Starte({QStringLiteral("--wandkalender"), QStringLiteral("--quer"), QStringLiteral("--monat=12"),
+                            QStringLiteral("--year=2026"), QStringLiteral("--width=1000"), QStringLiteral("--output"),
+                            Out("dez.bmp")},
+                           Config());
+  ASSERT_EQ(Breit.Exit, 0) << Breit.Err.toStdString();
+  EXPECT_EQ(QImage(Out("dez.bmp"), "BMP").size(), QSize(1000, 707));
+}
+
+// The choices last stored by the dialog count; each option replaces one of them.
+TEST_F(ExportToolTest, WallCalendarTakesTheStoredChoicesAndTheGivenOnes) {
+  StoreWall(Config(), {LAYOUT_MONATSBLAETTER, 2030, PAPIER_A3, true, false, false, false});
+  const Lauf Gespeichert = Starte({QStringLiteral("--wandkalender"), QStringLiteral("--output"), Out("g.pdf")}, Config());
+  ASSERT_EQ(Gespeichert.Exit, 0) << Gespeichert.Err.toStdString();
+  EXPECT_TRUE(Gespeichert.Out.contains(QStringLiteral("der Wandkalender 2030, 12 Monatsblätter auf A3 quer")))
+      << Gespeichert.Out.toStdString();
+  const QString Seite1 = Seite(Out("g.pdf"), 1);
+  EXPECT_FALSE(Seite1.contains(QStringLiteral("KW"))) << Seite1.toStdString();
+
+  const Lauf Gegeben = Starte({QStringLiteral("--wandkalender"), QStringLiteral("--hochkant"), QStringLiteral("--a4"),
+                               QStringLiteral("--kalenderwochen"), QStringLiteral("--output"), Out("h.pdf")},
+                              Config());
+  ASSERT_EQ(Gegeben.Exit, 0) << Gegeben.Err.toStdString();
+  EXPECT_TRUE(Gegeben.Out.contains(QStringLiteral("der Wandkalender 2030, 12 Monatsblätter auf A4 hochkant")));
+  EXPECT_TRUE(Seite(Out("h.pdf"), 1).contains(QStringLiteral("KW")));
+
+  // The blank template: its eleven landscape A4 pages, the year not asked for.
+  StoreWall(Config(), {LAYOUT_LEERE_VORLAGE, 2030, PAPIER_A3, false, true, true, true});
+  const Lauf Vorlage = Starte({QStringLiteral("--wandkalender"), QStringLiteral("--output"), Out("v.pdf")}, Config());
+  ASSERT_EQ(Vorlage.Exit, 0) << Vorlage.Err.toStdString();
+  EXPECT_TRUE(Vorlage.Out.contains(QStringLiteral("die leere Vorlage des Wandkalenders, 11 Seiten auf A4 quer")));
+  const PopplerPdfInfo Info = ReadPdfInfo(Out("v.pdf"));
+  EXPECT_EQ(Info.Pages, 11);
+  EXPECT_TRUE(Info.Landscape());
+  EXPECT_NEAR(Info.Width, 297 / 25.4 * 72, 0.5);
+  EXPECT_TRUE(Seite(Out("v.pdf"), 4).contains(QStringLiteral("Nr.: uar")));
+}
+
+// Bad input: a clear message, exit status 2, nothing written.
+TEST_F(ExportToolTest, WallCalendarRefusesWhatItCannotMake) {
+  struct Row {
+    const char* Name;
+    QStringList Args;
+    const char* Message;
+  };
+  const QString Pdf = Out("w.pdf");
+  const QString Png = Out("w.png");
+  const Row Rows[] = {
+      {"year 99", {"--wandkalender", "--year", "99", "--output", Pdf}, "'--year' muss ein ausgeschriebenes Jahr"},
+      {"year 65536", {"--wandkalender", "--year=65536", "--output", Pdf}, "'--year' muss ein ausgeschriebenes Jahr"},
+      {"paper A5", {"--wandkalender", "--papier", "A5", "--output", Pdf}, "'--papier' muss a4 oder a3 sein, nicht 'A5'"},
+      {"month 13", {"--wandkalender", "--monat", "13", "--output", Png}, "'--monat' muss ein Monat von 1 bis 12"},
+      {"month by an unknown name", {"--wandkalender", "--monat", "Thermidor", "--output", Pdf},
+       "'--monat' muss ein Monat von 1 bis 12"},
+      {"picture without a month", {"--wandkalender", "--output", Png}, "bitte den Monat mit '--monat' angeben"},
+      {"picture too large", {"--wandkalender", "--monat=1", "--width=9000", "--output", Png},
+       "ein Bild des Monatsblatts wäre 9000 × 12728 Pixel groß"},
+      {"as a table", {"--wandkalender", "--output", Out("w.csv")}, "der Wandkalender wird als PDF oder als Bild"},
+  };
+  for (const Row& R : Rows) {
+    const Lauf L = Starte(R.Args, Config());
+    EXPECT_EQ(L.Exit, 2) << R.Name;
+    EXPECT_TRUE(L.Err.contains(QString::fromUtf8(R.Message))) << R.Name << ": " << L.Err.toStdString();
+    EXPECT_TRUE(L.Out.isEmpty()) << R.Name;
+  }
+  EXPECT_FALSE(QFile::exists(Pdf));
+  EXPECT_FALSE(QFile::exists(Png));
+
+  // A stored sheet year no sheet has, and no year given or stored for the calendar.
+  EinstellTyp E;
+  Einstell::SetDefault(&E);
+  E.Jahr = 70000;
+  StoreSettings(E);
+  const Lauf Gespeichert = Starte({QStringLiteral("--wandkalender"), QStringLiteral("--output"), Pdf}, Config());
+  EXPECT_EQ(Gespeichert.Exit, 2);
+  EXPECT_TRUE(Gespeichert.Err.contains(QStringLiteral("das gespeicherte Jahr 70000 hat kein Jahresblatt")))
+      << Gespeichert.Err.toStdString();
+  EXPECT_FALSE(QFile::exists(Pdf));
+  const Lauf Gegeben = Starte({QStringLiteral("--wandkalender"), QStringLiteral("--year=2026"), QStringLiteral("--output"), Pdf},
+                              Config());
+  EXPECT_EQ(Gegeben.Exit, 0) << Gegeben.Err.toStdString();
+}
+
+}  // namespace

@@ -140,7 +140,7 @@ TEST(Startup, EachWindowReachesTheOthersThroughStartUp) {
   WallPaperConfigForm->DruckenButton->click();
   EXPECT_FALSE(WallPaperConfigForm->isVisible());
   EXPECT_EQ(PreviewForm->GetClient(), TPreviewForm::CLIENT_WANDKALENDER);
-  EXPECT_EQ(PreviewForm->StatusPanelText(0), QStringLiteral("Seite: 0"));
+  EXPECT_EQ(PreviewForm->StatusPanelText(0), QStringLiteral("Seite: 1"));
 
   DestroyForms();
   L_REGIST_SetBackend(nullptr);

@@ -15,9 +15,10 @@
 
 namespace {
 
-// A4 in points: 210 x 297 mm.
+// A4 and A3 in points: 210 x 297 mm and 297 x 420 mm.
 constexpr double A4_KURZ = 210 / 25.4 * 72;
 constexpr double A4_LANG = 297 / 25.4 * 72;
+constexpr double A3_LANG = 420 / 25.4 * 72;
 
 std::filesystem::path Pfad(const QString& Datei) {
   return std::filesystem::path(QFile::encodeName(Datei).toStdString());
@@ -38,6 +39,21 @@ TEST(SeitenEinrichtung, EachProductHasItsOwnPage) {
     const SeitenEinrichtungTyp S = SeitenEinrichtung(F.Produkt);
     EXPECT_EQ(std::u16string(S.Titel), F.Titel) << static_cast<int>(F.Produkt);
     EXPECT_EQ(S.Querformat, F.Querformat) << static_cast<int>(F.Produkt);
+  }
+}
+
+// A job that sets its own page setup is printed in it; the others in their product's.
+TEST(SeitenEinrichtung, AJobsOwnSetupComesFirst) {
+  DruckAuftragTyp Auftrag{DruckProduktTyp::Wandkalender, u"Wandjahrweiser-2027.pdf", 12};
+  EXPECT_TRUE(SeitenEinrichtung(Auftrag).Querformat);
+  EXPECT_EQ(SeitenEinrichtung(Auftrag).Papier, PapierTyp::A4);
+  Auftrag.Einrichtung = WandkalenderEinrichtung(PapierTyp::A3, false);
+  EXPECT_FALSE(SeitenEinrichtung(Auftrag).Querformat);
+  EXPECT_EQ(SeitenEinrichtung(Auftrag).Papier, PapierTyp::A3);
+  EXPECT_EQ(std::u16string(SeitenEinrichtung(Auftrag).Titel), u"Jahrweiser");
+  for (const DruckProduktTyp Produkt :
+       {DruckProduktTyp::Jahresblatt, DruckProduktTyp::Flugtagebuch, DruckProduktTyp::Wandkalender}) {
+    EXPECT_EQ(SeitenEinrichtung(Produkt).Papier, PapierTyp::A4);
   }
 }
 
@@ -181,6 +197,36 @@ TEST_F(PdfDateiTest, TheFileIsWrittenWholeInTheProductsSetup) {
     EXPECT_NEAR(std::min(Info.Width, Info.Height), A4_KURZ, 0.1);
     EXPECT_NEAR(std::max(Info.Width, Info.Height), A4_LANG, 0.1);
     EXPECT_EQ(Dateien(), QStringList{QStringLiteral("dokument.pdf")});
+  }
+}
+
+// The wall calendar's month pages on A3 and A4, standing and lying: the PDF's pages and drawing
+// areas are the paper's.
+TEST_F(PdfDateiTest, TheJobsOwnPaperAndOrientation) {
+  struct Fall {
+    PapierTyp Papier;
+    bool Querformat;
+    double Kurz, Lang;
+  };
+  for (const Fall& F : {Fall{PapierTyp::A3, true, A4_LANG, A3_LANG}, Fall{PapierTyp::A3, false, A4_LANG, A3_LANG},
+                        Fall{PapierTyp::A4, false, A4_KURZ, A4_LANG}}) {
+    SCOPED_TRACE(std::to_string(F.Papier == PapierTyp::A3 ? 3 : 4) + (F.Querformat ? " quer" : " hochkant"));
+    const QString Pdf = Datei("wand.pdf");
+    std::u16string Grund;
+    std::unique_ptr<DruckDokumentTyp> Dok = OeffnePdfDatei(WandkalenderEinrichtung(F.Papier, F.Querformat), Pfad(Pdf), &Grund);
+    ASSERT_NE(Dok, nullptr);
+    // The drawing area: the page less 10 points all round, at 300 pixels per inch.
+    const double Breite = ((F.Querformat ? F.Lang : F.Kurz) - 20) / 72 * 300;
+    const double Hoehe = ((F.Querformat ? F.Kurz : F.Lang) - 20) / 72 * 300;
+    EXPECT_NEAR(Dok->SeitenBreite(), Breite, 1.0);
+    EXPECT_NEAR(Dok->SeitenHoehe(), Hoehe, 1.0);
+    ASSERT_TRUE(Dok->NeueSeite());
+    ASSERT_TRUE(Dok->Beende(&Grund)) << Utf16ToUtf8(Grund);
+    const PopplerPdfInfo Info = ReadPdfInfo(Pdf);
+    EXPECT_EQ(Info.Pages, 2);
+    EXPECT_EQ(Info.Landscape(), F.Querformat);
+    EXPECT_NEAR(std::min(Info.Width, Info.Height), F.Kurz, 0.1);
+    EXPECT_NEAR(std::max(Info.Width, Info.Height), F.Lang, 0.1);
   }
 }
 

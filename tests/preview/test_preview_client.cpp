@@ -26,6 +26,8 @@ class RecordingJob : public DruckZielTyp {
   }
   Canvas* Flaeche() override { return &C; }
   int32_t SeitenHoehe() override { return 1000; }
+  int32_t SeitenBreite() override { return Breite != 0 ? Breite : DruckZielTyp::SeitenBreite(); }
+  int32_t Breite = 0;  // 0: a standing sheet's
   bool Weiter(int64_t Nr, int64_t Anzahl) override {
     Gemeldet.push_back(std::to_string(Nr) + "/" + std::to_string(Anzahl));
     return Nr != StopBefore;
@@ -49,7 +51,7 @@ class PreviewClientTest : public ::testing::Test {
     ResetFlugbuchData();
   }
 
-  // The wall calendar's eleven pages, page Aktuell current (0: none made current yet).
+  // The wall calendar's pages, page Aktuell current (0: the page the list opens at).
   static const PreviewClientTyp& Wandkalender(int32_t Aktuell) {
     const PreviewClientTyp* Client = GetPreviewClient(2);
     Client->MakeSeiten();
@@ -185,13 +187,15 @@ TEST_F(PreviewClientTest, EachClientStepsThroughItsOwnList) {
   EXPECT_FALSE(Flugbuch.Weiter());
   EXPECT_EQ(FD->SeiteNr, 3);
 
+  // The wall calendar's list opens at its first page.
   const PreviewClientTyp& Wand = Wandkalender(0);
   EXPECT_EQ(Wand.AnzahlSeiten(), 11);
-  EXPECT_EQ(Wand.GetSeite(), 0);
-  EXPECT_FALSE(Wand.Zurueck());  // no page 0 - 1
-  EXPECT_EQ(Wand.GetSeite(), 0);
-  EXPECT_TRUE(Wand.Weiter());  // page 0 is on no list, page 1 is
   EXPECT_EQ(Wand.GetSeite(), 1);
+  EXPECT_FALSE(Wand.Zurueck());  // no page 0
+  EXPECT_EQ(Wand.GetSeite(), 1);
+  EXPECT_TRUE(Wand.Weiter());
+  EXPECT_EQ(Wand.GetSeite(), 2);
+  EXPECT_TRUE(Wand.Zurueck());
   EXPECT_FALSE(Wand.Zurueck());
   ASSERT_TRUE(Wand.SetSeite(11));
   EXPECT_FALSE(Wand.Weiter());
@@ -214,7 +218,7 @@ TEST_F(PreviewClientTest, PrintsTheRangeOnePagePerNumber) {
       {"ToPage below FromPage prints FromPage alone", 0, 5, 3, Seiten({5}), 5},
       {"numbers beyond the list print the last page again", 0, 10, 13, Seiten({10, 11, 11, 11}), 11},
       {"a number before the list prints the page current before it", 7, 0, 2, Seiten({7, 1, 2}), 2},
-      {"nothing current yet: page 0 is printed as such", 0, -1, 1, Seiten({0, 0, 1}), 1},
+      {"a list opens at page 1, which numbers before the list print", 0, -1, 1, Seiten({1, 1, 1}), 1},
       {"the largest number ends the loop", 4, INT_MAX, INT_MAX, Seiten({4}), 4},
       {"the smallest number prints once", 4, INT_MIN, INT_MIN, Seiten({4}), 4},
   };
@@ -258,6 +262,106 @@ TEST_F(PreviewClientTest, ADeviceThatRefusesANewPageEndsTheRun) {
   EXPECT_EQ(DruckeSeitenbereich(Wand, 1, 11, &Job, &Host), DruckErgebnisTyp::Fehler);
   EXPECT_EQ(Printed(), Seiten({1, 2}));
   EXPECT_EQ(Job.NeueSeiten, 2);
+}
+
+// The first FillRect drawn: the page's white area.
+std::vector<int> Blatt(const RecordingCanvas& C) {
+  for (const RecordedOp& Op : C.Ops) {
+    if (Op.Kind == RecordedOp::FillRect) return {Op.x1, Op.y1, Op.x2, Op.y2};
+  }
+  return {};
+}
+
+// Month pages: twelve, opening at January; a lying page lies in the preview as wide as the
+// panel allows, and on a print job's page it fills the page.
+TEST_F(PreviewClientTest, TheWallCalendarsMonthPagesStandOrLie) {
+  JahrweiserData.Wahl = WandkalenderVorgabe(2026);
+  const PreviewClientTyp& Wand = Wandkalender(0);
+  EXPECT_EQ(Wand.AnzahlSeiten(), 12);
+  EXPECT_EQ(Wand.GetSeite(), 1);
+  EXPECT_FALSE(Wand.Querformat());
+
+  // Standing: placed and drawn as every standing page.
+  RecordingCanvas Stehend;
+  ZeichneVorschauSeite(Wand, &Stehend, 1000, &Host);
+  EXPECT_EQ(Host.Placements.back(), (RecordingPreviewHost::Bounds{96, 4, 707, 1000}));
+  EXPECT_EQ(Blatt(Stehend), (std::vector<int>{0, 0, 707, 1000}));
+
+  // Lying, in the 900 pixels wide panel: 892 wide (the panel less 8) and 892 / sqrt(2) high.
+  JahrweiserData.Wahl.Querformat = true;
+  EXPECT_TRUE(Wand.Querformat());
+  RecordingCanvas Liegend;
+  ZeichneVorschauSeite(Wand, &Liegend, 1000, &Host);
+  EXPECT_EQ(Host.Placements.back(), (RecordingPreviewHost::Bounds{4, 4, 892, 630}));
+  EXPECT_EQ(Blatt(Liegend), (std::vector<int>{0, 0, 892, 630}));
+  // In a wide panel, as high as the panel allows; without a preview by the height alone.
+  RecordingPreviewHost Breit(2000, 808, 565);
+  RecordingCanvas Hoch;
+  ZeichneVorschauSeite(Wand, &Hoch, 800, &Breit);
+  EXPECT_EQ(Breit.Placements.back(), (RecordingPreviewHost::Bounds{434, 4, 1131, 800}));
+  EXPECT_EQ(Blatt(Hoch), (std::vector<int>{0, 0, 1131, 800}));
+  RecordingCanvas Allein;
+  ZeichneVorschauSeite(Wand, &Allein, 1000, nullptr);
+  EXPECT_EQ(Blatt(Allein), (std::vector<int>{0, 0, 1414, 1000}));
+
+  // Printed: the job's page whole, the image still placed by the panel.
+  RecordingJob Job;
+  Job.Breite = 1414;
+  Host.Placements.clear();
+  Host.PageTexts.clear();
+  ASSERT_EQ(DruckeSeitenbereich(Wand, 3, 3, &Job, &Host), DruckErgebnisTyp::Fertig);
+  EXPECT_EQ(Blatt(Job.C), (std::vector<int>{0, 0, 1414, 1000}));
+  EXPECT_EQ(Host.Placements, (std::vector<RecordingPreviewHost::Bounds>{{4, 4, 892, 630}}));
+  EXPECT_EQ(Printed(), Seiten({3}));
+}
+
+// Each client's print job: the diary on its product's page setup, the wall calendar's month
+// pages on the paper and in the orientation chosen, its blank template on landscape A4.
+TEST_F(PreviewClientTest, EachClientsJobHasItsPageSetup) {
+  const EinstellTyp Vorher = EinstellDat;
+  EinstellDat.Jahr = 2026;
+  FlugbuchDataPtrTyp FD = GetFlugbuchDataPtr();
+  InitFlugbuch(FD);
+  FD->Vorderseite = FD->Rueckseite = true;
+  GetPreviewClient(1)->MakeSeiten();
+  const DruckAuftragTyp Flugbuch = ClientAuftrag(*GetPreviewClient(1));
+  EXPECT_EQ(Flugbuch.Produkt, DruckProduktTyp::Flugtagebuch);
+  EXPECT_FALSE(Flugbuch.Einrichtung.has_value());
+  EXPECT_EQ(Flugbuch.Seiten, GetNrOfPrintPages(FD));
+
+  const PreviewClientTyp& Wand = Wandkalender(0);
+  DruckAuftragTyp Vorlage = ClientAuftrag(Wand);
+  EXPECT_EQ(Vorlage.Seiten, 11);
+  EXPECT_EQ(Vorlage.DateiName, u"Wandjahrweiser-2026.pdf");
+  ASSERT_TRUE(Vorlage.Einrichtung.has_value());
+  EXPECT_TRUE(Vorlage.Einrichtung->Querformat);
+  EXPECT_EQ(Vorlage.Einrichtung->Papier, PapierTyp::A4);
+
+  JahrweiserData.Wahl = WandkalenderVorgabe(2031);
+  JahrweiserData.Wahl.Papier = PAPIER_A3;
+  Wand.MakeSeiten();
+  const DruckAuftragTyp Monate = ClientAuftrag(Wand);
+  EXPECT_EQ(Monate.Produkt, DruckProduktTyp::Wandkalender);
+  EXPECT_EQ(Monate.Seiten, 12);
+  EXPECT_EQ(Monate.DateiName, u"Wandjahrweiser-2031.pdf");
+  ASSERT_TRUE(Monate.Einrichtung.has_value());
+  EXPECT_FALSE(Monate.Einrichtung->Querformat);
+  EXPECT_EQ(Monate.Einrichtung->Papier, PapierTyp::A3);
+  EXPECT_EQ(std::u16string(Monate.Einrichtung->Titel), u"Jahrweiser");
+  EinstellDat = Vorher;
+}
+
+// A current page the list no longer holds (the twelfth month after a change to the blank
+// template) gives way to the first page when the list is built; one it holds stays.
+TEST_F(PreviewClientTest, TheWallCalendarOpensAtAPageItHolds) {
+  JahrweiserData.Wahl = WandkalenderVorgabe(2026);
+  const PreviewClientTyp& Wand = Wandkalender(12);
+  JahrweiserData.Wahl.Layout = LAYOUT_LEERE_VORLAGE;
+  Wand.MakeSeiten();
+  EXPECT_EQ(Wand.GetSeite(), 1);
+  ASSERT_TRUE(Wand.SetSeite(9));
+  Wand.MakeSeiten();
+  EXPECT_EQ(Wand.GetSeite(), 9);
 }
 
 TEST(DruckSeitenAnzahl, PagesOfARun) {

@@ -8,6 +8,7 @@
 
 #include <QAbstractPrintDialog>
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -39,9 +40,10 @@
 
 namespace {
 
-// A4 in PDF points (1/72 inch): 210 x 297 mm.
+// A4 and A3 in PDF points (1/72 inch): 210 x 297 mm and 297 x 420 mm.
 constexpr double A4_SHORT = 210 / 25.4 * 72;
 constexpr double A4_LONG = 297 / 25.4 * 72;
+constexpr double A3_LONG = 420 / 25.4 * 72;
 
 // Runs Handler on every pass of the event loop while it lives (also inside modal dialogs and
 // between printed pages).
@@ -172,19 +174,24 @@ class PreviewPrintTest : public ::testing::Test, protected ProgramWindows {
   std::unique_ptr<EveryPass> Meldefaenger;
 };
 
-void ExpectA4(const QString& File, int Pages, bool Landscape, const char* Title) {
+void ExpectPaper(const QString& File, int Pages, bool Landscape, const char* Title, double Short, double Long) {
   SCOPED_TRACE(File.toStdString());
   const PopplerPdfInfo Info = ReadPdfInfo(File);
   EXPECT_EQ(Info.Pages, Pages);
   EXPECT_EQ(Info.Title, QString::fromUtf8(Title));
   EXPECT_EQ(Info.Landscape(), Landscape);
-  EXPECT_NEAR(std::min(Info.Width, Info.Height), A4_SHORT, 1.0);
-  EXPECT_NEAR(std::max(Info.Width, Info.Height), A4_LONG, 1.0);
+  EXPECT_NEAR(std::min(Info.Width, Info.Height), Short, 1.0);
+  EXPECT_NEAR(std::max(Info.Width, Info.Height), Long, 1.0);
 }
 
-// One run of the program prints diary, sheet, diary, wall calendar and sheet, each job through
-// its window's own command and the print dialog: every file has its product's orientation,
-// paper and pages, and every dialog proposed the product's own file name.
+void ExpectA4(const QString& File, int Pages, bool Landscape, const char* Title) {
+  ExpectPaper(File, Pages, Landscape, Title, A4_SHORT, A4_LONG);
+}
+
+// One run of the program prints diary, sheet, diary, wall calendar (month pages on A3 landscape,
+// then the blank template) and sheet, each job through its window's own command and the print
+// dialog: every file has its job's orientation, paper and pages, and every dialog proposed the
+// product's own file name.
 TEST_F(PreviewPrintTest, EveryJobGetsItsProductsPagesWhateverRanBefore) {
   const QString Ordner = Dir.filePath(QStringLiteral("pdf"));
   ASSERT_TRUE(QDir().mkpath(Ordner));
@@ -233,17 +240,33 @@ TEST_F(PreviewPrintTest, EveryJobGetsItsProductsPagesWhateverRanBefore) {
 
   Preview->OkButton->click();
   Main->FktWallpaper->trigger();
+  Dialog->JahrSpinBox->setValue(2028);
+  Dialog->A3RadioButton->setChecked(true);
+  Dialog->QuerRadioButton->setChecked(true);
   Dialog->DruckenButton->click();
   ASSERT_TRUE(Preview->isVisible());
   D = InTheDialog([this] { Preview->DruckButton->click(); }, true, Datei("4-wandjahrweiser.pdf"));
   EXPECT_EQ(D.Orientation, QPageLayout::Landscape);
+  EXPECT_EQ(D.Paper, QPageSize::A3);
   EXPECT_EQ(D.DocName, QStringLiteral("Jahrweiser"));
+  EXPECT_EQ(D.MaxPage, 12);
+  // Named by the year of its month pages.
+  EXPECT_EQ(D.ProposedFile, QDir(Documents()).filePath(QStringLiteral("Wandjahrweiser-2028.pdf")));
+  ExpectPaper(Datei("4-wandjahrweiser.pdf"), 12, true, "Jahrweiser", A4_LONG, A3_LONG);
+
+  // The blank template after it keeps its landscape A4.
+  Main->FktWallpaper->trigger();
+  Dialog->VorlageRadioButton->setChecked(true);
+  Dialog->DruckenButton->click();
+  D = InTheDialog([this] { Preview->DruckButton->click(); }, true, Datei("4-wandvorlage.pdf"));
+  EXPECT_EQ(D.Orientation, QPageLayout::Landscape);
+  EXPECT_EQ(D.Paper, QPageSize::A4);
   EXPECT_EQ(D.MaxPage, 11);
-  EXPECT_EQ(D.ProposedFile, QDir(Documents()).filePath(QStringLiteral("Wandjahrweiser-2027.pdf")));
-  ExpectA4(Datei("4-wandjahrweiser.pdf"), 11, true, "Jahrweiser");
+  ExpectA4(Datei("4-wandvorlage.pdf"), 11, true, "Jahrweiser");
 
   D = InTheDialog(Blatt, true, Datei("5-jahrweiser.pdf"));
   EXPECT_EQ(D.Orientation, QPageLayout::Landscape);
+  EXPECT_EQ(D.Paper, QPageSize::A4);
   EXPECT_EQ(D.MaxPage, 1);
   EXPECT_EQ(D.ProposedFile, QDir(Ordner).filePath(QStringLiteral("Jahrweiser-2027.pdf")));
   ExpectA4(Datei("5-jahrweiser.pdf"), 1, true, "Jahrweiser");
@@ -289,6 +312,39 @@ TEST_F(PreviewPrintTest, ThePreviewsPdfIsTheExportToolsDocument) {
     return true;
   }));
   EXPECT_TRUE(ReadWholeFile(Pdf) == QByteArray::fromStdString(Blatt)) << "the sheet's PDF differs";
+  EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join(QStringLiteral("; ")).toStdString();
+}
+
+// The wall calendar's month pages alike: as its dialog chose them (A3 landscape, 2026, without
+// week numbers) and as jahrweiser-export writes them for the same choices.
+TEST_F(PreviewPrintTest, TheWallCalendarsPdfIsTheExportToolsDocument) {
+  EinstellDat.Jahr = 2026;
+  Main->FktWallpaper->trigger();
+  Dialog->A3RadioButton->setChecked(true);
+  Dialog->QuerRadioButton->setChecked(true);
+  Dialog->KalenderwochenCheckBox->setChecked(false);
+  Dialog->DruckenButton->click();
+  ASSERT_TRUE(Preview->isVisible());
+  ASSERT_EQ(Preview->PrintPages(PdfWahl(1, 12)), DruckErgebnisTyp::Fertig);
+  ExpectPaper(Pdf, 12, true, "Jahrweiser", A4_LONG, A3_LONG);
+
+  // The tool reads the choices the dialog stored.
+  const WandkalenderWahlTyp Gewaehlt = GetJahrweiserDataPtr()->Wahl;
+  EXPECT_EQ(Gewaehlt.Jahr, 2026);
+  EXPECT_FALSE(Gewaehlt.Wochennummern);
+  ResetJahrweiserData();
+  OptionenTyp Optionen;
+  std::string Meldung;
+  ASSERT_TRUE(SetzeWandkalender(Optionen, EinstellDat, &Meldung)) << Meldung;
+  EXPECT_EQ(GetJahrweiserDataPtr()->Wahl, Gewaehlt);
+  std::string Export;
+  int32_t Seiten = 0;
+  ASSERT_TRUE(SchreibeWandkalenderPdf(std::nullopt, [&](std::string_view B) {
+    Export.append(B);
+    return true;
+  }, &Seiten));
+  EXPECT_EQ(Seiten, 12);
+  EXPECT_TRUE(ReadWholeFile(Pdf) == QByteArray::fromStdString(Export)) << "the wall calendar's PDF differs";
   EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join(QStringLiteral("; ")).toStdString();
 }
 
@@ -349,10 +405,10 @@ TEST_F(PreviewPrintTest, CancelledPrintDialogPrintsNothing) {
   const QImage Vorher = Preview->PreviewImage->Picture;
   const DialogSeen Dialog = PressDrucken(false);
   EXPECT_TRUE(QDir(Dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty());
-  EXPECT_EQ(GetJahrweiserPrintPage(GetJahrweiserDataPtr()), 2);
+  EXPECT_EQ(GetJahrweiserPrintPage(GetJahrweiserDataPtr()), 3);
   EXPECT_EQ(GetJahrweiserDataPtr()->MonatRootPtr, Liste);
   EXPECT_EQ(Preview->PreviewImage->Picture, Vorher);
-  EXPECT_EQ(Preview->StatusPanelText(0), QStringLiteral("Seite: 2"));
+  EXPECT_EQ(Preview->StatusPanelText(0), QStringLiteral("Seite: 3"));
   // The orientation was set for the job before the dialog opened, and stays.
   EXPECT_EQ(Dialog.Orientation, QPageLayout::Landscape);
   EXPECT_EQ(Dienst->Drucker(DruckProduktTyp::Wandkalender)->pageLayout().orientation(), QPageLayout::Landscape);

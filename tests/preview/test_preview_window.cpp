@@ -99,7 +99,7 @@ class PreviewWindowTest : public ::testing::Test {
   CountingPreview* Counter = nullptr;
 };
 
-TEST_F(PreviewWindowTest, ShowingTheWallCalendarBuildsItsPagesAndShowsPageZero) {
+TEST_F(PreviewWindowTest, ShowingTheWallCalendarBuildsItsPagesAndShowsTheFirstPage) {
   const QSize Vorher = Form->size();
   Show(TPreviewForm::CLIENT_WANDKALENDER);
   // Placed at 2,2, the screen less 4 wide and less 40 high.
@@ -108,16 +108,16 @@ TEST_F(PreviewWindowTest, ShowingTheWallCalendarBuildsItsPagesAndShowsPageZero) 
   ASSERT_NE(Form->size(), Vorher);  // so the placement did resize the window
 
   EXPECT_EQ(GetNrOfPrintCalenderPages(GetJahrweiserDataPtr()), 11);
-  EXPECT_EQ(PageText(), QStringLiteral("Seite: 0"));
+  EXPECT_EQ(PageText(), QStringLiteral("Seite: 1"));
   // One drawing, at the final panel height: the placement's resizes drew nothing.
   EXPECT_EQ(Counter->Drawings, 1);
   EXPECT_EQ(Form->PreviewImage->geometry(), ExpectedImage());
   EXPECT_TRUE(PreviewFunctionSizeable);
 
-  // ">" goes from page 0 to page 1.
+  // ">" goes from page 1 to page 2.
   Form->WeiterButton->click();
-  EXPECT_EQ(PageText(), QStringLiteral("Seite: 1"));
-  EXPECT_EQ(GetJahrweiserPrintPage(GetJahrweiserDataPtr()), 1);
+  EXPECT_EQ(PageText(), QStringLiteral("Seite: 2"));
+  EXPECT_EQ(GetJahrweiserPrintPage(GetJahrweiserDataPtr()), 2);
   EXPECT_EQ(Counter->Drawings, 2);
 }
 
@@ -260,10 +260,10 @@ TEST_F(PreviewWindowTest, TheClientChoosesTheList) {
   EXPECT_EQ(GetPrintPage(GetFlugbuchDataPtr()), 2);
   // Handed to the wall calendar while shown, the window shows that client's page at once.
   Form->ShowForClient(TPreviewForm::CLIENT_WANDKALENDER);
-  EXPECT_EQ(PageText(), QStringLiteral("Seite: 0"));
+  EXPECT_EQ(PageText(), QStringLiteral("Seite: 1"));
   EXPECT_EQ(GetNrOfPrintCalenderPages(GetJahrweiserDataPtr()), 11);
   Form->WeiterButton->click();
-  EXPECT_EQ(GetJahrweiserPrintPage(GetJahrweiserDataPtr()), 1);
+  EXPECT_EQ(GetJahrweiserPrintPage(GetJahrweiserDataPtr()), 2);
   EXPECT_EQ(GetPrintPage(GetFlugbuchDataPtr()), 2);
 }
 

@@ -1,5 +1,6 @@
-// The wall calendar's page list and page renderer, without Qt: the eleven pages and the current
-// page number, and the page drawn on a recording canvas. Expected coordinates are worked out by hand from the margins of a 20 x 29 sheet.
+// The wall calendar's page list and page renderer, without Qt: the blank template's eleven
+// pages and the twelve month pages, the current page number, and the pages drawn on a recording
+// canvas. Expected coordinates are worked out by hand from the margins of a 20 x 29 sheet.
 #include "wallcalendar/wandjahrweiser_druck.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/einstell.h"
 #include "tests/recording_canvas.h"
 
 // Found by GoogleTest beside the type.
@@ -198,6 +200,97 @@ TEST_F(WandjahrweiserTest, NoHeightDrawsNothing) {
     DrawJahrweiserPrintImage(&C, Hoehe);
     EXPECT_TRUE(C.Ops.empty()) << Hoehe;
   }
+}
+
+// ---- The month pages ------------------------------------------------------------------------
+
+// A record of month pages of Jahr (0: the sheet's year, here 2026).
+JahrweiserDataTyp Monatsblaetter(int32_t Jahr) {
+  JahrweiserDataTyp Daten{};
+  Daten.Wahl = WandkalenderVorgabe(Jahr);
+  Einstell::SetDefault(&Daten.Einstell);
+  Daten.Einstell.Jahr = 2026;
+  return Daten;
+}
+
+// The first choices of the dialog; a zero-filled record is the blank template.
+TEST_F(WandjahrweiserTest, TheDialogsFirstChoices) {
+  EXPECT_EQ(WandkalenderVorgabe(2027), (WandkalenderWahlTyp{LAYOUT_MONATSBLAETTER, 2027, PAPIER_A4, false, true, true, true}));
+  EXPECT_EQ(JahrweiserData.Wahl.Layout, LAYOUT_LEERE_VORLAGE);
+}
+
+TEST_F(WandjahrweiserTest, TwelveMonthPagesFromDecemberDownToJanuary) {
+  JahrweiserDataTyp Daten = Monatsblaetter(2027);
+  MakeJahrweiserDruckSeiten(&Daten);
+  EXPECT_EQ(GetNrOfPrintCalenderPages(&Daten), 12);
+  std::vector<int32_t> Nummern;
+  for (MonatPtrTyp Seite = Daten.MonatRootPtr; Seite != nullptr; Seite = Seite->next) {
+    EXPECT_EQ(Seite->Monat, Seite->SeitenNr);
+    Nummern.push_back(Seite->SeitenNr);
+  }
+  EXPECT_EQ(Nummern, (std::vector<int32_t>{12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
+  // No month before a page is made current; then the page's month.
+  EXPECT_EQ(GetJahrweiserMonat(&Daten), 0);
+  ASSERT_TRUE(SetPrintCalenderPage(&Daten, 12));
+  EXPECT_EQ(GetJahrweiserMonat(&Daten), 12);
+  EXPECT_FALSE(SetPrintCalenderPage(&Daten, 13));
+
+  // Back to the blank template: eleven pages, the current number as it was, no month.
+  Daten.Wahl.Layout = LAYOUT_LEERE_VORLAGE;
+  MakeJahrweiserDruckSeiten(&Daten);
+  EXPECT_EQ(GetNrOfPrintCalenderPages(&Daten), 11);
+  EXPECT_EQ(GetJahrweiserPrintPage(&Daten), 12);
+  EXPECT_EQ(GetJahrweiserMonat(&Daten), 0);
+}
+
+// The year chosen, or where none is (0) the year the settings' sheet shows.
+TEST_F(WandjahrweiserTest, TheYearOfTheMonthPages) {
+  JahrweiserDataTyp Daten = Monatsblaetter(2031);
+  EXPECT_EQ(GetJahrweiserJahr(&Daten), 2031);
+  Daten.Wahl.Jahr = 0;
+  EXPECT_EQ(GetJahrweiserJahr(&Daten), 2026);
+  Daten.Einstell.Jahr = 27;  // as the sheet reads it
+  EXPECT_EQ(GetJahrweiserJahr(&Daten), 2027);
+}
+
+// By height alone a month page stands as an A-series sheet, or lies when chosen; for an area it
+// fills it. The title names the current page's month.
+TEST_F(WandjahrweiserTest, AMonthPageByItsHeightOrItsArea) {
+  const auto Flaeche = [](const RecordingCanvas& C) {
+    for (const RecordedOp& Op : C.Ops) {
+      if (Op.Kind == RecordedOp::FillRect) return std::vector<int>{Op.x1, Op.y1, Op.x2, Op.y2};
+    }
+    return std::vector<int>{};
+  };
+  const auto Titel = [](const RecordingCanvas& C) {
+    for (const RecordedOp& Op : C.Ops) {
+      if (Op.Kind == RecordedOp::TextOut) return Op.Text;
+    }
+    return std::u16string();
+  };
+  JahrweiserDataTyp Daten = Monatsblaetter(2027);
+  MakeJahrweiserDruckSeiten(&Daten);
+  ASSERT_TRUE(SetPrintCalenderPage(&Daten, 5));
+  RecordingCanvas Stehend;
+  DrawJahrweiserPrintImage(&Stehend, 1000, &Daten);
+  EXPECT_EQ(Flaeche(Stehend), (std::vector<int>{0, 0, 707, 1000}));
+  EXPECT_EQ(Titel(Stehend), u"Mai");
+  Daten.Wahl.Querformat = true;
+  RecordingCanvas Liegend;
+  DrawJahrweiserPrintImage(&Liegend, 1000, &Daten);
+  EXPECT_EQ(Flaeche(Liegend), (std::vector<int>{0, 0, 1414, 1000}));
+  RecordingCanvas Bereich;
+  DrawJahrweiserSeite(&Bereich, 3300, 2300, &Daten);
+  EXPECT_EQ(Flaeche(Bereich), (std::vector<int>{0, 0, 3300, 2300}));
+  EXPECT_EQ(Titel(Bereich), u"Mai");
+
+  // With no page current the area stays white.
+  JahrweiserDataTyp Ohne = Monatsblaetter(2027);
+  MakeJahrweiserDruckSeiten(&Ohne);
+  RecordingCanvas Weiss;
+  DrawJahrweiserSeite(&Weiss, 707, 1000, &Ohne);
+  EXPECT_TRUE(Titel(Weiss).empty());
+  EXPECT_EQ(Flaeche(Weiss), (std::vector<int>{0, 0, 707, 1000}));
 }
 
 }  // namespace
