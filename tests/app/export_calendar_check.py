@@ -283,7 +283,7 @@ class CalendarExport(unittest.TestCase):
         for e in other:
             self.assertTrue(e.all_day, e.summary)
             self.assertEqual(e.end, e.start + dt.timedelta(days=1), e.summary)
-            self.assertNotIn(e.start, by_day, "one name a day")
+            self.assertNotIn(e.start, by_day, "2025 has no day with two other names in Bayern")
             by_day[e.start] = e.summary
         for day, name in OTHER_DAYS_BAYERN_2025.items():
             self.assertEqual(by_day.get(d(day)), name, day)
@@ -364,12 +364,17 @@ class CalendarExport(unittest.TestCase):
         self.assertEqual(set(re.findall(rb"DTSTAMP:(\S+)", first)), {b"19700101T000000Z"})
         self.assertEqual(set(re.findall(rb"DTSTAMP:(\S+)", second)), {b"20231114T221320Z"})
         self.assertEqual(re.sub(rb"DTSTAMP:\S+", b"", first), re.sub(rb"DTSTAMP:\S+", b"", second))
-        # A holiday keeps its UID whatever region the file is made for; another year's days
+        # A legal holiday's UID names its region, so that two regions live in one calendar; the
+        # other named days are the same in every region and keep theirs. Another year's days
         # have their own.
-        berlin = {e.summary: e.uid for e in of(events(self.tool.export("uid-be.ics", ["--year", "2025"],
-                                                                       {"Region": BE})[0]), GESETZLICH)}
+        berlin_events = events(self.tool.export("uid-be.ics", ["--year", "2025"], {"Region": BE})[0])
+        berlin = {e.summary: e.uid for e in of(berlin_events, GESETZLICH)}
         bayern = {e.summary: e.uid for e in of(a, GESETZLICH)}
-        self.assertEqual(berlin["Neujahr"], bayern["Neujahr"])
+        self.assertEqual(berlin["Neujahr"], "feiertag1-be-20250101@jahrweiser")
+        self.assertEqual(bayern["Neujahr"], "feiertag1-by-20250101@jahrweiser")
+        self.assertFalse(set(berlin.values()) & set(bayern.values()))
+        self.assertEqual({e.uid for e in of(berlin_events, BESONDERER_TAG) if e.summary == "Valentinstag"},
+                         {e.uid for e in of(a, BESONDERER_TAG) if e.summary == "Valentinstag"})
         other_year = {e.uid for e in events(self.tool.export("uid-2026.ics", ["--year", "2026", "--sun"])[0])}
         self.assertFalse(other_year & set(uids))
 
@@ -387,8 +392,9 @@ class CalendarExport(unittest.TestCase):
         folded = [i for i, line in enumerate(lines) if line.startswith(b" ")]
         self.assertTrue(folded, "the long name is folded")
         calendar = Calendar.from_ical(data)
+        # The name carries no year: a subscribed file goes on from year to year.
         self.assertEqual(str(calendar.get("x-wr-calname")),
-                         "Jahrweiser 2025 – Thüringen (katholisch), 78.22000° N, 15.65000° O")
+                         "Jahrweiser Thüringen (katholisch) – 78.22000° N, 15.65000° O")
         self.assertEqual(str(calendar.get("version")), "2.0")
         self.assertTrue(str(calendar.get("prodid")))
         # What every event must have, whatever it is.
@@ -437,8 +443,19 @@ class CalendarExport(unittest.TestCase):
         without = {day for day, r in rows.items() if NO_TIME in (r["Sonnenaufgang"], r["Sonnenuntergang"])}
         self.assertGreater(len(without), 150)
         ics, said = self.tool.export("polar.ics", ["--year", "2025", "--sun"], settings)
-        suns = of(events(ics), "Sonne")
+        every = of(events(ics), "Sonne")
+        suns = [e for e in every if not e.all_day]
         self.assertEqual(len(suns), 365 - len(without))
+        # The days without either are all-day events: midnight sun in June, polar night in December.
+        polar = {e.start.isoformat(): e.summary for e in every if e.all_day}
+        self.assertEqual(set(polar), without)
+        self.assertEqual(polar["2025-06-21"], "Polartag")
+        self.assertEqual(polar["2025-12-21"], "Polarnacht")
+        self.assertEqual(set(polar.values()), {"Polartag", "Polarnacht"})
+        for e in every:
+            if e.all_day:
+                self.assertEqual(e.end, e.start + dt.timedelta(days=1), e.summary)
+        self.assertIn(f"{len(without)} Tage ohne Sonnenaufgang und -untergang", said)
         sun_days = {local_day(e.start, 1).isoformat() for e in suns}
         self.assertFalse(sun_days & without)
         # A sunset after midnight ends the event on the next day.
@@ -451,7 +468,10 @@ class CalendarExport(unittest.TestCase):
     def test_the_julian_days_of_1582_are_given_as_gregorian_dates(self):
         rows = table(self.tool.export("1582.csv", ["--year", "1582"])[0])
         self.assertEqual(len(rows), 355)
-        dates = [r["Datum"] for r in rows]
+        # The table counts as the sheet does, and its date column says so.
+        column = "Datum (julianisch bis 4.10.1582, dann gregorianisch)"
+        self.assertEqual(list(rows[0])[0], column)
+        dates = [r[column] for r in rows]
         self.assertEqual(dates[dates.index("1582-10-04") + 1], "1582-10-15")
         legal = {e.summary: e.start for e in of(events(self.tool.export("1582.ics", ["--year", "1582"])[0]), GESETZLICH)}
         # 1 January 1582 (Julian) was 11 January in the Gregorian count; 25 December is Gregorian.
