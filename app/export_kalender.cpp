@@ -282,6 +282,8 @@ std::string SchreibeIcs(const EinstellTyp& E, const KalenderAuswahlTyp& Auswahl,
   const bool Daemmerung = E.Berechnungsmode == MODE_BUERGDAEMM;
   const int32_t ErstesJahr = BlattJahr(E.Jahr);
   const int32_t LetztesJahr = std::max(ErstesJahr, Auswahl.BisJahr);
+  // About 400 octets an event: the text is made once, never moved as it grows.
+  Ics.Text().reserve(size_t(LetztesJahr - ErstesJahr + 1) * (MitSonne ? 160000 : 45000));
 
   // The calendar as a whole: its name stays the same from year to year.
   std::vector<std::string> Name, Inhalt;
