@@ -1,8 +1,14 @@
 #include "app/befehlszeile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #include "platform/safe_file.h"
 
@@ -154,6 +160,23 @@ bool LegeDateiAb(std::string_view Programm, const std::filesystem::path& Pfad, s
   // The name in UTF-8 (on Windows string() would go through the ANSI code page).
   const std::u8string Name = Pfad.u8string();
   Fehler(Programm, "'" + std::string(Name.begin(), Name.end()) + "' konnte nicht geschrieben werden: " + Grund);
+  return false;
+}
+
+bool GibAus(std::string_view Programm, std::string_view Inhalt) {
+#ifdef _WIN32
+  // In text mode every line feed would gain a carriage return: CR CR LF in a calendar file, a
+  // broken PDF.
+  std::fflush(stdout);
+  _setmode(_fileno(stdout), _O_BINARY);
+#endif
+  errno = 0;
+  const bool Ok = std::fwrite(Inhalt.data(), 1, Inhalt.size(), stdout) == Inhalt.size() && std::fflush(stdout) == 0;
+  if (Ok) return true;
+  const int Fehlernummer = errno;
+  std::clearerr(stdout);
+  Fehler(Programm, std::string("die Standardausgabe konnte nicht geschrieben werden") +
+                       (Fehlernummer != 0 ? std::string(": ") + std::strerror(Fehlernummer) : std::string()));
   return false;
 }
 

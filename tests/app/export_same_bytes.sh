@@ -58,4 +58,17 @@ for run in "${runs[@]}"; do
     echo "same bytes: $name ($(stat -c %s "$tmp/linux/$name") bytes)"
   fi
 done
+
+# On standard output the same bytes again: no line feed gains a carriage return on the way.
+for format in ics pdf; do
+  sonne=()
+  [ "$format" = ics ] && sonne=(--sun)
+  (cd "$tmp/windows" && "${wine[@]}" "$windows" "${sonne[@]}" --format "$format" --output - > "stdout.$format")
+  if cmp "$tmp/linux/jahr.$format" "$tmp/windows/stdout.$format"; then
+    echo "same bytes: jahr.$format on standard output"
+  else
+    echo "FAILED: jahr.$format on standard output differs"
+    status=1
+  fi
+done
 exit $status
