@@ -23,6 +23,10 @@ start=$(date +%s)
 cmake --build "$dir" -j"$(nproc)"
 built=$(date +%s)
 status=0
+# One Wine server for the whole run: left to itself it exits a few seconds after each last
+# program, and a program starting just then loses its connection ("recvmsg: Connection reset").
+mkdir -p "$WINEPREFIX"
+/usr/lib/wine/wineserver64 -p
 ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" || status=$?
 done_=$(date +%s)
 # Wine's server lingers a few seconds after the last program; nothing of it outlives the run.
