@@ -239,7 +239,7 @@ std::string SchreibeIcs(const EinstellTyp& E, bool MitSonne, int64_t Zeitstempel
   JahreszeitTyp Jahreszeiten[4]{};
   for (int32_t Season = SPRING; Season <= WINTER; ++Season) {
     JahreszeitTyp& J = Jahreszeiten[Season];
-    J.Gueltig = JahreszeitBeginn(Jahr, Season, E.ZeitZone, &J.Datum, &J.Zeit, &J.Abstand);
+    J.Gueltig = JahreszeitBeginn(Jahr, Season, E.ZeitZone, E.GenaueAstronomie, &J.Datum, &J.Zeit, &J.Abstand);
   }
   auto Jahreszeit = [&](int32_t Season) {
     const JahreszeitTyp& J = Jahreszeiten[Season];
