@@ -87,6 +87,7 @@ int main(int argc, char** argv) {
   Einstell::Init();
   Einstell::SetDefault(&EinstellDat);
   Einstell::ReStoreMask(&EinstellDat);
+  if (Optionen.Genau) EinstellDat.GenaueAstronomie = true;
   if (Optionen.Wandkalender) {
     if (!SetzeWandkalender(Optionen, EinstellDat, &Meldung)) return FalscheArgumente(EXPORT_PROGRAMM, Meldung);
   } else if (!Optionen.Flugtagebuch && !ExportJahr(Optionen, EinstellDat.Jahr, &EinstellDat.Jahr, &Meldung)) {
