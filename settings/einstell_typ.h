@@ -16,10 +16,10 @@ struct EinstellTyp {
   bool SonnenAufUnterGang;  // show sunrise and sunset
   bool DuesenStartEnde;     // show jet-flying windows (only without sunrise and sunset)
   bool Tagesbezeichungen;   // show holiday and special-day names
-  bool GenaueAstronomie;    // moon phases and season begins from the precise computation
-                            // (astro/precise.h) instead of the lunation table and the year steps
   int32_t Jahr;             // year of the sheet
   bool geaendert;           // set by the settings dialog, cleared by the main window after redrawing
+  bool GenaueAstronomie;    // moon phases and season begins from the precise computation
+                            // (astro/precise.h) instead of the lunation table and the year steps
 };
 using EinstellPtrTyp = EinstellTyp*;
 
