@@ -366,7 +366,8 @@ std::vector<TagesZelleTyp> TagesZellen(const EinstellTyp& E, const WandkalenderW
     }
     if (Wahl.Sonnenzeiten) {
       Z.Sonnenzeiten = D.SonnAufVorhanden && D.SonnUnterVorhanden
-                           ? L_CALEND_GetShortTimeString(&D.SonnAuf) + HALBGEVIERTSTRICH + L_CALEND_GetShortTimeString(&D.SonnUnter)
+                           ? L_CALEND_GetShortTimeString(&D.SonnAuf) + HALBGEVIERTSTRICH +
+                                 L_CALEND_GetShortTimeString(&D.SonnUnter)
                            : std::u16string(KEINE_SONNENZEIT);
     }
     Zellen.push_back(std::move(Z));
