@@ -37,7 +37,8 @@ bool SameRecord(const EinstellTyp& A, const EinstellTyp& B) {
          A.BreitenGrad == B.BreitenGrad && A.Berechnungsmode == B.Berechnungsmode && A.ZeitZone == B.ZeitZone &&
          A.MarkFeiertage == B.MarkFeiertage && A.MarkSamstage == B.MarkSamstage && A.MarkSonntage == B.MarkSonntage &&
          A.SonnenAufUnterGang == B.SonnenAufUnterGang && A.DuesenStartEnde == B.DuesenStartEnde &&
-         A.Tagesbezeichungen == B.Tagesbezeichungen && A.Jahr == B.Jahr && A.geaendert == B.geaendert;
+         A.Tagesbezeichungen == B.Tagesbezeichungen && A.GenaueAstronomie == B.GenaueAstronomie && A.Jahr == B.Jahr &&
+         A.geaendert == B.geaendert;
 }
 
 class EinstellFormTest : public ::testing::Test {
@@ -105,6 +106,7 @@ TEST_F(EinstellFormTest, ShowsTheDefaultRecord) {
   EXPECT_TRUE(Form->MarkFeierCheckBox->isChecked());
   EXPECT_FALSE(Form->MarkSamsCheckBox->isChecked());
   EXPECT_TRUE(Form->MarkSonnCheckBox->isChecked());
+  EXPECT_FALSE(Form->GenaueAstronomieCheckBox->isChecked());
   EXPECT_FALSE(Form->DuesenZeitenRadioButton->isVisible());
   EXPECT_TRUE(Form->isVisible());
   EXPECT_FALSE(Form->isModal());
@@ -132,6 +134,7 @@ TEST_F(EinstellFormTest, LayoutCaptionsAndLists) {
       {"MarkFeierCheckBox", Form->MarkFeierCheckBox, {8, 16, 193, 17}},
       {"MarkSamsCheckBox", Form->MarkSamsCheckBox, {8, 32, 193, 17}},
       {"MarkSonnCheckBox", Form->MarkSonnCheckBox, {8, 48, 193, 17}},
+      {"GenaueAstronomieCheckBox", Form->GenaueAstronomieCheckBox, {16, 125, 193, 17}},
       {"SonnenGroupBox", Form->SonnenGroupBox, {224, 8, 281, 164}},
       {"StandOrtComboBox", Form->StandOrtComboBox, {8, 16, 265, 21}},
       {"BreiteEdit", Form->BreiteEdit, {48, 40, 81, 21}},
@@ -172,6 +175,8 @@ TEST_F(EinstellFormTest, LayoutCaptionsAndLists) {
   EXPECT_EQ(Form->LaengeLabel->text(), QStringLiteral("Länge:"));
   EXPECT_EQ(Form->AmtlichRadioButton->text(), QStringLiteral("amtlich (für Nürnberg)"));
   EXPECT_EQ(Form->BuergDaemmRadioButton->text(), QStringLiteral("Beginn-Ende bürgerliche Dämmerung"));
+  EXPECT_EQ(Form->GenaueAstronomieCheckBox->text(), QStringLiteral("genaue Astronomie"));
+  EXPECT_EQ(Form->GenaueAstronomieCheckBox->parentWidget(), Form->EinstellPanel);
   EXPECT_EQ(Form->OkBitBtn->text(), QStringLiteral("OK"));
   EXPECT_EQ(Form->AbbruchBitBtn->text(), QStringLiteral("Abbrechen"));
   ASSERT_EQ(Form->StandOrtComboBox->count(), 11);
@@ -747,6 +752,7 @@ TEST_F(EinstellFormTest, RecordSurvivesFillAndRead) {
   Rows[2].SonnenAufUnterGang = false;
   Rows[2].Tagesbezeichungen = false;
   Rows[2].RegionNr = TH_K;
+  Rows[2].GenaueAstronomie = true;
   for (EinstellTyp& E : Rows) {
     E.geaendert = true;
     Form->FillMask(&E);
@@ -800,6 +806,36 @@ TEST_F(EinstellFormTest, ChosenEntriesReachTheRecordAndTheStore) {
     Form->show();
     EXPECT_EQ(Box->currentText(), QString::fromUtf8(R.Shown)) << Where;
   }
+}
+
+// The check box "genaue Astronomie": shown as the record has it, read on OK only, kept by
+// cancel, and stored with the other values.
+TEST_F(EinstellFormTest, PreciseAstronomyIsTakenOnOkAndStored) {
+  Form->GenaueAstronomieCheckBox->click();
+  Form->AbbruchBitBtn->click();
+  EXPECT_FALSE(EinstellDat.GenaueAstronomie);
+  Form->show();
+  EXPECT_FALSE(Form->GenaueAstronomieCheckBox->isChecked());
+
+  Form->GenaueAstronomieCheckBox->click();
+  Form->OkBitBtn->click();
+  EXPECT_TRUE(EinstellDat.GenaueAstronomie);
+  EXPECT_TRUE(EinstellDat.geaendert);
+  ASSERT_TRUE(Einstell::StoreMask(&EinstellDat));
+  EXPECT_EQ(L_REGIST_GetIntegerValue(u"GenaueAstronomie", HKEY_CURRENT_USER), 1);
+  EinstellTyp Geladen;
+  Einstell::SetDefault(&Geladen);
+  Einstell::ReStoreMask(&Geladen);
+  EXPECT_TRUE(Geladen.GenaueAstronomie);
+  Form->show();
+  EXPECT_TRUE(Form->GenaueAstronomieCheckBox->isChecked());
+
+  // And off again.
+  Form->GenaueAstronomieCheckBox->click();
+  Form->OkBitBtn->click();
+  EXPECT_FALSE(EinstellDat.GenaueAstronomie);
+  ASSERT_TRUE(Einstell::StoreMask(&EinstellDat));
+  EXPECT_EQ(L_REGIST_GetIntegerValue(u"GenaueAstronomie", HKEY_CURRENT_USER), 0);
 }
 
 }  // namespace
