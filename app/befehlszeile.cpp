@@ -1,8 +1,10 @@
 #include "app/befehlszeile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/safe_file.h"
 
@@ -152,6 +154,17 @@ bool LegeDateiAb(std::string_view Programm, const std::filesystem::path& Pfad, s
   std::string Grund;
   if (ReplaceFile(Pfad, Inhalt, FilePlace::Named, false, nullptr, &Grund)) return true;
   Fehler(Programm, "'" + Pfad.string() + "' konnte nicht geschrieben werden: " + Grund);
+  return false;
+}
+
+bool GibAus(std::string_view Programm, std::string_view Inhalt) {
+  errno = 0;
+  const bool Ok = std::fwrite(Inhalt.data(), 1, Inhalt.size(), stdout) == Inhalt.size() && std::fflush(stdout) == 0;
+  if (Ok) return true;
+  const int Fehlernummer = errno;
+  std::clearerr(stdout);
+  Fehler(Programm, std::string("die Standardausgabe konnte nicht geschrieben werden") +
+                       (Fehlernummer != 0 ? std::string(": ") + std::strerror(Fehlernummer) : std::string()));
   return false;
 }
 

@@ -50,6 +50,10 @@ void Geschrieben(const std::string& Datei, std::string_view Bericht);
 // the file and leaves what stood there before.
 bool LegeDateiAb(std::string_view Programm, const std::filesystem::path& Pfad, std::string_view Inhalt);
 
+// Writes the finished document to standard output and flushes it. On failure (a closed pipe, a
+// full disk) says why on standard error and returns false.
+bool GibAus(std::string_view Programm, std::string_view Inhalt);
+
 // ---- Options ---------------------------------------------------------------------------------
 
 // Takes the value of an option; false with the whole message for the user.

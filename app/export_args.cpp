@@ -1,10 +1,13 @@
 #include "app/export_args.h"
 
+#include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "app/befehlszeile.h"
 #include "core/l_calend.h"
 #include "core/l_str.h"
+#include "settings/einstell.h"
 
 namespace {
 
@@ -66,22 +69,182 @@ const std::string BLATT_WAS = "Blattnummern VON-BIS von " + Bereich(MIN_BLATT, M
 const std::string RAND_WAS = "eine Angabe in Zentimetern von -5 bis 10 mit höchstens drei Nachkommastellen";
 const std::string MONAT_WAS = "ein Monat von 1 bis 12 oder sein Name (wie 3 oder märz)";
 
+// The short names of the regions, in the order of the region list (the names of their masks).
+constexpr const char* REGION_KUERZEL[ANZAHL_REGIONEN] = {"BW", "BY", "BY_K", "BE", "BB", "HB", "HH", "HE", "MV",
+                                                        "NI", "NW", "RP", "SL", "SN", "ST", "SH", "TH", "TH_K"};
+
+std::string U8(std::u16string_view Text) { return Utf16ToUtf8(std::u16string(Text)); }
+
+// "1 Baden-Württemberg (BW), 2 Bayern (BY), ...": the regions as --region takes them.
+std::string RegionenText() {
+  std::string Text;
+  for (int32_t i = 0; i < ANZAHL_REGIONEN; ++i) {
+    if (i > 0) Text += ", ";
+    Text += std::to_string(i + 1) + " " + U8(RegionListe[i].Name) + " (" + REGION_KUERZEL[i] + ")";
+  }
+  return Text;
+}
+
+// A region by its number in the list (1-18), its name, its item in the settings dialog or its
+// short name; its mask.
+std::optional<int32_t> RegionDesTextes(std::string_view Text) {
+  if (const auto Nr = Ziffern(Text, 2, 1, ANZAHL_REGIONEN)) return RegionListe[*Nr - 1].Maske;
+  const std::string S = NamensSchluessel(Text);
+  if (S.empty()) return std::nullopt;
+  for (const RegionEintragTyp& R : RegionListe) {
+    if (S == NamensSchluessel(U8(R.Name)) || S == NamensSchluessel(U8(R.Eintrag))) return R.Maske;
+  }
+  for (int32_t i = 0; i < ANZAHL_REGIONEN; ++i) {
+    if (S == NamensSchluessel(REGION_KUERZEL[i])) return RegionListe[i].Maske;
+  }
+  return std::nullopt;
+}
+
+// "1 Nürnberg, 2 Berlin, ...": the places of the list (not the position typed in).
+std::string OrteText() {
+  std::string Text;
+  for (int32_t i = ORT_NUERNBERG; i < ANZAHL_ORTE; ++i) {
+    if (i > ORT_NUERNBERG) Text += ", ";
+    Text += std::to_string(i) + " " + U8(StandOrtListe[i].Name);
+  }
+  return Text;
+}
+
+// A place of the list by its number (1-10), its name, or the part of its name before " - "
+// ("Pinzberg", "Tokyo").
+std::optional<int32_t> OrtDesTextes(std::string_view Text) {
+  if (const auto Nr = Ziffern(Text, 2, ORT_NUERNBERG, ANZAHL_ORTE - 1)) return int32_t(*Nr);
+  const std::string S = NamensSchluessel(Text);
+  if (S.empty()) return std::nullopt;
+  for (int32_t i = ORT_NUERNBERG; i < ANZAHL_ORTE; ++i) {
+    const std::string Name = U8(StandOrtListe[i].Name);
+    if (S == NamensSchluessel(Name) || S == NamensSchluessel(Name.substr(0, Name.find(" - ")))) return i;
+  }
+  return std::nullopt;
+}
+
+// Degrees with "." or "," as decimal point and an optional sign, within [-Max, Max], in
+// 1/100000 degree cut off as the settings dialog cuts its fields (49.123456 is 4912345).
+std::optional<int32_t> GradDesTextes(std::string_view Text, int32_t Max) {
+  bool Negativ = false;
+  if (!Text.empty() && (Text[0] == '-' || Text[0] == '+')) {
+    Negativ = Text[0] == '-';
+    Text.remove_prefix(1);
+  }
+  const size_t Komma = Text.find_first_of(".,");
+  const std::string_view Ganz = Text.substr(0, Komma);
+  const std::string_view Bruch = Komma == std::string_view::npos ? std::string_view() : Text.substr(Komma + 1);
+  if (Ganz.empty() || (Komma != std::string_view::npos && Bruch.empty()) || Bruch.size() > 10) return std::nullopt;
+  const auto G = Ziffern(Ganz, 3, 0, Max);
+  const auto B = Bruch.empty() ? std::optional<int64_t>(0) : Ziffern(Bruch, 10, 0, 9999999999);
+  if (!G || !B) return std::nullopt;
+  if (*G == Max && *B != 0) return std::nullopt;
+  const std::string Fuenf = (std::string(Bruch) + "00000").substr(0, 5);
+  const int64_t Wert = *G * 100000 + *Ziffern(Fuenf, 5, 0, 99999);
+  return static_cast<int32_t>(Negativ ? -Wert : Wert);
+}
+
+// The words of --modus, index = Berechnungsmode.
+const std::vector<std::string> MODUS_WOERTER = {"astronomisch", "amtlich", "nautisch", "buergerlich", "daemmerung"};
+
+std::optional<int32_t> ModusDesTextes(std::string_view Text) {
+  if (const auto Nr = Ziffern(Text, 1, 0, ANZAHL_MODI - 1)) return int32_t(*Nr);
+  const std::string S = NamensSchluessel(Text);
+  for (int32_t i = 0; i < ANZAHL_MODI; ++i) {
+    if (!S.empty() && (S == MODUS_WOERTER[size_t(i)] || S == NamensSchluessel(U8(ModusListe[i])))) return i;
+  }
+  return std::nullopt;
+}
+
+// A zone as hours from UTC (1, +1, -5, UTC+1) or by the short name of the settings dialog's
+// list (MEZ, EST, JST).
+std::optional<int32_t> ZoneDesTextes(std::string_view Text) {
+  std::string_view Zahl = Text;
+  if (Zahl.size() >= 3 && NamensSchluessel(Zahl.substr(0, 3)) == "utc") {
+    Zahl.remove_prefix(3);
+    if (Zahl.empty()) return 0;
+  }
+  if (Zahl.size() > 1 && Zahl[0] == '+' && Zahl[1] != '-') Zahl.remove_prefix(1);
+  if (const auto Stunden = GanzeZahl(Zahl, -11, 12)) return int32_t(*Stunden);
+  const std::string S = NamensSchluessel(Text);
+  for (int32_t i = 0; i < ANZAHL_ZEITZONEN && !S.empty(); ++i) {
+    // "UTC + 1    MEZ Mitteleuropäische Zeit": the short name follows the hours.
+    const std::string Eintrag = U8(ZeitZonenListe[i]);
+    const size_t Ziffer = Eintrag.find_first_of("0123456789");
+    const size_t Wort = Eintrag.find_first_not_of(" 0123456789", Ziffer);
+    if (Wort == std::string::npos) continue;
+    if (S == NamensSchluessel(Eintrag.substr(Wort, Eintrag.find(' ', Wort) - Wort))) return i - ZZ_UTC;
+  }
+  return std::nullopt;
+}
+
+// Words of a comma-separated list, each one of Woerter (in any case, umlauts also written out):
+// the mask of their bits (bit i for word i). Keine, when not empty, is the word for no bit.
+std::optional<uint32_t> ListeDesTextes(std::string_view Text, const std::vector<std::string>& Woerter,
+                                       std::string_view Keine) {
+  uint32_t Maske = 0;
+  bool KeineGesagt = false;
+  while (true) {
+    const size_t Komma = Text.find(',');
+    const std::string S = NamensSchluessel(Text.substr(0, Komma));
+    bool Gefunden = false;
+    for (size_t i = 0; i < Woerter.size() && !Gefunden; ++i) {
+      if (S == Woerter[i]) {
+        Maske |= 1u << i;
+        Gefunden = true;
+      }
+    }
+    if (!Gefunden && !Keine.empty() && S == Keine) Gefunden = KeineGesagt = true;
+    if (!Gefunden) return std::nullopt;
+    if (Komma == std::string_view::npos) break;
+    Text.remove_prefix(Komma + 1);
+  }
+  if (KeineGesagt && Maske != 0) return std::nullopt;  // "keine" and something
+  if (!KeineGesagt && Maske == 0) return std::nullopt;
+  return Maske;
+}
+
+const std::vector<std::string> NUR_WOERTER = {"feiertage", "tage", "mond", "jahreszeiten", "sonne"};
+const std::vector<std::string> HERVORHEBEN_WOERTER = {"feiertage", "samstage", "sonntage"};
+
+// "2025-2030" or "2025": years of a calendar file or table, at most MAX_JAHRE of them.
+std::optional<std::pair<int32_t, int32_t>> JahreDesTextes(std::string_view Text) {
+  const size_t Strich = Text.find('-');
+  const auto Von = Ziffern(Text.substr(0, Strich), 4, MIN_JAHR, MAX_DATEN_JAHR);
+  const auto Bis = Strich == std::string_view::npos ? Von : Ziffern(Text.substr(Strich + 1), 4, MIN_JAHR, MAX_DATEN_JAHR);
+  if (!Von || !Bis || *Bis < *Von || *Bis - *Von >= MAX_JAHRE) return std::nullopt;
+  return std::pair{int32_t(*Von), int32_t(*Bis)};
+}
+
+const std::string REGION_WAS = "eine Region der Liste, ihre Nummer oder ihr Kürzel (" + RegionenText() + ")";
+const std::string ORT_WAS = "ein Ort der Liste oder seine Nummer (" + OrteText() +
+                            "); eine andere Position geben --breite und --laenge";
+const std::string MODUS_WAS = "astronomisch, amtlich, nautisch, buergerlich oder daemmerung";
+const std::string ZONE_WAS = "eine Zeitzone von -11 bis 12 Stunden (wie 1, +1, UTC-5) oder ihr Kürzel (wie MEZ, EST)";
+const std::string NUR_WAS = "eine Liste aus feiertage, tage, mond, jahreszeiten und sonne (wie feiertage,mond)";
+const std::string HERVORHEBEN_WAS = "eine Liste aus feiertage, samstage und sonntage, oder keine";
+const std::string JAHRE_WAS = "Jahre VON-BIS von " + Bereich(MIN_JAHR, MAX_DATEN_JAHR) + ", höchstens " +
+                              std::to_string(MAX_JAHRE) + " (wie 2025-2030)";
+
 // Every option of the tool, in the order of the help, writing into O.
 BefehlszeileTyp Befehlszeile(OptionenTyp* O) {
   FlugbuchOptionenTyp* F = &O->Flugbuch;
   WandkalenderOptionenTyp* W = &O->Wand;
   BefehlszeileTyp B(EXPORT_PROGRAMM);
   const std::string P = EXPORT_PROGRAMM;
-  B.Aufruf({P + " [--year JAHR] [--width PIXEL] [--height PIXEL] --output DATEI.png|.bmp|.pdf",
-            P + " [--year JAHR] [--sun] --output DATEI.ics",
-            P + " [--year JAHR] --output DATEI.csv",
+  KalenderOptionenTyp* K = &O->Kalender;
+  B.Aufruf({P + " [--year JAHR] [ORT, REGION, ANZEIGE] [--width PIXEL] [--height PIXEL] --output DATEI.png|.bmp|.pdf",
+            P + " [--year JAHR | --jahre VON-BIS] [ORT, REGION] [--nur LISTE] [--sun | --sonne-ganztags] "
+                "--output DATEI.ics",
+            P + " [--year JAHR | --jahre VON-BIS] [ORT, REGION] [--nur LISTE] --output DATEI.csv",
+            P + " --format ics|csv|pdf [...] --output -",
             P + " --flugtagebuch [OPTIONEN DES FLUGTAGEBUCHS] --output DATEI.pdf",
             P + " --wandkalender [--year JAHR] [--a3] [--quer] [OPTIONEN DES WANDKALENDERS] --output DATEI.pdf",
             P + " --wandkalender --monat MONAT [--width PIXEL] [--height PIXEL] [...] --output DATEI.png|.bmp"});
   B.Beschreibung(
       "Schreibt, was Jahrweiser zeigt, mit den Einstellungen, die das Programm gespeichert hat (Ort, Zeitzone, "
-      "Region der Feiertage, Art der Sonnenzeiten, Anzeige, Jahr). Die Einstellungen werden nur gelesen, nie "
-      "geschrieben.");
+      "Region der Feiertage, Art der Sonnenzeiten, Anzeige, Jahr); jede Option unter „Ort, Region und Anzeige“ "
+      "ersetzt eine davon. Die Einstellungen werden nur gelesen, nie geschrieben.");
 
   B.Abschnitt("Optionen");
   B.Text("--output", "DATEI",
@@ -96,6 +259,10 @@ BefehlszeileTyp Befehlszeile(OptionenTyp* O) {
          "der Name des Tages, der gesetzliche Feiertag der Region, die Mondphase und ihre Zeit (UTF-8 mit "
          "Byte-Order-Mark)",
          [O](std::string_view W) { O->Ausgabe = std::string(W); });
+  B.Auswahl("--format", "ics|csv|pdf|png|bmp",
+            "was geschrieben wird, statt der Endung des Namens; nötig für die Standardausgabe (--output -, nur ics, "
+            "csv und pdf)",
+            {"png", "bmp", "pdf", "ics", "csv"}, [O](size_t i) { O->FormatGegeben = static_cast<FormatTyp>(i); });
   B.Wert("--year", "JAHR",
          "das Jahr, ausgeschrieben (2026, nicht 26): " + Bereich(MIN_JAHR, MAX_JAHR) + ", für .ics und .csv bis " +
              std::to_string(MAX_DATEN_JAHR) + " (Vorgabe: das gespeicherte Jahr, wie das Programm es zeigt; für den " +
@@ -106,6 +273,10 @@ BefehlszeileTyp Befehlszeile(OptionenTyp* O) {
              "nur .ics: dazu jeden Tag von Sonnenaufgang bis Sonnenuntergang (bei der Dämmerung als Art der "
              "Sonnenzeiten vom Beginn bis zum Ende der bürgerlichen Dämmerung) als einen Termin",
              [O] { O->Sonne = true; });
+  B.Schalter("--genau",
+             "Mondphasen und Jahreszeitenanfänge genau berechnen, wie mit „genaue Astronomie“ in den Einstellungen "
+             "(für jedes Jahr auf die Minute; ohne die Option gilt, was gespeichert ist)",
+             [O] { O->Genau = true; });
   B.Zahl("--width", "PIXEL",
          "Breite eines Bildes, " + Bereich(MIN_PIXEL, MAX_PIXEL) + " (Vorgabe " + std::to_string(STANDARD_BREITE) +
              "; ein Monatsblatt wie sein Papier bei 150 dpi, A4 hochkant 1240 × 1754)",
@@ -117,6 +288,64 @@ BefehlszeileTyp Befehlszeile(OptionenTyp* O) {
   B.Schalter("--flugtagebuch", "das Flugtagebuch statt des Jahresblatts (nur .pdf)", [O] { O->Flugtagebuch = true; });
   B.Schalter("--wandkalender", "der Wandkalender statt des Jahresblatts (.pdf, oder ein Monatsblatt als Bild)",
              [O] { O->Wandkalender = true; });
+
+  B.Abschnitt("Ort, Region und Anzeige",
+              "Wie im Dialog „Einstellungen“; was nicht angegeben ist, kommt aus den gespeicherten Einstellungen. "
+              "Sie gelten für das Jahresblatt, die Kalenderdatei, die Tabelle und den Wandkalender, nicht für das "
+              "Flugtagebuch; die Anzeige (--zeiten, --sondertage, --hervorheben) nur für das Jahresblatt.");
+  B.Wert("--region", "REGION",
+         "die Region der gesetzlichen Feiertage: ihr Name, wie der Dialog sie nennt (Groß- und Kleinschreibung, "
+         "Leerzeichen und Bindestriche gleich, ä auch als ae), ihre Nummer oder ihr Kürzel: " + RegionenText(),
+         Nimm<int32_t>("--region", REGION_WAS, RegionDesTextes, [K](int32_t M) { K->Region = M; }));
+  B.Wert("--ort", "ORT",
+         "der Ort der Sonnenzeiten aus der Liste des Dialogs, sein Name (der Teil vor „ - “ genügt) oder seine "
+         "Nummer: " + OrteText(),
+         Nimm<int32_t>("--ort", ORT_WAS, OrtDesTextes, [K](int32_t Nr) { K->Ort = Nr; }));
+  B.Wert("--breite", "GRAD",
+         "statt eines Ortes: die geographische Breite in Grad, nördlich positiv, -90 bis 90 (Komma oder Punkt, "
+         "wie 78,22); der Ort wird „Positionseingabe“, die nicht angegebene Länge bleibt die gespeicherte",
+         Nimm<int32_t>("--breite", "eine Breite in Grad von -90 bis 90 (wie 49.45)",
+                       [](std::string_view W) { return GradDesTextes(W, 90); }, [K](int32_t G) { K->Breite = G; }));
+  B.Wert("--laenge", "GRAD", "die geographische Länge in Grad, östlich positiv, -180 bis 180",
+         Nimm<int32_t>("--laenge", "eine Länge in Grad von -180 bis 180 (wie 11.07)",
+                       [](std::string_view W) { return GradDesTextes(W, 180); }, [K](int32_t G) { K->Laenge = G; }));
+  B.Wert("--modus", "MODUS",
+         "die Art der Sonnenzeiten: astronomisch, amtlich (die amtliche Tafel für Nürnberg), nautisch, buergerlich "
+         "oder daemmerung (Beginn und Ende der bürgerlichen Dämmerung)",
+         Nimm<int32_t>("--modus", MODUS_WAS, ModusDesTextes, [K](int32_t M) { K->Modus = M; }));
+  B.Wert("--zone", "ZONE",
+         "die Zeitzone in Stunden von UTC ohne Sommerzeit, -11 bis 12 (1, +1, UTC-5), oder ihr Kürzel aus der Liste "
+         "des Dialogs (MEZ, EET, EST, JST ...); die Sommerzeit kommt nach der einen Regel des Programms dazu",
+         Nimm<int32_t>("--zone", ZONE_WAS, ZoneDesTextes, [K](int32_t Z) { K->Zone = Z; }));
+  B.Auswahl("--zeiten", "keine|sonne|duesenflug",
+            "nur Jahresblatt: die Zeiten in den Tageszeilen, keine, Sonnenauf- und -untergang, oder die Zeiten für "
+            "Düsenflug",
+            {"keine", "sonne", "duesenflug"}, [K](size_t i) { K->Zeiten = int32_t(i); });
+  B.Schalter("--sondertage", "nur Jahresblatt: Sondertage benennen", [K] { K->Sondertage = true; });
+  B.Schalter("--ohne-sondertage", "nur Jahresblatt: Sondertage nicht benennen", [K] { K->Sondertage = false; });
+  B.Wert("--hervorheben", "LISTE",
+         "nur Jahresblatt: welche Tage schattiert werden, eine Liste aus feiertage, samstage und sonntage (wie "
+         "feiertage,sonntage), oder keine",
+         Nimm<uint32_t>("--hervorheben", HERVORHEBEN_WAS,
+                        [](std::string_view W) { return ListeDesTextes(W, HERVORHEBEN_WOERTER, "keine"); },
+                        [K](uint32_t M) { K->Hervorheben = M; }));
+
+  B.Abschnitt("Kalenderdateien und Tabellen (.ics, .csv)");
+  B.Wert("--jahre", "VON-BIS",
+         "mehrere Jahre in einer Datei statt eines Jahres, " + Bereich(MIN_JAHR, MAX_DATEN_JAHR) + ", höchstens " +
+             std::to_string(MAX_JAHRE) + " (wie 2025-2030)",
+         Nimm<std::pair<int32_t, int32_t>>("--jahre", JAHRE_WAS, JahreDesTextes,
+                                           [O](const std::pair<int32_t, int32_t>& J) { O->Jahre = J; }));
+  B.Wert("--nur", "LISTE",
+         "nur diese Teile, eine Liste aus feiertage (die gesetzlichen Feiertage der Region), tage (die übrigen "
+         "benannten Tage), mond, jahreszeiten und sonne; in der Tabelle die Spalten dazu (Vorgabe: alles, in der "
+         "Kalenderdatei die Sonne nur mit --sun)",
+         Nimm<uint32_t>("--nur", NUR_WAS, [](std::string_view W) { return ListeDesTextes(W, NUR_WOERTER, {}); },
+                        [O](uint32_t M) { O->Nur = M; }));
+  B.Schalter("--sonne-ganztags",
+             "nur .ics: die Sonne als ganztägiger Termin je Tag mit den Zeiten im Titel („Sonne 7:58-16:21“) statt "
+             "als Termin von Sonnenaufgang bis Sonnenuntergang",
+             [O] { O->SonneGanztags = true; });
 
   B.Abschnitt("Das Flugtagebuch (--flugtagebuch)",
               "Es gelten die Angaben, die der Dialog „Flugbuch drucken“ zuletzt gespeichert hat (oder seine ersten "
@@ -173,7 +402,8 @@ BefehlszeileTyp Befehlszeile(OptionenTyp* O) {
               "Es gelten die Angaben, die der Dialog „Wandjahrweiser konfigurieren“ zuletzt gespeichert hat (oder "
               "seine ersten Werte: die Monatsblätter des Jahres, das das Jahresblatt zeigt, auf A4 hochkant, mit "
               "Sonnenzeiten, Mondphasen und Kalenderwochen); jede Option ersetzt eine davon. Ort, Region der "
-              "Feiertage, Art der Sonnenzeiten und Zeitzone kommen aus den Einstellungen. Die zwölf Monatsblätter "
+              "Feiertage, Art der Sonnenzeiten und Zeitzone kommen aus den Einstellungen oder den Optionen unter "
+              "„Ort, Region und Anzeige“. Die zwölf Monatsblätter "
               "kommen auf je eine Seite, Januar zuerst; die leere Vorlage hat elf Seiten A4 quer.");
   B.Auswahl("--layout", "monatsblaetter|vorlage", "ein Blatt je Monat oder die leere Vorlage",
             {"monatsblaetter", "vorlage"}, [W](size_t i) { W->Monatsblaetter = i == 0; });
@@ -220,14 +450,58 @@ bool PasstZusammen(OptionenTyp* O, std::string* Meldung) {
     *Meldung = "der Dateiname '" + O->Ausgabe + "' ist kein gültiges UTF-8; bitte einen Namen in UTF-8 wählen";
     return false;
   }
-  const std::optional<FormatTyp> Format = FormatDesNamens(O->Ausgabe);
+  O->Standardausgabe = O->Ausgabe == STANDARDAUSGABE || O->Ausgabe == "/dev/stdout";
+  const std::optional<FormatTyp> Endung = O->Standardausgabe ? std::nullopt : FormatDesNamens(O->Ausgabe);
+  if (O->Standardausgabe && !O->FormatGegeben) {
+    *Meldung = "für die Standardausgabe bitte mit '--format' angeben, was geschrieben wird (ics, csv oder pdf)";
+    return false;
+  }
+  if (O->FormatGegeben && Endung && *Endung != *O->FormatGegeben) {
+    *Meldung = "'--format' und die Endung des Namens '" + O->Ausgabe + "' sagen Verschiedenes";
+    return false;
+  }
+  const std::optional<FormatTyp> Format = O->FormatGegeben ? O->FormatGegeben : Endung;
   if (!Format) {
     *Meldung = "die Art der Datei '" + O->Ausgabe + "' ist nicht zu erkennen: der Name muss auf .png, .bmp, .pdf, "
-               ".ics oder .csv enden";
+               ".ics oder .csv enden (oder --format sagt es)";
     return false;
   }
   O->Format = *Format;
   const bool Bild = *Format == FormatTyp::Png || *Format == FormatTyp::Bmp;
+  if (Bild && O->Standardausgabe) {
+    *Meldung = "Bilder werden in eine Datei geschrieben, nicht auf die Standardausgabe";
+    return false;
+  }
+  const bool Daten = *Format == FormatTyp::Ics || *Format == FormatTyp::Csv;
+  // Options of calendar files and tables only.
+  const char* NurDaten = O->Jahre ? "--jahre" : O->Nur ? "--nur" : O->SonneGanztags ? "--sonne-ganztags" : nullptr;
+  if (NurDaten != nullptr && (!Daten || O->Flugtagebuch || O->Wandkalender)) {
+    *Meldung = "'" + std::string(NurDaten) + "' gilt nur für Kalenderdateien und Tabellen (.ics, .csv)";
+    return false;
+  }
+  if (O->SonneGanztags && *Format != FormatTyp::Ics) {
+    *Meldung = "'--sonne-ganztags' gilt nur für Kalenderdateien (.ics)";
+    return false;
+  }
+  if (O->Jahre && O->Jahr) {
+    *Meldung = "'--year' und '--jahre' schließen einander aus: bitte ein Jahr oder einen Bereich angeben";
+    return false;
+  }
+  const KalenderOptionenTyp& K = O->Kalender;
+  if (O->Flugtagebuch && K.Irgendeine()) {
+    *Meldung = "Ort, Region und Anzeige ('--region', '--ort', '--breite', '--laenge', '--modus', '--zone', "
+               "'--zeiten', '--sondertage', '--hervorheben') gelten nicht für das Flugtagebuch: es hat seine "
+               "eigenen Fluggelände";
+    return false;
+  }
+  if (K.Blatt() && (Daten || O->Wandkalender)) {
+    *Meldung = "'--zeiten', '--sondertage' und '--hervorheben' gelten nur für das Jahresblatt (.pdf, .png, .bmp)";
+    return false;
+  }
+  if (K.Ort && (K.Breite || K.Laenge)) {
+    *Meldung = "'--ort' und '--breite'/'--laenge' schließen einander aus: ein Ort der Liste oder eine Position";
+    return false;
+  }
   if (O->Flugtagebuch && O->Wandkalender) {
     *Meldung = "'--flugtagebuch' und '--wandkalender' schließen einander aus: eine Datei hat eines von beiden";
     return false;
@@ -298,7 +572,6 @@ bool PasstZusammen(OptionenTyp* O, std::string* Meldung) {
     *Meldung = "ein Bild darf höchstens " + std::to_string(MAX_PIXEL_ANZAHL / 1000000) + " Millionen Pixel haben";
     return false;
   }
-  const bool Daten = *Format == FormatTyp::Ics || *Format == FormatTyp::Csv;
   if (Daten && O->Jahr && *O->Jahr > MAX_DATEN_JAHR) {
     *Meldung = "das Jahr " + std::to_string(*O->Jahr) + " passt nicht in eine Kalenderdatei oder Tabelle: sie " +
                "fassen die Jahre bis " + std::to_string(MAX_DATEN_JAHR);
@@ -365,8 +638,8 @@ std::string ExportHilfe() {
 }
 
 bool ExportJahr(const OptionenTyp& Optionen, int32_t GespeichertesJahr, int32_t* Jahr, std::string* Meldung) {
-  if (Optionen.Jahr) {
-    *Jahr = *Optionen.Jahr;
+  if (Optionen.Jahr || Optionen.Jahre) {
+    *Jahr = Optionen.Jahr ? *Optionen.Jahr : Optionen.Jahre->first;
     return true;
   }
   const bool Daten = Optionen.Format == FormatTyp::Ics || Optionen.Format == FormatTyp::Csv;
@@ -388,3 +661,75 @@ std::optional<int64_t> FesterZeitstempel(const char* Wert, std::string* Warnung)
              "' ist kein Zeitpunkt von 1970 bis 9999 in Sekunden seit dem 1.1.1970 UTC; es gilt die Uhr";
   return std::nullopt;
 }
+
+std::string RegionKuerzel(int32_t Index) {
+  if (Index < 0 || Index >= ANZAHL_REGIONEN) return {};
+  std::string Kuerzel = REGION_KUERZEL[Index];
+  for (char& c : Kuerzel) c = c == '_' ? '-' : static_cast<char>(c - 'A' + 'a');
+  return Kuerzel;
+}
+
+bool SetzeKalender(const KalenderOptionenTyp& K, EinstellTyp* E, std::string* Meldung) {
+  if (K.Region) E->RegionNr = *K.Region;
+  if (K.Modus) {
+    E->Berechnungsmode = *K.Modus;
+    // As the dialog does: the official times are Nürnberg's, and the coordinates stay.
+    if (*K.Modus == MODE_AMTLICH) E->OrtNr = ORT_NUERNBERG;
+  }
+  if (E->Berechnungsmode == MODE_AMTLICH && (K.Breite || K.Laenge || (K.Ort && *K.Ort != ORT_NUERNBERG))) {
+    *Meldung = "die amtlichen Sonnenzeiten gibt es nur für Nürnberg: für einen anderen Ort bitte mit '--modus' eine "
+               "andere Art wählen (etwa --modus buergerlich)";
+    return false;
+  }
+  if (K.Ort) {
+    // The place's coordinates as the dialog writes them into its fields and reads them back.
+    auto Feld = [](long double Grad) {
+      return static_cast<int32_t>(std::trunc(L_STR_CnvStrToReal(L_STR_RealToStr(double(Grad), 5, 20, 2, 10)) * 100000.0));
+    };
+    E->OrtNr = *K.Ort;
+    E->BreitenGrad = Feld(StandOrtListe[*K.Ort].BreitenGrad);
+    E->LaengenGrad = Feld(StandOrtListe[*K.Ort].LaengenGrad);
+  }
+  if (K.Breite || K.Laenge) {
+    E->OrtNr = ORT_INDIVIDUELL;
+    if (K.Breite) E->BreitenGrad = *K.Breite;
+    if (K.Laenge) E->LaengenGrad = *K.Laenge;
+  }
+  if (K.Zone) E->ZeitZone = *K.Zone;
+  if (K.Zeiten) {
+    E->SonnenAufUnterGang = *K.Zeiten == 1;
+    E->DuesenStartEnde = *K.Zeiten == 2;
+  }
+  if (K.Sondertage) E->Tagesbezeichungen = *K.Sondertage;
+  if (K.Hervorheben) {
+    E->MarkFeiertage = (*K.Hervorheben & HERVORHEBEN_FEIERTAGE) != 0;
+    E->MarkSamstage = (*K.Hervorheben & HERVORHEBEN_SAMSTAGE) != 0;
+    E->MarkSonntage = (*K.Hervorheben & HERVORHEBEN_SONNTAGE) != 0;
+  }
+  return true;
+}
+
+std::string NamensSchluessel(std::string_view Text) {
+  std::string Ergebnis;
+  for (size_t i = 0; i < Text.size(); ++i) {
+    const char c = Text[i];
+    if (c >= 'A' && c <= 'Z') {
+      Ergebnis += static_cast<char>(c - 'A' + 'a');
+    } else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
+      Ergebnis += c;
+    } else if (c == '\xC3' && i + 1 < Text.size()) {
+      switch (Text[i + 1]) {
+        case '\xA4': case '\x84': Ergebnis += "ae"; break;  // ä Ä
+        case '\xB6': case '\x96': Ergebnis += "oe"; break;  // ö Ö
+        case '\xBC': case '\x9C': Ergebnis += "ue"; break;  // ü Ü
+        case '\x9F': Ergebnis += "ss"; break;               // ß
+        default: Ergebnis += '?'; break;                    // another letter never matches
+      }
+      ++i;
+    } else if (static_cast<unsigned char>(c) >= 0x80) {
+      Ergebnis += '?';
+    }
+  }
+  return Ergebnis;
+}
+

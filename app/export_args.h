@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+
+#include "settings/einstell_typ.h"
 
 inline constexpr const char* EXPORT_PROGRAMM = "jahrweiser-export";
 
@@ -32,8 +36,53 @@ constexpr double MAX_RAND_CM = 10.0;
 // The last second a calendar file can name: 31 December 9999, 23:59:59 UTC.
 constexpr int64_t MAX_ICS_SEKUNDEN = 253402300799;
 
-// What --output writes, by the ending of its name (any case).
+// What --output writes, by the ending of its name (any case) or by --format.
 enum class FormatTyp { Png, Bmp, Pdf, Ics, Csv };
+
+// --output - (or /dev/stdout) writes to standard output; its format comes from --format.
+inline constexpr const char* STANDARDAUSGABE = "-";
+
+// --jahre: at most this many years in one calendar file or table.
+constexpr int32_t MAX_JAHRE = 100;
+
+// What a calendar file holds, and the columns of a table (--nur): bits of one mask.
+enum : uint32_t {
+  TEIL_FEIERTAGE = 1,     // the region's legal holidays
+  TEIL_TAGE = 2,          // the table's other named days
+  TEIL_MOND = 4,          // moon phases
+  TEIL_JAHRESZEITEN = 8,  // season begins
+  TEIL_SONNE = 16,        // sunrise and sunset
+};
+inline constexpr uint32_t ALLE_TEILE = 31;
+// A calendar file without --nur and without --sun: everything but the sun.
+inline constexpr uint32_t ICS_TEILE = ALLE_TEILE & ~TEIL_SONNE;
+
+// A name as the options compare it and UIDs carry it: letters and digits only, in lower case,
+// umlauts as ae, oe, ue and ß as ss ("Baden - Würtemberg " and "baden-wuertemberg" are the same).
+std::string NamensSchluessel(std::string_view Text);
+
+// The region's short name in file names and UIDs ("by", "by-k"), by its position 0-17 in the
+// region list (settings/einstell.h); empty outside.
+std::string RegionKuerzel(int32_t Index);
+
+// The calendar settings given on the command line (place, zone, region, mode and what the
+// sheet shows); each one replaces the stored value, the others keep it.
+struct KalenderOptionenTyp {
+  std::optional<int32_t> Region;          // --region: one-bit mask of the region list
+  std::optional<int32_t> Ort;             // --ort: a place of the list, 1 ... ANZAHL_ORTE - 1
+  std::optional<int32_t> Breite;          // --breite: 1/100000 degree, north positive
+  std::optional<int32_t> Laenge;          // --laenge: 1/100000 degree, east positive
+  std::optional<int32_t> Modus;           // --modus: MODE_...
+  std::optional<int32_t> Zone;            // --zone: -11 ... 12
+  std::optional<uint32_t> Hervorheben;    // --hervorheben: bits 1 holidays, 2 Saturdays, 4 Sundays
+  std::optional<int32_t> Zeiten;          // --zeiten: 0 none, 1 sunrise and sunset, 2 jet flying
+  std::optional<bool> Sondertage;         // --sondertage / --ohne-sondertage
+
+  bool OrtGegeben() const { return Ort || Breite || Laenge; }
+  bool Blatt() const { return Hervorheben || Zeiten || Sondertage; }  // only the sheet shows these
+  bool Irgendeine() const { return Region || OrtGegeben() || Modus || Zone || Blatt(); }
+};
+enum : uint32_t { HERVORHEBEN_FEIERTAGE = 1, HERVORHEBEN_SAMSTAGE = 2, HERVORHEBEN_SONNTAGE = 4 };
 
 enum class SeitenWahlTyp { Alle, Vorne, Hinten };              // --seiten alle|vorne|hinten
 enum class UmfangTyp { Komplett, Vorlage, Ausfuellen };        // --komplett, --vorlage, --ausfuellen
@@ -89,12 +138,26 @@ struct OptionenTyp {
   std::optional<int32_t> Breite;  // --width, MIN_PIXEL ... MAX_PIXEL (pictures)
   std::optional<int32_t> Hoehe;   // --height, MIN_PIXEL ... MAX_PIXEL (pictures)
   bool Sonne = false;             // --sun: sunrise and sunset as events (.ics)
+  bool Genau = false;             // --genau: the precise moon phases and season begins
   bool Flugtagebuch = false;      // --flugtagebuch: the flight diary instead of the year sheet
   FlugbuchOptionenTyp Flugbuch;   // only with Flugtagebuch
   bool Wandkalender = false;      // --wandkalender: the wall calendar instead of the year sheet
   WandkalenderOptionenTyp Wand;   // only with Wandkalender
   std::string Ausgabe;            // --output, never empty after a successful parse, valid UTF-8
-  FormatTyp Format = FormatTyp::Png;  // from the ending of Ausgabe
+  FormatTyp Format = FormatTyp::Png;  // from the ending of Ausgabe, or --format
+  std::optional<FormatTyp> FormatGegeben;  // --format
+  bool Standardausgabe = false;   // --output - or /dev/stdout: the document goes to standard output
+  KalenderOptionenTyp Kalender;   // the calendar settings given (not for the diary)
+  std::optional<std::pair<int32_t, int32_t>> Jahre;  // --jahre VON-BIS (.ics, .csv), at most MAX_JAHRE
+  std::optional<uint32_t> Nur;    // --nur: TEIL_... bits, never 0
+  bool SonneGanztags = false;     // --sonne-ganztags: the sun as all-day events (.ics)
+
+  // What a calendar file or table holds: --nur, or everything (a table) or everything but the
+  // sun (a calendar file), with the sun where --sun or --sonne-ganztags asks for it.
+  uint32_t Teile() const {
+    const uint32_t Basis = Nur.value_or(Format == FormatTyp::Csv ? ALLE_TEILE : ICS_TEILE);
+    return Basis | (Sonne || SonneGanztags ? TEIL_SONNE : 0u);
+  }
 };
 
 // Reads argv[1] ... argv[argc - 1] ("--name value" or "--name=value" for options with a value;
@@ -106,6 +169,12 @@ bool LiesArgumente(int argc, const char* const* argv, OptionenTyp* Optionen, std
 
 // The help of jahrweiser-export, made from the same options.
 std::string ExportHilfe();
+
+// The calendar settings given into the record read from the store, as the settings dialog sets
+// them: a place of the list brings its coordinates, a position typed in makes the place
+// "Positionseingabe", the official mode is Nürnberg's. False with the message when they do
+// not fit together (a place other than Nürnberg with the official times).
+bool SetzeKalender(const KalenderOptionenTyp& Optionen, EinstellTyp* Einstell, std::string* Meldung);
 
 // The ending of a file name as a format; nullopt for any other name.
 std::optional<FormatTyp> FormatDesNamens(const std::string& Name);

@@ -87,6 +87,9 @@ int main(int argc, char** argv) {
   Einstell::Init();
   Einstell::SetDefault(&EinstellDat);
   Einstell::ReStoreMask(&EinstellDat);
+  // The options over the stored settings, in this run's record only.
+  if (!SetzeKalender(Optionen.Kalender, &EinstellDat, &Meldung)) return FalscheArgumente(EXPORT_PROGRAMM, Meldung);
+  if (Optionen.Genau) EinstellDat.GenaueAstronomie = true;
   if (Optionen.Wandkalender) {
     if (!SetzeWandkalender(Optionen, EinstellDat, &Meldung)) return FalscheArgumente(EXPORT_PROGRAMM, Meldung);
   } else if (!Optionen.Flugtagebuch && !ExportJahr(Optionen, EinstellDat.Jahr, &EinstellDat.Jahr, &Meldung)) {
@@ -99,23 +102,37 @@ int main(int argc, char** argv) {
     return true;
   };
   const std::string Jahr = std::to_string(BlattJahr(EinstellDat.Jahr));
+  KalenderAuswahlTyp Auswahl;
+  Auswahl.Teile = Optionen.Teile();
+  Auswahl.SonneGanztags = Optionen.SonneGanztags;
+  if (Optionen.Jahre) Auswahl.BisJahr = Optionen.Jahre->second;
+  const std::string Jahre = Optionen.Jahre && Optionen.Jahre->second > Optionen.Jahre->first
+                                ? "die Jahre " + Jahr + " bis " + std::to_string(Optionen.Jahre->second)
+                                : "das Jahr " + Jahr;
   std::string Bericht;
   bool Vollstaendig = true;  // false when a document could not be made whole
   switch (Optionen.Format) {
     case FormatTyp::Ics: {
       IcsAnzahlTyp A;
-      Inhalt = SchreibeIcs(EinstellDat, Optionen.Sonne, Zeitstempel(), &A);
-      Bericht = "das Jahr " + Jahr + " für " + Utf8(Einstell::CnvRegionNummerToName(EinstellDat.RegionNr)) + ": " +
-                Anzahl(A.Feiertage, "gesetzlicher Feiertag", "gesetzliche Feiertage") + ", " +
-                Anzahl(A.Sondertage, "weiterer benannter Tag", "weitere benannte Tage") + ", " +
-                Anzahl(A.Jahreszeiten, "Jahreszeitenanfang", "Jahreszeitenanfänge") + ", " +
-                Anzahl(A.Mondphasen, "Mondphase", "Mondphasen");
-      if (Optionen.Sonne) Bericht += ", " + Anzahl(A.Sonnentage, "Tag", "Tage") + " von Sonnenaufgang bis Sonnenuntergang";
+      Inhalt = SchreibeIcs(EinstellDat, Auswahl, Zeitstempel(), &A);
+      const uint32_t T = Auswahl.Teile;
+      std::vector<std::string> Teile;
+      if (T & TEIL_FEIERTAGE) Teile.push_back(Anzahl(A.Feiertage, "gesetzlicher Feiertag", "gesetzliche Feiertage"));
+      if (T & TEIL_TAGE) Teile.push_back(Anzahl(A.Sondertage, "weiterer benannter Tag", "weitere benannte Tage"));
+      if (T & TEIL_JAHRESZEITEN) Teile.push_back(Anzahl(A.Jahreszeiten, "Jahreszeitenanfang", "Jahreszeitenanfänge"));
+      if (T & TEIL_MOND) Teile.push_back(Anzahl(A.Mondphasen, "Mondphase", "Mondphasen"));
+      if (T & TEIL_SONNE) {
+        Teile.push_back(Anzahl(A.Sonnentage, "Tag", "Tage") + " von Sonnenaufgang bis Sonnenuntergang");
+        if (A.Polartage > 0) Teile.push_back(Anzahl(A.Polartage, "Tag", "Tage") + " ohne Sonnenaufgang und -untergang");
+        if (A.Halbtage > 0) Teile.push_back(Anzahl(A.Halbtage, "Tag", "Tage") + " mit nur einem von beiden");
+      }
+      Bericht = Jahre + " für " + Utf8(Einstell::CnvRegionNummerToName(EinstellDat.RegionNr)) + ":";
+      for (size_t i = 0; i < Teile.size(); ++i) Bericht += (i == 0 ? " " : ", ") + Teile[i];
       break;
     }
     case FormatTyp::Csv:
-      Inhalt = SchreibeCsv(EinstellDat);
-      Bericht = "das Jahr " + Jahr + ", eine Zeile je Tag";
+      Inhalt = SchreibeCsv(EinstellDat, Auswahl);
+      Bericht = Jahre + ", eine Zeile je Tag";
       break;
     case FormatTyp::Pdf:
       if (Optionen.Wandkalender) {
@@ -150,6 +167,8 @@ int main(int argc, char** argv) {
                                 "vollständig erzeugen");
     return EXIT_NICHT_GESCHRIEBEN;
   }
+  // On standard output the document is all there is: no report beside it.
+  if (Optionen.Standardausgabe) return GibAus(EXPORT_PROGRAMM, Inhalt) ? EXIT_FERTIG : EXIT_NICHT_GESCHRIEBEN;
   if (!LegeDateiAb(EXPORT_PROGRAMM, Optionen.Ausgabe, Inhalt)) return EXIT_NICHT_GESCHRIEBEN;
   Geschrieben(Optionen.Ausgabe, Bericht);
   return EXIT_FERTIG;

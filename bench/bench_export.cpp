@@ -1,5 +1,5 @@
 // What jahrweiser-export writes, without starting it: the year's calendar file (with and without
-// the daily sun events), the table, and the sheet's picture of 2800 x 1200 pixels encoded as PNG
+// the daily sun events, thirty years in one file, a polar place), the table, and the sheet's picture of 2800 x 1200 pixels encoded as PNG
 // and BMP. The tool runs once per file, so the documents are also measured with the caches of
 // the holiday, season and moon computations emptied before each run.
 #include <benchmark/benchmark.h>
@@ -48,6 +48,42 @@ void BM_SchreibeIcsMitSonne(benchmark::State& State) {
 }
 BENCHMARK(BM_SchreibeIcsMitSonne<false>)->Name("BM_SchreibeIcsMitSonne")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SchreibeIcsMitSonne<true>)->Name("BM_SchreibeIcsMitSonne/kalt")->Unit(benchmark::kMillisecond);
+
+// Thirty years with the sun in one file (--jahre 2025-2054 --sun), as a subscribed calendar
+// holds them; cold, as the tool runs once per file.
+void BM_SchreibeIcs30Jahre(benchmark::State& State) {
+  const EinstellTyp E = Settings();
+  KalenderAuswahlTyp Auswahl;
+  Auswahl.Teile = ALLE_TEILE;
+  Auswahl.BisJahr = E.Jahr + 29;
+  size_t Bytes = 0;
+  for (auto _ : State) {
+    LeereCaches();
+    IcsAnzahlTyp Anzahl;
+    const std::string Text = SchreibeIcs(E, Auswahl, 0, &Anzahl);
+    Bytes = Text.size();
+    benchmark::DoNotOptimize(Text.data());
+  }
+  State.counters["bytes"] = static_cast<double>(Bytes);
+}
+BENCHMARK(BM_SchreibeIcs30Jahre)->Unit(benchmark::kMillisecond);
+
+// A place in the far north: 240 days of the year have polar day or polar night.
+void BM_SchreibeIcsPolar(benchmark::State& State) {
+  EinstellTyp E = Settings();
+  E.OrtNr = ORT_INDIVIDUELL;
+  E.BreitenGrad = 7822000;
+  E.LaengenGrad = 1565000;
+  KalenderAuswahlTyp Auswahl;
+  Auswahl.Teile = ALLE_TEILE;
+  for (auto _ : State) {
+    LeereCaches();
+    IcsAnzahlTyp Anzahl;
+    const std::string Text = SchreibeIcs(E, Auswahl, 0, &Anzahl);
+    benchmark::DoNotOptimize(Text.data());
+  }
+}
+BENCHMARK(BM_SchreibeIcsPolar)->Unit(benchmark::kMillisecond);
 
 void BM_SchreibeIcs(benchmark::State& State) {
   const EinstellTyp E = Settings();

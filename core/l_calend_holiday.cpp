@@ -409,6 +409,22 @@ bool JahreszeitAmTag(int32_t Nr, const DateRec* DatumPtr, int32_t TagImJahr, int
   return true;
 }
 
+// Whether row Nr of the year's data falls on the date (TagImJahr and Tage of the date).
+bool ZeileAmTag(const JahresDatenTyp& Jahr, int32_t Nr, const DateRec* DatumPtr, int32_t TagImJahr, int32_t Tage,
+                int32_t ZeitZone) {
+  switch (Jahr.Art[Nr]) {
+    case ART_TAG_MONAT:
+      return Jahr.Schluessel[Nr] == TagMonat(DatumPtr->Day, DatumPtr->Month);
+    case ART_TAGE:
+      return Jahr.Schluessel[Nr] == Tage;
+    case ART_JAHRESZEIT:
+      return JahreszeitAmTag(Nr, DatumPtr, TagImJahr, ZeitZone);
+    case ART_KEINE:
+      break;
+  }
+  return false;
+}
+
 }  // namespace
 
 int32_t L_CALEND_GetFeiertag(const DateRec* DatumPtr, int32_t Bundesland, int32_t ZeitZone) {
@@ -434,32 +450,25 @@ int32_t L_CALEND_GetFeiertag(const DateRec* DatumPtr, int32_t Bundesland, int32_
   }
 
   // Any other record goes through the table row by row.
-  const int32_t DatumTagMonat = TagMonat(DatumPtr->Day, DatumPtr->Month);
   for (int32_t Nr = 1; Nr <= ANZ_FEIERTAGE; ++Nr) {
-    if ((Jahr.Maske[Nr] & Filter) == 0) {
-      continue;
-    }
-    switch (Jahr.Art[Nr]) {
-      case ART_TAG_MONAT:
-        if (Jahr.Schluessel[Nr] == DatumTagMonat) {
-          return Nr;
-        }
-        break;
-      case ART_TAGE:
-        if (Jahr.Schluessel[Nr] == Tage) {
-          return Nr;
-        }
-        break;
-      case ART_JAHRESZEIT:
-        if (JahreszeitAmTag(Nr, DatumPtr, TagImJahr, ZeitZone)) {
-          return Nr;
-        }
-        break;
-      case ART_KEINE:
-        break;
-    }
+    if ((Jahr.Maske[Nr] & Filter) != 0 && ZeileAmTag(Jahr, Nr, DatumPtr, TagImJahr, Tage, ZeitZone)) return Nr;
   }
   return 0;
+}
+
+int32_t L_CALEND_GetFeiertage(const DateRec* DatumPtr, int32_t Bundesland, int32_t ZeitZone,
+                              int32_t Nummern[ANZ_FEIERTAGE]) {
+  const JahresDatenTyp& Jahr = DatenFuerJahr(DatumPtr->Year);
+  const int32_t TagImJahr = L_CALEND_GetDayOfYear(DatumPtr);
+  const int32_t Tage = VergangeneTage(DatumPtr);
+  const uint32_t Filter = Bundesland == 0 ? VORHANDEN : static_cast<uint32_t>(Bundesland) & ~VORHANDEN;
+  int32_t Anzahl = 0;
+  for (int32_t Nr = 1; Nr <= ANZ_FEIERTAGE; ++Nr) {
+    if ((Jahr.Maske[Nr] & Filter) != 0 && ZeileAmTag(Jahr, Nr, DatumPtr, TagImJahr, Tage, ZeitZone)) {
+      Nummern[Anzahl++] = Nr;
+    }
+  }
+  return Anzahl;
 }
 
 std::u16string L_CALEND_GetFeiertagName(int32_t FeiertagNr) {

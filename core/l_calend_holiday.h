@@ -67,6 +67,12 @@ void L_CALEND_GetEasterDay(DateRec* date_p, int32_t FormelNr);
 // season-begin rows.
 int32_t L_CALEND_GetFeiertag(const DateRec* DatumPtr, int32_t Bundesland, int32_t ZeitZone);
 
+// Every row of the day that L_CALEND_GetFeiertag could find with these arguments, in table
+// order, into Nummern; their count (0 when none). A day can have several names ("4. Advent" and
+// "Winteranfang"); the sheet names the first.
+int32_t L_CALEND_GetFeiertage(const DateRec* DatumPtr, int32_t Bundesland, int32_t ZeitZone,
+                              int32_t Nummern[ANZ_FEIERTAGE]);
+
 // Name of row FeiertagNr; season begins get the time of their begin appended ("Frühlingsanfang
 // 9:52"): the begin on the day for which L_CALEND_GetFeiertag last found the row, in that day's
 // year and zone, whatever was computed since (before any search found it, the last begin

@@ -1,8 +1,9 @@
 // jahrweiser-export's command line (app/export_args.h) from any arguments (the input split at
 // zero bytes): every value that is accepted lies in its range and is the last one given, a year
 // is taken as written (never a short year made 20xx), the output file is one of the arguments,
-// the format is that of its name's ending, options are taken only for the output and product
-// they fit (the diary's and the wall calendar's to their product only), help asked for is
+// the format is that of its name's ending or the one given, standard output only for what it
+// can take, the calendar settings within their lists, options are taken only for the output and
+// product they fit (the diary's and the wall calendar's to their product only), help asked for is
 // always given, and a refusal says why in a message of bounded length.
 #include <algorithm>
 #include <charconv>
@@ -26,7 +27,8 @@ constexpr size_t MAX_ARGS = 64;
 bool NimmtWert(std::string_view Arg) {
   for (std::string_view Name : {"--year", "--width", "--height", "--output", "--gelaende", "--von", "--bis",
                                 "--blattnummern", "--seiten", "--kontrast", "--rand-links", "--rand-oben", "--layout",
-                                "--papier", "--monat"}) {
+                                "--papier", "--monat", "--format", "--region", "--ort", "--breite", "--laenge",
+                                "--modus", "--zone", "--zeiten", "--hervorheben", "--jahre", "--nur"}) {
     if (Arg == Name) return true;
   }
   return false;
@@ -148,7 +150,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   Check(!Hilfe || (Ok && Optionen.Hilfe), "asked for help, help is given whatever else is there");
   if (!Ok) {
     Check(!Meldung.empty(), "a refusal says why");
-    Check(Meldung.size() <= 200 + Size, "the message is bounded by the arguments");
+    // The longest message lists the regions.
+    Check(Meldung.size() <= 1000 + Size, "the message is bounded by the arguments");
     return 0;
   }
   if (Optionen.Hilfe) {
@@ -165,12 +168,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   PasstZu(Optionen.Breite, Args, "--width", MIN_PIXEL, MAX_PIXEL, "the width is in range and the last given");
   PasstZu(Optionen.Hoehe, Args, "--height", MIN_PIXEL, MAX_PIXEL, "the height is in range and the last given");
 
-  // The format is the name's, and the options fit it and the product.
-  Check(Endung(Optionen.Ausgabe) == Optionen.Format, "the format is that of the name's ending");
+  // The format is the name's or the one given, and the options fit it and the product.
+  const bool Standard = Optionen.Ausgabe == "-" || Optionen.Ausgabe == "/dev/stdout";
+  Check(Optionen.Standardausgabe == Standard, "standard output only for - and /dev/stdout");
+  const std::optional<std::string> FormatText = Letzter(Args, "--format");
+  Check(FormatText.has_value() == Optionen.FormatGegeben.has_value(), "the format as given");
+  if (Optionen.FormatGegeben) {
+    Check(Optionen.Format == *Optionen.FormatGegeben, "the format given counts");
+    Check(Standard || !Endung(Optionen.Ausgabe) || Endung(Optionen.Ausgabe) == Optionen.Format,
+          "a name's ending never contradicts the format given");
+  } else {
+    Check(!Standard && Endung(Optionen.Ausgabe) == Optionen.Format, "the format is that of the name's ending");
+  }
+  Check(!Standard || Optionen.Format == FormatTyp::Ics || Optionen.Format == FormatTyp::Csv ||
+            Optionen.Format == FormatTyp::Pdf,
+        "standard output takes calendar files, tables and PDF files");
   const bool Bild = Optionen.Format == FormatTyp::Png || Optionen.Format == FormatTyp::Bmp;
   Check(Optionen.Flugtagebuch == Gegeben(Args, "--flugtagebuch"), "the diary only when asked for");
   Check(!Optionen.Sonne || (Optionen.Format == FormatTyp::Ics && !Optionen.Flugtagebuch), "--sun only for .ics");
   Check(Optionen.Sonne == Gegeben(Args, "--sun"), "--sun as given");
+  Check(Optionen.Genau == Gegeben(Args, "--genau"), "--genau as given");
   Check(!Optionen.Flugtagebuch || Optionen.Format == FormatTyp::Pdf, "the diary only as PDF");
   Check(!Optionen.Flugtagebuch || !(Optionen.Jahr || Optionen.Breite || Optionen.Hoehe),
         "no year or size for the diary");
@@ -225,5 +242,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   Check(W.Kalenderwochen == LetzterSchalter(Args, "--kalenderwochen", "--ohne-kalenderwochen"), "--kalenderwochen");
   Check(F.Rueckwaerts == LetzterSchalter(Args, "--rueckwaerts", "--vorwaerts"), "--rueckwaerts/--vorwaerts");
   Check(F.Doppelseitig == LetzterSchalter(Args, "--doppelseitig", "--einseitig"), "--doppelseitig/--einseitig");
+
+  // The calendar settings: each in its range, none for the diary, the sheet's display only for
+  // the sheet.
+  const KalenderOptionenTyp& K = Optionen.Kalender;
+  const bool Daten = Optionen.Format == FormatTyp::Ics || Optionen.Format == FormatTyp::Csv;
+  Check(!Optionen.Flugtagebuch || !K.Irgendeine(), "no calendar settings for the diary");
+  Check(!K.Blatt() || (!Daten && !Optionen.Wandkalender && !Optionen.Flugtagebuch), "the display only for the sheet");
+  Check(!K.Region || (*K.Region > 0 && (*K.Region & (*K.Region - 1)) == 0 && *K.Region <= 131072), "one region");
+  Check(!K.Ort || (*K.Ort >= 1 && *K.Ort <= 10), "a place of the list");
+  Check(!(K.Ort && (K.Breite || K.Laenge)), "a place or a position");
+  Check(!K.Breite || (*K.Breite >= -9000000 && *K.Breite <= 9000000), "a latitude within 90 degrees");
+  Check(!K.Laenge || (*K.Laenge >= -18000000 && *K.Laenge <= 18000000), "a longitude within 180 degrees");
+  Check(!K.Modus || (*K.Modus >= 0 && *K.Modus <= 4), "a mode of the list");
+  Check(!K.Zone || (*K.Zone >= -11 && *K.Zone <= 12), "a zone of the list");
+  Check(!K.Hervorheben || *K.Hervorheben <= 7, "days to shade");
+  Check(!K.Zeiten || (*K.Zeiten >= 0 && *K.Zeiten <= 2), "times of the lines");
+  Check(K.Region.has_value() == Letzter(Args, "--region").has_value(), "the region as given");
+  Check(K.Modus.has_value() == Letzter(Args, "--modus").has_value(), "the mode as given");
+  // What calendar files and tables hold.
+  Check(!(Optionen.Jahre || Optionen.Nur || Optionen.SonneGanztags) ||
+            (Daten && !Optionen.Wandkalender && !Optionen.Flugtagebuch),
+        "years and parts only for calendar files and tables");
+  Check(!Optionen.SonneGanztags || Optionen.Format == FormatTyp::Ics, "the sun all day only in calendar files");
+  Check(!(Optionen.Jahre && Optionen.Jahr), "a year or a range");
+  if (Optionen.Jahre) {
+    const auto [Von, Bis] = *Optionen.Jahre;
+    Check(Von >= MIN_JAHR && Bis <= MAX_DATEN_JAHR && Von <= Bis && Bis - Von < MAX_JAHRE, "at most 100 years");
+  }
+  Check(!Optionen.Nur || (*Optionen.Nur != 0 && (*Optionen.Nur & ~ALLE_TEILE) == 0), "parts of the list");
+  Check(Optionen.Nur.has_value() == Letzter(Args, "--nur").has_value(), "the parts as given");
+  Check(Optionen.Teile() != 0 && (Optionen.Teile() & ~ALLE_TEILE) == 0, "something to write");
   return 0;
 }

@@ -5,6 +5,7 @@ JW_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbench
              poppler-utils x11-utils zlib1g-dev
              openbox                    # a window manager for the window tests under Xvfb
              python3 python3-icalendar  # the calendar export is read back by a real iCalendar parser
+             radicale python3-caldav    # ... and uploaded to a real CalDAV server
              python3-ephem              # the precise moon phases and season begins against PyEphem
              clang libclang-rt-14-dev)  # clang and its libFuzzer for the fuzz targets (scripts/fuzz.sh)
 

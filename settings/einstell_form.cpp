@@ -242,6 +242,14 @@ void TEinstellForm::CreateControls() {
       Place(new QRadioButton(QStringLiteral("Zeiten für Düsenflug"), JahrweiserTypGroupBox), 8, 88, 193, 17);
   DuesenZeitenRadioButton->setVisible(false);
 
+  // In the gap between the two left boxes: the choice concerns the moon and season times of
+  // every product, not the look of the sheet.
+  GenaueAstronomieCheckBox =
+      Place(new QCheckBox(QStringLiteral("genaue Astronomie"), EinstellPanel), 16, 125, 193, 17);
+  GenaueAstronomieCheckBox->setToolTip(
+      QStringLiteral("Mondphasen und Jahreszeitenanfänge auf die Minute, für jedes Jahr (sonst aus den Tabellen, "
+                     "genau von 2010 bis 2045)"));
+
   DarstellungGroupBox = Place(new QGroupBox(QStringLiteral("Darstellung"), EinstellPanel), 9, 146, 209, 81);
   MarkFeierCheckBox = Place(new QCheckBox(QStringLiteral("Feiertage hervorheben"), DarstellungGroupBox), 8, 16, 193, 17);
   MarkSamsCheckBox = Place(new QCheckBox(QStringLiteral("Samstage hervorheben"), DarstellungGroupBox), 8, 32, 193, 17);
@@ -302,7 +310,7 @@ void TEinstellForm::SizeControls() {
   // Left column: the captions of the buttons.
   for (QWidget* Button : std::initializer_list<QWidget*>{
            KeineZeitenRadioButton, SonnenAufUnterZeitenRadioButton, FeiertageCheckBox, DuesenZeitenRadioButton,
-           MarkFeierCheckBox, MarkSamsCheckBox, MarkSonnCheckBox}) {
+           MarkFeierCheckBox, MarkSamsCheckBox, MarkSonnCheckBox, GenaueAstronomieCheckBox}) {
     FitWidth(Button);
   }
   JahrEdit->resize(std::max(JahrEdit->width(), EditWidthFor(JahrEdit, WIDEST_JAHR)), JahrEdit->height());
@@ -312,6 +320,8 @@ void TEinstellForm::SizeControls() {
       LeftWidth = std::max(LeftWidth, RightOf(Child) + MARGIN);
     }
   }
+  // The check box between the boxes keeps their inner margin on the right, too.
+  LeftWidth = std::max(LeftWidth, RightOf(GenaueAstronomieCheckBox) + MARGIN - JahrweiserTypGroupBox->x());
   JahrweiserTypGroupBox->resize(LeftWidth, JahrweiserTypGroupBox->height());
   DarstellungGroupBox->resize(LeftWidth, DarstellungGroupBox->height());
 
@@ -447,6 +457,7 @@ void TEinstellForm::FillMask(EinstellPtrTyp EinstellPtr) {
   SetRadio(DuesenZeitenRadioButton, EinstellPtr->DuesenStartEnde);
 
   FeiertageCheckBox->setChecked(EinstellPtr->Tagesbezeichungen);
+  GenaueAstronomieCheckBox->setChecked(EinstellPtr->GenaueAstronomie);
   JahrEdit->setText(ToQString(L_STR_CnvIntegerToStr(EinstellPtr->Jahr)));
   PruefeFelder();
 }
@@ -502,6 +513,7 @@ void TEinstellForm::ReadMask(EinstellPtrTyp EinstellPtr) {
   EinstellPtr->SonnenAufUnterGang = SonnenAufUnterZeitenRadioButton->isChecked();
   EinstellPtr->DuesenStartEnde = DuesenZeitenRadioButton->isChecked();
   EinstellPtr->Tagesbezeichungen = FeiertageCheckBox->isChecked();
+  EinstellPtr->GenaueAstronomie = GenaueAstronomieCheckBox->isChecked();
 
   if (JahrEdit->hasAcceptableInput()) EinstellPtr->Jahr = L_STR_CnvStrToInteger(FromQString(JahrEdit->text()));
   EinstellPtr->geaendert = true;

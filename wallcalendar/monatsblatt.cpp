@@ -329,7 +329,7 @@ std::vector<TagesZelleTyp> TagesZellen(const EinstellTyp& E, const WandkalenderW
     JahreszeitTyp J{};
     TimeRec Zeit{};
     int64_t Abstand = 0;
-    if (!JahreszeitBeginn(Jahr, Season, E.ZeitZone, &J.Datum, &Zeit, &Abstand)) continue;
+    if (!JahreszeitBeginn(Jahr, Season, E.ZeitZone, E.GenaueAstronomie, &J.Datum, &Zeit, &Abstand)) continue;
     J.Season = Season;
     J.Text = ZeilenName(HOLIDAY_RELATION_SPRING + Season) + u" " + L_CALEND_GetShortTimeString(&Zeit);
     Jahreszeiten.push_back(J);
@@ -366,7 +366,8 @@ std::vector<TagesZelleTyp> TagesZellen(const EinstellTyp& E, const WandkalenderW
     }
     if (Wahl.Sonnenzeiten) {
       Z.Sonnenzeiten = D.SonnAufVorhanden && D.SonnUnterVorhanden
-                           ? L_CALEND_GetShortTimeString(&D.SonnAuf) + HALBGEVIERTSTRICH + L_CALEND_GetShortTimeString(&D.SonnUnter)
+                           ? L_CALEND_GetShortTimeString(&D.SonnAuf) + HALBGEVIERTSTRICH +
+                                 L_CALEND_GetShortTimeString(&D.SonnUnter)
                            : std::u16string(KEINE_SONNENZEIT);
     }
     Zellen.push_back(std::move(Z));

@@ -283,7 +283,7 @@ class CalendarExport(unittest.TestCase):
         for e in other:
             self.assertTrue(e.all_day, e.summary)
             self.assertEqual(e.end, e.start + dt.timedelta(days=1), e.summary)
-            self.assertNotIn(e.start, by_day, "one name a day")
+            self.assertNotIn(e.start, by_day, "2025 has no day with two other names in Bayern")
             by_day[e.start] = e.summary
         for day, name in OTHER_DAYS_BAYERN_2025.items():
             self.assertEqual(by_day.get(d(day)), name, day)
@@ -364,12 +364,17 @@ class CalendarExport(unittest.TestCase):
         self.assertEqual(set(re.findall(rb"DTSTAMP:(\S+)", first)), {b"19700101T000000Z"})
         self.assertEqual(set(re.findall(rb"DTSTAMP:(\S+)", second)), {b"20231114T221320Z"})
         self.assertEqual(re.sub(rb"DTSTAMP:\S+", b"", first), re.sub(rb"DTSTAMP:\S+", b"", second))
-        # A holiday keeps its UID whatever region the file is made for; another year's days
+        # A legal holiday's UID names its region, so that two regions live in one calendar; the
+        # other named days are the same in every region and keep theirs. Another year's days
         # have their own.
-        berlin = {e.summary: e.uid for e in of(events(self.tool.export("uid-be.ics", ["--year", "2025"],
-                                                                       {"Region": BE})[0]), GESETZLICH)}
+        berlin_events = events(self.tool.export("uid-be.ics", ["--year", "2025"], {"Region": BE})[0])
+        berlin = {e.summary: e.uid for e in of(berlin_events, GESETZLICH)}
         bayern = {e.summary: e.uid for e in of(a, GESETZLICH)}
-        self.assertEqual(berlin["Neujahr"], bayern["Neujahr"])
+        self.assertEqual(berlin["Neujahr"], "feiertag1-be-20250101@jahrweiser")
+        self.assertEqual(bayern["Neujahr"], "feiertag1-by-20250101@jahrweiser")
+        self.assertFalse(set(berlin.values()) & set(bayern.values()))
+        self.assertEqual({e.uid for e in of(berlin_events, BESONDERER_TAG) if e.summary == "Valentinstag"},
+                         {e.uid for e in of(a, BESONDERER_TAG) if e.summary == "Valentinstag"})
         other_year = {e.uid for e in events(self.tool.export("uid-2026.ics", ["--year", "2026", "--sun"])[0])}
         self.assertFalse(other_year & set(uids))
 
@@ -387,8 +392,9 @@ class CalendarExport(unittest.TestCase):
         folded = [i for i, line in enumerate(lines) if line.startswith(b" ")]
         self.assertTrue(folded, "the long name is folded")
         calendar = Calendar.from_ical(data)
+        # The name carries no year: a subscribed file goes on from year to year.
         self.assertEqual(str(calendar.get("x-wr-calname")),
-                         "Jahrweiser 2025 – Thüringen (katholisch), 78.22000° N, 15.65000° O")
+                         "Jahrweiser Thüringen (katholisch) – 78.22000° N, 15.65000° O")
         self.assertEqual(str(calendar.get("version")), "2.0")
         self.assertTrue(str(calendar.get("prodid")))
         # What every event must have, whatever it is.
@@ -437,8 +443,19 @@ class CalendarExport(unittest.TestCase):
         without = {day for day, r in rows.items() if NO_TIME in (r["Sonnenaufgang"], r["Sonnenuntergang"])}
         self.assertGreater(len(without), 150)
         ics, said = self.tool.export("polar.ics", ["--year", "2025", "--sun"], settings)
-        suns = of(events(ics), "Sonne")
+        every = of(events(ics), "Sonne")
+        suns = [e for e in every if not e.all_day]
         self.assertEqual(len(suns), 365 - len(without))
+        # The days without either are all-day events: midnight sun in June, polar night in December.
+        polar = {e.start.isoformat(): e.summary for e in every if e.all_day}
+        self.assertEqual(set(polar), without)
+        self.assertEqual(polar["2025-06-21"], "Polartag")
+        self.assertEqual(polar["2025-12-21"], "Polarnacht")
+        self.assertEqual(set(polar.values()), {"Polartag", "Polarnacht"})
+        for e in every:
+            if e.all_day:
+                self.assertEqual(e.end, e.start + dt.timedelta(days=1), e.summary)
+        self.assertIn(f"{len(without)} Tage ohne Sonnenaufgang und -untergang", said)
         sun_days = {local_day(e.start, 1).isoformat() for e in suns}
         self.assertFalse(sun_days & without)
         # A sunset after midnight ends the event on the next day.
@@ -451,7 +468,10 @@ class CalendarExport(unittest.TestCase):
     def test_the_julian_days_of_1582_are_given_as_gregorian_dates(self):
         rows = table(self.tool.export("1582.csv", ["--year", "1582"])[0])
         self.assertEqual(len(rows), 355)
-        dates = [r["Datum"] for r in rows]
+        # The table counts as the sheet does, and its date column says so.
+        column = "Datum (julianisch bis 4.10.1582, dann gregorianisch)"
+        self.assertEqual(list(rows[0])[0], column)
+        dates = [r[column] for r in rows]
         self.assertEqual(dates[dates.index("1582-10-04") + 1], "1582-10-15")
         legal = {e.summary: e.start for e in of(events(self.tool.export("1582.ics", ["--year", "1582"])[0]), GESETZLICH)}
         # 1 January 1582 (Julian) was 11 January in the Gregorian count; 25 December is Gregorian.
@@ -469,6 +489,200 @@ class CalendarExport(unittest.TestCase):
             self.assertEqual(done.stdout, b"")
             with open(path, "rb") as f:
                 self.assertEqual(f.read(), b"last year\n")
+
+
+class CalendarOptions(unittest.TestCase):
+    """What the command line chooses over the stored settings, and the files for subscribing."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.TemporaryDirectory()
+        cls.tool = Tool(cls.tmp.name)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.tmp.cleanup()
+
+    def legal(self, data):
+        return {e.start.isoformat(): e.summary for e in of(events(data), GESETZLICH)}
+
+    def test_region_by_name_number_item_or_short_name_over_the_stored_one(self):
+        berlin = LEGAL_2025["Berlin"][1]
+        for given in ("Berlin", "berlin", "4", "BE", "be"):
+            with self.subTest(region=given):
+                data, said = self.tool.export("r.ics", ["--year", "2025", "--region", given], {"Region": BY})
+                self.assertEqual(self.legal(data), berlin)
+                self.assertIn("für Berlin:", said)
+        # The dialog's odd spellings and the proper names, umlauts also written out.
+        for given in ("Baden - Würtemberg ", "baden-württemberg", "Baden-Wuerttemberg", "bw"):
+            with self.subTest(region=given):
+                data, _ = self.tool.export("bw.ics", ["--year", "2025", "--region", given])
+                self.assertEqual(self.legal(data)["2025-01-06"], "Hl. drei Könige")
+                self.assertNotIn("2025-08-15", self.legal(data))
+        data, _ = self.tool.export("thk.ics", ["--year", "2025", "--region", "Thüringen (katholisch)"])
+        self.assertIn("2025-06-19", self.legal(data))  # Fronleichnam
+        # Nothing is written for a region that is not in the list, and the message lists them.
+        path = os.path.join(self.tmp.name, "none.ics")
+        for given in ("Bayernland", "19", "0", ""):
+            done = self.tool.run(["--region", given, "--output", path])
+            self.assertEqual(done.returncode, 2, given)
+            self.assertIn("18 Thüringen (katholisch) (TH_K)", done.stderr.decode())
+            self.assertFalse(os.path.exists(path))
+
+    def test_place_mode_and_zone_from_the_command_line(self):
+        data, _ = self.tool.export("berlin.ics", ["--year", "2025", "--nur", "sonne", "--ort", "berlin"])
+        calendar = Calendar.from_ical(data)
+        self.assertEqual(str(calendar.get("x-wr-calname")), "Jahrweiser Berlin")
+        first = calendar.walk("VEVENT")[0]
+        self.assertEqual(str(first.get("location")), "Berlin")
+        # The dialog cuts the list's 52° 31' 24.26" to 5252340 hundred-thousandths.
+        self.assertEqual((first.get("geo").latitude, first.get("geo").longitude), (52.5234, 13.4114))
+        self.assertEqual(str(first.get("uid")), "sonne-20250101-berlin@jahrweiser")
+        for e in events(data):
+            match = re.fullmatch(r"Sonne (\d+:\d\d)-(\d+:\d\d)", e.summary)
+            rise, sets = sun_crossings(local_day(e.start, 1), 52.5234, 13.4114)
+            self.assertLessEqual(abs(e.start - rise), dt.timedelta(minutes=3), e.summary)
+            self.assertEqual(to_utc(local_day(e.start, 1), match.group(1), 1), e.start)
+        # A position typed in, in the zone of New York: the same instants, other clock times.
+        args = ["--year", "2025", "--nur", "sonne,mond", "--breite", "40,71", "--laenge", "-74.01"]
+        ny = events(self.tool.export("ny.ics", args + ["--zone", "-5"])[0])
+        utc = events(self.tool.export("ny-utc.ics", args + ["--zone", "UTC"])[0])
+        self.assertEqual({e.uid: e.start for e in ny if e.categories == ["Mondphase"]},
+                         {e.uid: e.start for e in utc if e.categories == ["Mondphase"]})
+        day = [e for e in ny if e.uid == "sonne-20250621-n4071000-w7401000@jahrweiser"][0]
+        rise, sets = sun_crossings(d("2025-06-21"), 40.71, -74.01)
+        self.assertLessEqual(abs(day.start - rise), dt.timedelta(minutes=3))
+        self.assertRegex(day.summary, r"^Sonne 5:\d\d-20:\d\d$")  # New York's summer clock (rule of the program)
+        # Civil twilight: the same UID for the place, longer days.
+        dusk = {e.uid: e for e in events(self.tool.export("d.ics", ["--year", "2025", "--nur", "sonne", "--ort", "2",
+                                                                    "--modus", "daemmerung"])[0])}
+        plain = {e.uid: e for e in events(data)}
+        self.assertEqual(set(dusk), set(plain))
+        for uid, e in plain.items():
+            self.assertLess(dusk[uid].start, e.start, uid)
+            self.assertTrue(dusk[uid].summary.startswith("Bürgerliche Dämmerung "), uid)
+        # Wrong values are refused with what is accepted.
+        for args, told in ((["--ort", "Paris"], "1 Nürnberg, 2 Berlin"), (["--breite", "91"], "--breite"),
+                           (["--modus", "genau"], "astronomisch, amtlich"), (["--zone", "13"], "-11 bis 12"),
+                           (["--ort", "berlin", "--breite", "50"], "schließen einander aus"),
+                           (["--ort", "berlin", "--modus", "amtlich"], "nur für Nürnberg")):
+            done = self.tool.run(args + ["--output", os.path.join(self.tmp.name, "x.ics")])
+            self.assertEqual(done.returncode, 2, args)
+            self.assertIn(told, done.stderr.decode(), args)
+
+    def test_standard_output_holds_the_document_alone(self):
+        env = {"SOURCE_DATE_EPOCH": "0"}
+        for fmt in ("ics", "csv", "pdf"):
+            with self.subTest(fmt=fmt):
+                data, said = self.tool.export("file." + fmt, ["--year", "2025"], env=env)
+                for name in ("-", "/dev/stdout"):
+                    done = self.tool.run(["--year", "2025", "--format", fmt, "--output", name], env=env)
+                    self.assertEqual(done.returncode, 0, done.stderr)
+                    self.assertEqual(done.stdout, data)
+                    self.assertEqual(done.stderr, b"")
+        for args, told in ((["--output", "-"], "--format"), (["--format", "png", "--output", "-"], "Bilder"),
+                           (["--format", "csv", "--output", "x.ics"], "Verschiedenes")):
+            done = self.tool.run(args)
+            self.assertEqual(done.returncode, 2, args)
+            self.assertIn(told, done.stderr.decode(), args)
+            self.assertEqual(done.stdout, b"")
+        # A name without an ending takes the format given.
+        data, _ = self.tool.export("ohne-endung", ["--year", "2025", "--format", "ics"])
+        self.assertTrue(data.startswith(b"BEGIN:VCALENDAR\r\n"))
+        # Standard output that cannot take the document is a failure.
+        if os.path.exists("/dev/full"):
+            config = os.path.join(self.tmp.name, "full")
+            os.makedirs(config)
+            with open("/dev/full", "wb") as full:
+                done = subprocess.run([TOOL, "--year", "2025", "--format", "ics", "--output", "-"], stdout=full,
+                                      stderr=subprocess.PIPE, env=dict(os.environ, HOME=config, XDG_CONFIG_HOME=config))
+            self.assertEqual(done.returncode, 1)
+            self.assertIn("Standardausgabe konnte nicht geschrieben werden", done.stderr.decode())
+
+    def test_several_years_in_one_file_to_subscribe_to(self):
+        data, said = self.tool.export("years.ics", ["--jahre", "2024-2026", "--sun"])
+        calendar = Calendar.from_ical(data)
+        self.assertEqual(str(calendar.get("x-wr-calname")), "Jahrweiser Bayern – Nürnberg")
+        self.assertIn("die Jahre 2024 bis 2026", str(calendar.get("x-wr-caldesc")))
+        self.assertIn(b"\r\nREFRESH-INTERVAL;VALUE=DURATION:P1D\r\n", data)
+        self.assertEqual(str(calendar.get("x-published-ttl")), "P1D")
+        evs = events(data)
+        self.assertEqual(len({e.uid for e in evs}), len(evs))
+        suns = of(evs, "Sonne")
+        self.assertEqual(len(suns), 366 + 365 + 365)
+        self.assertIn("die Jahre 2024 bis 2026 für Bayern:", said)
+        by_year = {}
+        for e in of(evs, GESETZLICH):
+            by_year.setdefault(e.start.year, set()).add(e.summary)
+        self.assertEqual(sorted(by_year), [2024, 2025, 2026])
+        self.assertEqual(by_year[2025], set(LEGAL_2025["Bayern"][1].values()))
+        # Each year's events are those of its own file.
+        single = {e.uid for e in events(self.tool.export("2025.ics", ["--year", "2025", "--sun"])[0])}
+        self.assertEqual({e.uid for e in evs if e.uid.endswith("@jahrweiser") and "2025" in e.uid}
+                         & single, single)
+        rows = table(self.tool.export("years.csv", ["--jahre", "2024-2025"])[0])
+        self.assertEqual(len(rows), 366 + 365)
+        self.assertEqual((rows[0]["Datum"], rows[-1]["Datum"]), ("2024-01-01", "2025-12-31"))
+        for args, told in ((["--jahre", "2000-2100"], "höchstens 100"), (["--jahre", "2030-2025"], "VON-BIS"),
+                           (["--jahre", "2025-2026", "--year", "2025"], "schließen einander aus"),
+                           (["--jahre", "2025-2026", "--output", "x.pdf"], "nur für Kalenderdateien")):
+            if "--output" not in args:
+                args = args + ["--output", os.path.join(self.tmp.name, "x.ics")]
+            done = self.tool.run(args)
+            self.assertEqual(done.returncode, 2, args)
+            self.assertIn(told, done.stderr.decode(), args)
+
+    def test_chosen_parts_moments_and_the_sun_all_day(self):
+        data, said = self.tool.export("nur.ics", ["--year", "2025", "--nur", "feiertage,jahreszeiten"])
+        evs = events(data)
+        self.assertEqual({c for e in evs for c in e.categories}, {GESETZLICH, "Jahreszeit"})
+        self.assertEqual(said.split(": ")[-1], "12 gesetzliche Feiertage, 4 Jahreszeitenanfänge.\n")
+        # Moon phases and season begins are moments: no end, a duration of nothing.
+        calendar = Calendar.from_ical(self.tool.export("moments.ics", ["--year", "2025", "--nur", "mond,jahreszeiten"])[0])
+        moments = calendar.walk("VEVENT")
+        self.assertEqual(len(moments), 49 + 4)
+        for c in moments:
+            self.assertIsNone(c.get("dtend"))
+            self.assertEqual(c.get("duration").dt, dt.timedelta(0))
+        # All day: the same UIDs and titles as the events from sunrise to sunset.
+        timed = {e.uid: e for e in events(self.tool.export("t.ics", ["--year", "2025", "--nur", "sonne"])[0])}
+        all_day = events(self.tool.export("a.ics", ["--year", "2025", "--sonne-ganztags", "--nur", "sonne"])[0])
+        self.assertEqual({e.uid for e in all_day}, set(timed))
+        for e in all_day:
+            self.assertTrue(e.all_day, e.summary)
+            self.assertEqual(e.end, e.start + dt.timedelta(days=1))
+            self.assertEqual(e.summary, timed[e.uid].summary)
+            self.assertEqual(e.start, local_day(timed[e.uid].start, 1))
+        # --sonne-ganztags alone adds the sun to everything else.
+        every = events(self.tool.export("g.ics", ["--year", "2025", "--sonne-ganztags"])[0])
+        self.assertEqual(len(of(every, "Sonne")), 365)
+        self.assertTrue(of(every, GESETZLICH))
+        # The table keeps the columns of the parts chosen.
+        rows = table(self.tool.export("nur.csv", ["--year", "2025", "--nur", "feiertage,mond", "--region", "be"])[0])
+        self.assertEqual(list(rows[0]), ["Datum", "Wochentag", "Gesetzlicher Feiertag", "Mondphase",
+                                         "Zeit der Mondphase"])
+        self.assertEqual({r["Datum"]: r["Gesetzlicher Feiertag"] for r in rows if r["Gesetzlicher Feiertag"]},
+                         LEGAL_2025["Berlin"][1])
+        for args, told in ((["--nur", "feiertage,ostern"], "feiertage, tage, mond"), (["--nur", ""], "Liste"),
+                           (["--sonne-ganztags", "--output", "x.csv"], "nur für Kalenderdateien (.ics)"),
+                           (["--nur", "mond", "--output", "x.pdf"], "nur für Kalenderdateien und Tabellen")):
+            if "--output" not in args:
+                args = args + ["--output", os.path.join(self.tmp.name, "x.ics")]
+            done = self.tool.run(args)
+            self.assertEqual(done.returncode, 2, args)
+            self.assertIn(told, done.stderr.decode(), args)
+
+    def test_a_day_with_two_names_carries_both(self):
+        # 2026: Palm Sunday (Easter is 5 April) is the last Sunday of March; 4 October is the first
+        # Sunday of October and the animals' day; 6 December is the second Sunday of Advent.
+        other = of(events(self.tool.export("two.ics", ["--year", "2026", "--nur", "tage"])[0]), BESONDERER_TAG)
+        names = {}
+        for e in other:
+            names.setdefault(e.start.isoformat(), set()).add(e.summary)
+        self.assertEqual(names["2026-03-29"], {"Palmsonntag", "Sommerzeit Anfang"})
+        self.assertEqual(names["2026-10-04"], {"Erntedank", "Welttierschutztag"})
+        self.assertEqual(names["2026-12-06"], {"2. Advent", "Nikolaus"})
+        self.assertEqual(len({e.uid for e in other}), len(other))
 
 
 if __name__ == "__main__":

@@ -20,21 +20,33 @@ mkdir -m 700 "$work/runtime"
 
 failures=0
 for size in 1366x768 1920x1080; do
-  display=70
-  while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-  Xvfb ":$display" -nolisten tcp -screen 0 "${size}x24" >/dev/null 2>&1 &
+  # The server picks a free display itself and names it: another test on this machine may have
+  # taken the number a search of /tmp would find.
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 "${size}x24" 3>"$work/display" >/dev/null 2>&1 &
   xvfb=$!
-  for _ in $(seq 100); do DISPLAY=":$display" xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-  HOME="$work" DISPLAY=":$display" openbox >/dev/null 2>&1 &
+  display=""
+  for _ in $(seq 100); do
+    display=$(head -n1 "$work/display" 2>/dev/null)
+    [ -n "$display" ] && DISPLAY=":$display" xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  if [ -z "$display" ]; then
+    echo "FAILED: Xvfb did not start for $size"
+    failures=$((failures + 1))
+    stop
+    continue
+  fi
+  HOME="$work" DISPLAY=":$display" openbox >"$work/openbox-$size.log" 2>&1 &
   wm=$!
   # The window manager is up when it has named itself on the root window.
   for _ in $(seq 100); do
     DISPLAY=":$display" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.1
   done
-  echo "== screen $size"
+  echo "== screen $size on :$display"
   if ! DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$program"; then
-    echo "FAILED on a screen of $size"
+    echo "FAILED on a screen of $size"; cat "$work/openbox-$size.log"
     failures=$((failures + 1))
   fi
   stop

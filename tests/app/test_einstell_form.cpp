@@ -38,7 +38,8 @@ bool SameRecord(const EinstellTyp& A, const EinstellTyp& B) {
          A.BreitenGrad == B.BreitenGrad && A.Berechnungsmode == B.Berechnungsmode && A.ZeitZone == B.ZeitZone &&
          A.MarkFeiertage == B.MarkFeiertage && A.MarkSamstage == B.MarkSamstage && A.MarkSonntage == B.MarkSonntage &&
          A.SonnenAufUnterGang == B.SonnenAufUnterGang && A.DuesenStartEnde == B.DuesenStartEnde &&
-         A.Tagesbezeichungen == B.Tagesbezeichungen && A.Jahr == B.Jahr && A.geaendert == B.geaendert;
+         A.Tagesbezeichungen == B.Tagesbezeichungen && A.GenaueAstronomie == B.GenaueAstronomie && A.Jahr == B.Jahr &&
+         A.geaendert == B.geaendert;
 }
 
 class EinstellFormTest : public ::testing::Test {
@@ -106,6 +107,7 @@ TEST_F(EinstellFormTest, ShowsTheDefaultRecord) {
   EXPECT_TRUE(Form->MarkFeierCheckBox->isChecked());
   EXPECT_FALSE(Form->MarkSamsCheckBox->isChecked());
   EXPECT_TRUE(Form->MarkSonnCheckBox->isChecked());
+  EXPECT_FALSE(Form->GenaueAstronomieCheckBox->isChecked());
   EXPECT_FALSE(Form->DuesenZeitenRadioButton->isVisible());
   EXPECT_TRUE(Form->isVisible());
   EXPECT_FALSE(Form->isModal());
@@ -138,6 +140,9 @@ TEST_F(EinstellFormTest, LayoutCaptionsAndLists) {
   // Two columns of boxes, the year's kind over the display, the sun over the region.
   Above(Form->JahrweiserTypGroupBox, Form->DarstellungGroupBox);
   SameColumn(Form->JahrweiserTypGroupBox, Form->DarstellungGroupBox);
+  // "genaue Astronomie" in the gap between the two left boxes.
+  Above(Form->JahrweiserTypGroupBox, Form->GenaueAstronomieCheckBox);
+  Above(Form->GenaueAstronomieCheckBox, Form->DarstellungGroupBox);
   Above(Form->SonnenGroupBox, Form->RegionGroupBox);
   EXPECT_EQ(Form->RegionGroupBox->x(), Form->SonnenGroupBox->x());
   EXPECT_EQ(Form->RegionGroupBox->width(), Form->SonnenGroupBox->width());
@@ -176,6 +181,8 @@ TEST_F(EinstellFormTest, LayoutCaptionsAndLists) {
   EXPECT_EQ(Form->LaengeLabel->text(), QStringLiteral("Länge:"));
   EXPECT_EQ(Form->AmtlichRadioButton->text(), QStringLiteral("amtlich (für Nürnberg)"));
   EXPECT_EQ(Form->BuergDaemmRadioButton->text(), QStringLiteral("Beginn-Ende bürgerliche Dämmerung"));
+  EXPECT_EQ(Form->GenaueAstronomieCheckBox->text(), QStringLiteral("genaue Astronomie"));
+  EXPECT_EQ(Form->GenaueAstronomieCheckBox->parentWidget(), Form->EinstellPanel);
   EXPECT_EQ(Form->OkBitBtn->text(), QStringLiteral("OK"));
   EXPECT_EQ(Form->AbbruchBitBtn->text(), QStringLiteral("Abbrechen"));
   ASSERT_EQ(Form->StandOrtComboBox->count(), 11);
@@ -751,6 +758,7 @@ TEST_F(EinstellFormTest, RecordSurvivesFillAndRead) {
   Rows[2].SonnenAufUnterGang = false;
   Rows[2].Tagesbezeichungen = false;
   Rows[2].RegionNr = TH_K;
+  Rows[2].GenaueAstronomie = true;
   for (EinstellTyp& E : Rows) {
     E.geaendert = true;
     Form->FillMask(&E);
@@ -804,6 +812,36 @@ TEST_F(EinstellFormTest, ChosenEntriesReachTheRecordAndTheStore) {
     Form->show();
     EXPECT_EQ(Box->currentText(), QString::fromUtf8(R.Shown)) << Where;
   }
+}
+
+// The check box "genaue Astronomie": shown as the record has it, read on OK only, kept by
+// cancel, and stored with the other values.
+TEST_F(EinstellFormTest, PreciseAstronomyIsTakenOnOkAndStored) {
+  Form->GenaueAstronomieCheckBox->click();
+  Form->AbbruchBitBtn->click();
+  EXPECT_FALSE(EinstellDat.GenaueAstronomie);
+  Form->show();
+  EXPECT_FALSE(Form->GenaueAstronomieCheckBox->isChecked());
+
+  Form->GenaueAstronomieCheckBox->click();
+  Form->OkBitBtn->click();
+  EXPECT_TRUE(EinstellDat.GenaueAstronomie);
+  EXPECT_TRUE(EinstellDat.geaendert);
+  ASSERT_TRUE(Einstell::StoreMask(&EinstellDat));
+  EXPECT_EQ(L_REGIST_GetIntegerValue(u"GenaueAstronomie", HKEY_CURRENT_USER), 1);
+  EinstellTyp Geladen;
+  Einstell::SetDefault(&Geladen);
+  Einstell::ReStoreMask(&Geladen);
+  EXPECT_TRUE(Geladen.GenaueAstronomie);
+  Form->show();
+  EXPECT_TRUE(Form->GenaueAstronomieCheckBox->isChecked());
+
+  // And off again.
+  Form->GenaueAstronomieCheckBox->click();
+  Form->OkBitBtn->click();
+  EXPECT_FALSE(EinstellDat.GenaueAstronomie);
+  ASSERT_TRUE(Einstell::StoreMask(&EinstellDat));
+  EXPECT_EQ(L_REGIST_GetIntegerValue(u"GenaueAstronomie", HKEY_CURRENT_USER), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "app/export_args.h"
+#include "settings/einstell.h"
 
 namespace {
 
@@ -44,6 +46,21 @@ TEST(ExportArgs, CalendarAndDiaryOptionsAreRead) {
   EXPECT_TRUE(Sonne.O.Sonne);
   EXPECT_EQ(Sonne.O.Format, FormatTyp::Ics);
   EXPECT_FALSE(Sonne.O.Flugbuch.Irgendeine());
+  EXPECT_FALSE(Sonne.O.Genau);
+
+  // --genau for every product and format.
+  for (const auto& Args : {std::initializer_list<const char*>{"--genau", "--output", "k.ics"},
+                           {"--genau", "--output", "k.csv"},
+                           {"--year", "2100", "--genau", "--output", "b.png"},
+                           {"--genau", "--output", "b.pdf"},
+                           {"--flugtagebuch", "--genau", "--output", "f.pdf"},
+                           {"--wandkalender", "--genau", "--output", "w.pdf"},
+                           {"--wandkalender", "--monat", "3", "--genau", "--output", "w.png"}}) {
+    const Gelesen G = Lies(Args);
+    ASSERT_TRUE(G.Ok) << G.Meldung;
+    EXPECT_TRUE(G.O.Genau);
+  }
+  EXPECT_EQ(Lies({"--genau=ja", "--output", "k.ics"}).Meldung, "'--genau' nimmt keinen Wert");
 
   const Gelesen Alles = Lies({"--flugtagebuch", "--gelaende", "Marloffstein", "--von", "1.3.2025", "--bis=31.10.2025",
                               "--seiten", "VORNE", "--doppelt", "--rueckwaerts", "--vorlage", "--kontrast=erhoeht",
@@ -315,8 +332,12 @@ TEST(ExportArgs, TheHelpNamesEveryOptionAndWhatItAccepts) {
                            "--einseitig", "--rand-links CM", "--rand-oben CM", "--wandkalender",
                            "--layout monatsblaetter|vorlage", "--papier a4|a3", "--a3", "--quer", "--hochkant",
                            "--ohne-sonnenzeiten", "--ohne-mondphasen", "--ohne-kalenderwochen", "--monat MONAT",
-                           "Wandjahrweiser konfigurieren", "SOURCE_DATE_EPOCH", "-h, --help",
-                           "Rückgabewert: 0 die Datei ist geschrieben"}) {
+                           "Wandjahrweiser konfigurieren", "SOURCE_DATE_EPOCH", "-h, --help", "--genau", "genaue Astronomie",
+                           "--region REGION", "18 Thüringen (katholisch) (TH_K)", "--ort ORT",
+                           "10 Tokyo - Narita Airport", "--breite GRAD", "--laenge GRAD", "--modus MODUS",
+                           "--zone ZONE", "--zeiten keine|sonne|duesenflug", "--ohne-sondertage", "--hervorheben LISTE",
+                           "--jahre VON-BIS", "--nur LISTE", "--sonne-ganztags", "--format ics|csv|pdf|png|bmp",
+                           "--output -", "Rückgabewert: 0 die Datei ist geschrieben"}) {
     EXPECT_NE(Hilfe.find(Text), std::string::npos) << Text;
   }
   // Asked for help, the tool judges nothing else.
@@ -405,6 +426,251 @@ TEST(ExportArgs, OptionsThatDoNotFitAreRefused) {
     EXPECT_FALSE(G.Ok) << R.Name;
     EXPECT_NE(G.Meldung.find(R.Meldung), std::string::npos) << R.Name << ": " << G.Meldung;
   }
+}
+
+TEST(ExportArgs, CalendarSettingsByNameNumberOrShortName) {
+  struct Row {
+    std::initializer_list<const char*> Args;
+    std::optional<int32_t> KalenderOptionenTyp::*Feld;
+    std::optional<int32_t> Wert;  // nullopt: refused
+  };
+  const Row Rows[] = {
+      {{"--region", "Bayern"}, &KalenderOptionenTyp::Region, 2},
+      {{"--region", "2"}, &KalenderOptionenTyp::Region, 2},
+      {{"--region", "by"}, &KalenderOptionenTyp::Region, 2},
+      {{"--region", "BY_K"}, &KalenderOptionenTyp::Region, 4},
+      {{"--region", "bayern (katholisch)"}, &KalenderOptionenTyp::Region, 4},
+      {{"--region", "Baden - Würtemberg "}, &KalenderOptionenTyp::Region, 1},  // the dialog's item
+      {{"--region", "BADEN-WÜRTTEMBERG"}, &KalenderOptionenTyp::Region, 1},
+      {{"--region", "thueringen-katholisch"}, &KalenderOptionenTyp::Region, 131072},
+      {{"--region", "18"}, &KalenderOptionenTyp::Region, 131072},
+      {{"--region", "19"}, &KalenderOptionenTyp::Region, std::nullopt},
+      {{"--region", "0"}, &KalenderOptionenTyp::Region, std::nullopt},
+      {{"--region", "Bayer"}, &KalenderOptionenTyp::Region, std::nullopt},
+      {{"--region", "-"}, &KalenderOptionenTyp::Region, std::nullopt},
+      {{"--ort", "Nürnberg"}, &KalenderOptionenTyp::Ort, 1},
+      {{"--ort", "nuernberg"}, &KalenderOptionenTyp::Ort, 1},
+      {{"--ort", "Pinzberg"}, &KalenderOptionenTyp::Ort, 4},
+      {{"--ort", "marloffstein - modellflugplatz"}, &KalenderOptionenTyp::Ort, 9},
+      {{"--ort", "tokyo"}, &KalenderOptionenTyp::Ort, 10},
+      {{"--ort", "Slagnäs"}, &KalenderOptionenTyp::Ort, 5},
+      {{"--ort", "Positionseingabe"}, &KalenderOptionenTyp::Ort, std::nullopt},
+      {{"--ort", "0"}, &KalenderOptionenTyp::Ort, std::nullopt},
+      {{"--ort", "11"}, &KalenderOptionenTyp::Ort, std::nullopt},
+      {{"--breite", "78,22"}, &KalenderOptionenTyp::Breite, 7822000},
+      {{"--breite", "-33.9"}, &KalenderOptionenTyp::Breite, -3390000},
+      {{"--breite", "49.4478999"}, &KalenderOptionenTyp::Breite, 4944789},  // cut, as the dialog cuts
+      {{"--breite", "90"}, &KalenderOptionenTyp::Breite, 9000000},
+      {{"--breite", "90.00001"}, &KalenderOptionenTyp::Breite, std::nullopt},
+      {{"--breite", "1e2"}, &KalenderOptionenTyp::Breite, std::nullopt},
+      {{"--breite", "49."}, &KalenderOptionenTyp::Breite, std::nullopt},
+      {{"--laenge", "-180"}, &KalenderOptionenTyp::Laenge, -18000000},
+      {{"--laenge", "180.5"}, &KalenderOptionenTyp::Laenge, std::nullopt},
+      {{"--modus", "bürgerlich"}, &KalenderOptionenTyp::Modus, MODE_BUERGERLICH},
+      {{"--modus", "Daemmerung"}, &KalenderOptionenTyp::Modus, MODE_BUERGDAEMM},
+      {{"--modus", "amtlich (für Nürnberg)"}, &KalenderOptionenTyp::Modus, MODE_AMTLICH},
+      {{"--modus", "0"}, &KalenderOptionenTyp::Modus, MODE_ASTRONOMISCH},
+      {{"--modus", "5"}, &KalenderOptionenTyp::Modus, std::nullopt},
+      {{"--zone", "1"}, &KalenderOptionenTyp::Zone, 1},
+      {{"--zone", "+9"}, &KalenderOptionenTyp::Zone, 9},
+      {{"--zone", "-11"}, &KalenderOptionenTyp::Zone, -11},
+      {{"--zone", "UTC-5"}, &KalenderOptionenTyp::Zone, -5},
+      {{"--zone", "utc"}, &KalenderOptionenTyp::Zone, 0},
+      {{"--zone", "MEZ"}, &KalenderOptionenTyp::Zone, 1},
+      {{"--zone", "jst"}, &KalenderOptionenTyp::Zone, 9},
+      {{"--zone", "NST"}, &KalenderOptionenTyp::Zone, 12},
+      {{"--zone", "13"}, &KalenderOptionenTyp::Zone, std::nullopt},
+      {{"--zone", "+-1"}, &KalenderOptionenTyp::Zone, std::nullopt},
+      {{"--zone", "Mitteleuropäische"}, &KalenderOptionenTyp::Zone, std::nullopt},
+  };
+  for (const Row& R : Rows) {
+    std::vector<const char*> Args(R.Args);
+    const std::string Text = std::string(Args[0]) + " '" + Args[1] + "'";
+    Args.push_back("--output");
+    Args.push_back("x.ics");
+    std::vector<const char*> Argv{"jahrweiser-export"};
+    Argv.insert(Argv.end(), Args.begin(), Args.end());
+    Argv.push_back(nullptr);
+    OptionenTyp O;
+    std::string Meldung;
+    const bool Ok = LiesArgumente(static_cast<int>(Argv.size() - 1), Argv.data(), &O, &Meldung);
+    EXPECT_EQ(Ok, R.Wert.has_value()) << Text << ": " << Meldung;
+    if (Ok) {
+      EXPECT_EQ(O.Kalender.*R.Feld, R.Wert) << Text;
+    } else {
+      EXPECT_NE(Meldung.find(std::string("'") + Args[0] + "' muss"), std::string::npos) << Meldung;
+    }
+  }
+}
+
+TEST(ExportArgs, ListsOfPartsAndDaysToShade) {
+  const Gelesen Alles = Lies({"--nur", "Feiertage,tage,MOND,jahreszeiten,sonne", "--output", "x.csv"});
+  ASSERT_TRUE(Alles.Ok) << Alles.Meldung;
+  EXPECT_EQ(Alles.O.Nur, ALLE_TEILE);
+  const Gelesen Zwei = Lies({"--nur=mond,mond,feiertage", "--output", "x.ics"});
+  ASSERT_TRUE(Zwei.Ok) << Zwei.Meldung;
+  EXPECT_EQ(Zwei.O.Teile(), TEIL_MOND | TEIL_FEIERTAGE);
+  // Without --nur: a table has every column, a calendar file everything but the sun unless asked.
+  EXPECT_EQ(Lies({"--output", "x.csv"}).O.Teile(), ALLE_TEILE);
+  EXPECT_EQ(Lies({"--output", "x.ics"}).O.Teile(), ICS_TEILE);
+  EXPECT_EQ(Lies({"--sun", "--output", "x.ics"}).O.Teile(), ALLE_TEILE);
+  EXPECT_EQ(Lies({"--nur", "feiertage", "--sonne-ganztags", "--output", "x.ics"}).O.Teile(), TEIL_FEIERTAGE | TEIL_SONNE);
+  const Gelesen Schatten = Lies({"--hervorheben", "samstage,Sonntage", "--output", "x.pdf"});
+  ASSERT_TRUE(Schatten.Ok) << Schatten.Meldung;
+  EXPECT_EQ(Schatten.O.Kalender.Hervorheben, HERVORHEBEN_SAMSTAGE | HERVORHEBEN_SONNTAGE);
+  EXPECT_EQ(Lies({"--hervorheben", "keine", "--output", "x.pdf"}).O.Kalender.Hervorheben, 0u);
+  for (const char* Falsch : {"", ",", "mond,", "sonne;mond", "keine"}) {
+    EXPECT_FALSE(Lies({"--nur", Falsch, "--output", "x.ics"}).Ok) << Falsch;
+  }
+  for (const char* Falsch : {"", "keine,samstage", "feiertage,,sonntage", "montage"}) {
+    EXPECT_FALSE(Lies({"--hervorheben", Falsch, "--output", "x.pdf"}).Ok) << Falsch;
+  }
+  const Gelesen Jahre = Lies({"--jahre", "2025-2124", "--output", "x.ics"});
+  ASSERT_TRUE(Jahre.Ok) << Jahre.Meldung;
+  EXPECT_EQ(Jahre.O.Jahre, (std::pair<int32_t, int32_t>{2025, 2124}));
+  EXPECT_EQ(Lies({"--jahre", "2025", "--output", "x.csv"}).O.Jahre, (std::pair<int32_t, int32_t>{2025, 2025}));
+  for (const char* Falsch : {"2025-2125", "2026-2025", "25-30", "2025-", "-2025", "9999-10000", "2025--2026"}) {
+    const Gelesen G = Lies({"--jahre", Falsch, "--output", "x.ics"});
+    EXPECT_FALSE(G.Ok) << Falsch;
+    EXPECT_NE(G.Meldung.find("höchstens 100"), std::string::npos) << G.Meldung;
+  }
+  int32_t Jahr = 0;
+  std::string Meldung;
+  EXPECT_TRUE(ExportJahr(Jahre.O, 70000, &Jahr, &Meldung));  // the range's first year, whatever is stored
+  EXPECT_EQ(Jahr, 2025);
+}
+
+TEST(ExportArgs, StandardOutputNeedsAFormat) {
+  const Gelesen Ics = Lies({"--format", "ICS", "--output", "-"});
+  ASSERT_TRUE(Ics.Ok) << Ics.Meldung;
+  EXPECT_TRUE(Ics.O.Standardausgabe);
+  EXPECT_EQ(Ics.O.Format, FormatTyp::Ics);
+  EXPECT_TRUE(Lies({"--format", "pdf", "--output", "/dev/stdout"}).O.Standardausgabe);
+  EXPECT_FALSE(Lies({"--format", "pdf", "--output", "./-"}).O.Standardausgabe);  // a file named "-"
+  const Gelesen Ohne = Lies({"--format", "csv", "--output", "tabelle"});
+  ASSERT_TRUE(Ohne.Ok) << Ohne.Meldung;
+  EXPECT_EQ(Ohne.O.Format, FormatTyp::Csv);
+  EXPECT_FALSE(Ohne.O.Standardausgabe);
+  EXPECT_TRUE(Lies({"--format", "csv", "--output", "x.CSV"}).Ok);
+  struct Row {
+    std::initializer_list<const char*> Args;
+    const char* Meldung;
+  };
+  const Row Rows[] = {
+      {{"--output", "-"}, "für die Standardausgabe bitte mit '--format'"},
+      {{"--format", "png", "--output", "-"}, "Bilder werden in eine Datei geschrieben"},
+      {{"--format", "ics", "--output", "x.csv"}, "sagen Verschiedenes"},
+      {{"--format", "gif", "--output", "-"}, "'--format' muss png, bmp, pdf, ics oder csv sein"},
+  };
+  for (const Row& R : Rows) {
+    const Gelesen G = Lies(R.Args);
+    EXPECT_FALSE(G.Ok) << R.Meldung;
+    EXPECT_NE(G.Meldung.find(R.Meldung), std::string::npos) << G.Meldung;
+  }
+}
+
+TEST(ExportArgs, CalendarOptionsOnlyWhereTheyCount) {
+  struct Row {
+    std::initializer_list<const char*> Args;
+    const char* Meldung;  // nullptr: taken
+  };
+  const Row Rows[] = {
+      {{"--region", "be", "--output", "x.pdf"}, nullptr},
+      {{"--region", "be", "--wandkalender", "--output", "x.pdf"}, nullptr},
+      {{"--region", "be", "--flugtagebuch", "--output", "x.pdf"}, "gelten nicht für das Flugtagebuch"},
+      {{"--zeiten", "keine", "--output", "x.png"}, nullptr},
+      {{"--zeiten", "keine", "--output", "x.ics"}, "gelten nur für das Jahresblatt"},
+      {{"--ohne-sondertage", "--output", "x.csv"}, "gelten nur für das Jahresblatt"},
+      {{"--hervorheben", "keine", "--wandkalender", "--output", "x.pdf"}, "gelten nur für das Jahresblatt"},
+      {{"--ort", "2", "--laenge", "1", "--output", "x.ics"}, "schließen einander aus"},
+      {{"--jahre", "2025-2026", "--output", "x.png"}, "gilt nur für Kalenderdateien und Tabellen"},
+      {{"--nur", "mond", "--wandkalender", "--output", "x.pdf"}, "gilt nur für Kalenderdateien und Tabellen"},
+      {{"--sonne-ganztags", "--output", "x.csv"}, "gilt nur für Kalenderdateien (.ics)"},
+      {{"--jahre", "2025-2026", "--year", "2025", "--output", "x.csv"}, "schließen einander aus"},
+  };
+  for (const Row& R : Rows) {
+    const Gelesen G = Lies(R.Args);
+    EXPECT_EQ(G.Ok, R.Meldung == nullptr) << *R.Args.begin() << ": " << G.Meldung;
+    if (R.Meldung != nullptr) {
+      EXPECT_NE(G.Meldung.find(R.Meldung), std::string::npos) << G.Meldung;
+    }
+  }
+}
+
+TEST(ExportArgs, GivenSettingsReplaceTheStoredOnesAsTheDialogSetsThem) {
+  EinstellTyp Gespeichert{};
+  Einstell::SetDefault(&Gespeichert);
+  Gespeichert.Jahr = 2025;
+  std::string Meldung;
+  {
+    // A place of the list brings the coordinates the dialog writes: Berlin 5252340, 1341140.
+    KalenderOptionenTyp K;
+    K.Ort = 2;
+    K.Region = 8;
+    K.Zone = -5;
+    EinstellTyp E = Gespeichert;
+    ASSERT_TRUE(SetzeKalender(K, &E, &Meldung)) << Meldung;
+    EXPECT_EQ(E.OrtNr, 2);
+    EXPECT_EQ(E.BreitenGrad, 5252340);
+    EXPECT_EQ(E.LaengenGrad, 1341140);
+    EXPECT_EQ(E.RegionNr, 8);
+    EXPECT_EQ(E.ZeitZone, -5);
+    EXPECT_EQ(E.Berechnungsmode, Gespeichert.Berechnungsmode);
+    K.Ort = 1;
+    ASSERT_TRUE(SetzeKalender(K, &E, &Meldung));
+    EXPECT_EQ(E.BreitenGrad, 4944780);
+    EXPECT_EQ(E.LaengenGrad, 1106830);
+  }
+  {
+    // A latitude alone: a position typed in with the stored longitude.
+    KalenderOptionenTyp K;
+    K.Breite = 7822000;
+    EinstellTyp E = Gespeichert;
+    ASSERT_TRUE(SetzeKalender(K, &E, &Meldung));
+    EXPECT_EQ(E.OrtNr, ORT_INDIVIDUELL);
+    EXPECT_EQ(E.BreitenGrad, 7822000);
+    EXPECT_EQ(E.LaengenGrad, Gespeichert.LaengenGrad);
+  }
+  {
+    // The official mode is Nürnberg's, as the dialog's button makes it; another place refuses.
+    KalenderOptionenTyp K;
+    K.Modus = MODE_AMTLICH;
+    EinstellTyp E = Gespeichert;
+    E.OrtNr = 3;
+    ASSERT_TRUE(SetzeKalender(K, &E, &Meldung));
+    EXPECT_EQ(E.OrtNr, ORT_NUERNBERG);
+    EXPECT_EQ(E.BreitenGrad, Gespeichert.BreitenGrad);
+    K.Ort = 3;
+    EXPECT_FALSE(SetzeKalender(K, &E, &Meldung));
+    EXPECT_NE(Meldung.find("nur für Nürnberg"), std::string::npos);
+    KalenderOptionenTyp Nur;
+    Nur.Breite = 100000;
+    EXPECT_FALSE(SetzeKalender(Nur, &E, &Meldung)) << "the stored mode is the official one";
+  }
+  {
+    KalenderOptionenTyp K;
+    K.Zeiten = 2;
+    K.Sondertage = false;
+    K.Hervorheben = HERVORHEBEN_SAMSTAGE;
+    EinstellTyp E = Gespeichert;
+    ASSERT_TRUE(SetzeKalender(K, &E, &Meldung));
+    EXPECT_FALSE(E.SonnenAufUnterGang);
+    EXPECT_TRUE(E.DuesenStartEnde);
+    EXPECT_FALSE(E.Tagesbezeichungen);
+    EXPECT_FALSE(E.MarkFeiertage);
+    EXPECT_TRUE(E.MarkSamstage);
+    EXPECT_FALSE(E.MarkSonntage);
+  }
+  {
+    // Nothing given changes nothing.
+    EinstellTyp E = Gespeichert;
+    ASSERT_TRUE(SetzeKalender(KalenderOptionenTyp{}, &E, &Meldung));
+    EXPECT_EQ(std::memcmp(&E, &Gespeichert, sizeof E), 0);
+  }
+  EXPECT_EQ(RegionKuerzel(0), "bw");
+  EXPECT_EQ(RegionKuerzel(2), "by-k");
+  EXPECT_EQ(RegionKuerzel(17), "th-k");
+  EXPECT_EQ(RegionKuerzel(18), "");
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ void ExpectGleich(const EinstellTyp& Ist, const EinstellTyp& Soll, const char* W
   EXPECT_EQ(Ist.SonnenAufUnterGang, Soll.SonnenAufUnterGang) << Wo;
   EXPECT_EQ(Ist.DuesenStartEnde, Soll.DuesenStartEnde) << Wo;
   EXPECT_EQ(Ist.Tagesbezeichungen, Soll.Tagesbezeichungen) << Wo;
+  EXPECT_EQ(Ist.GenaueAstronomie, Soll.GenaueAstronomie) << Wo;
   EXPECT_EQ(Ist.Jahr, Soll.Jahr) << Wo;
   EXPECT_EQ(Ist.geaendert, Soll.geaendert) << Wo;
 }
@@ -62,6 +63,7 @@ EinstellTyp Defaults() {
   Soll.SonnenAufUnterGang = true;
   Soll.DuesenStartEnde = false;
   Soll.Tagesbezeichungen = true;
+  Soll.GenaueAstronomie = false;  // the lunation table and the year steps
   Soll.Jahr = DiesesJahr();
   Soll.geaendert = false;
   return Soll;
@@ -121,6 +123,7 @@ TEST_F(EinstellTest, EveryFieldRoundTripsThroughTheStore) {
   Gespeichert.SonnenAufUnterGang = false;
   Gespeichert.DuesenStartEnde = true;
   Gespeichert.Tagesbezeichungen = false;
+  Gespeichert.GenaueAstronomie = true;
   Gespeichert.Jahr = 1582;
   Gespeichert.geaendert = true;
   Einstell::StoreMask(&Gespeichert);
@@ -137,7 +140,7 @@ TEST_F(EinstellTest, EveryFieldRoundTripsThroughTheStore) {
       {u"Region", 131072}, {u"Ort", 10},          {u"Laenge", -12345678},     {u"Breite", -4945000},
       {u"Rechenmode", 4},  {u"Zeitzone", -11},    {u"MarkFeiertage", 0},      {u"MarkSamstage", 1},
       {u"MarkSonntage", 0}, {u"SonnenAufUnterGang", 0}, {u"DuesenStartEnde", 1}, {u"Tagesbezeichungen", 0},
-      {u"Jahr", 1582},
+      {u"Jahr", 1582},     {u"GenaueAstronomie", 1},
   };
   for (const auto& Wert : Werte) {
     int32_t Zahl = 0;
@@ -164,6 +167,10 @@ TEST_F(EinstellTest, LoaderTakesOnlyUsableValues) {
       {"Saturdays -1 ignored", u"MarkSamstage", -1, [](EinstellTyp&) {}},
       {"holidays off", u"MarkFeiertage", 0, [](EinstellTyp& E) { E.MarkFeiertage = false; }},
       {"holidays 2 ignored", u"MarkFeiertage", 2, [](EinstellTyp&) {}},
+      {"precise on", u"GenaueAstronomie", 1, [](EinstellTyp& E) { E.GenaueAstronomie = true; }},
+      {"precise 0 taken", u"GenaueAstronomie", 0, [](EinstellTyp&) {}},
+      {"precise 2 ignored", u"GenaueAstronomie", 2, [](EinstellTyp&) {}},
+      {"precise -1 ignored", u"GenaueAstronomie", -1, [](EinstellTyp&) {}},
       {"year 1582 taken", u"Jahr", 1582, [](EinstellTyp& E) { E.Jahr = 1582; }},
       {"year 0 taken", u"Jahr", 0, [](EinstellTyp& E) { E.Jahr = 0; }},
       {"year 2147483647 ignored", u"Jahr", L_REGIST_INTEGER_INVALID, [](EinstellTyp&) {}},
@@ -281,7 +288,7 @@ TEST_F(EinstellTest, StoreMaskWritesInItsOrder) {
       "Region",        "Ort",          "Laenge",       "Breite",
       "Rechenmode",    "Zeitzone",     "MarkFeiertage", "MarkSamstage",
       "MarkSonntage",  "SonnenAufUnterGang", "DuesenStartEnde", "Tagesbezeichungen",
-      "Jahr",
+      "Jahr",          "GenaueAstronomie",
   };
   EXPECT_EQ(Aufzeichnung.Namen, Reihenfolge);
 }

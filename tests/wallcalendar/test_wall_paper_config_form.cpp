@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
 #include "flightdiary/druck.h"
@@ -300,6 +301,15 @@ TEST_F(WallPaperConfigFormTest, AFailedSaveIsToldAndThePreviewStillShows) {
   EXPECT_EQ(GetNrOfPrintCalenderPages(GetJahrweiserDataPtr()), 12);
   // The main window saves the settings as the windows end.
   ASSERT_TRUE(QFile::remove(Ordner));
+}
+
+// Return in the year's field prints nothing.
+TEST_F(WallPaperConfigFormTest, ReturnInTheYearPressesNoButton) {
+  Dialog->show();
+  Dialog->JahrSpinBox->setFocus();
+  QTest::keyClick(Dialog->JahrSpinBox, Qt::Key_Return);
+  EXPECT_FALSE(Preview->isVisible());
+  EXPECT_EQ(Stored(u"Wand_Layout"), L_REGIST_INTEGER_INVALID);
 }
 
 // Before start-up has wired it to a preview, "Drucken" only hides the dialog.
