@@ -20,6 +20,7 @@
 
 #include "core/l_str.h"
 #include "platform/qt/dialog_font.h"
+#include "platform/qt/qt_text.h"
 #include "settings/einstell.h"
 
 TEinstellForm* EinstellForm = nullptr;
@@ -30,12 +31,6 @@ namespace {
 constexpr int DESIGN_WIDTH = 500;
 constexpr int DESIGN_HEIGHT = 273;
 constexpr int DESIGN_TOP = 40;
-
-QString ToQString(std::u16string_view Text) {
-  return QString::fromUtf16(Text.data(), qsizetype(Text.size()));
-}
-
-std::u16string FromQString(const QString& Text) { return Text.toStdU16String(); }
 
 // Coordinates in degrees as the dialog shows them: 5 to 20 characters, 2 to 10 decimals.
 QString CoordText(double Grad) { return ToQString(L_STR_RealToStr(Grad, 5, 20, 2, 10)); }
