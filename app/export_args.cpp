@@ -273,6 +273,10 @@ BefehlszeileTyp Befehlszeile(OptionenTyp* O) {
              "nur .ics: dazu jeden Tag von Sonnenaufgang bis Sonnenuntergang (bei der Dämmerung als Art der "
              "Sonnenzeiten vom Beginn bis zum Ende der bürgerlichen Dämmerung) als einen Termin",
              [O] { O->Sonne = true; });
+  B.Schalter("--genau",
+             "Mondphasen und Jahreszeitenanfänge genau berechnen, wie mit „genaue Astronomie“ in den Einstellungen "
+             "(für jedes Jahr auf die Minute; ohne die Option gilt, was gespeichert ist)",
+             [O] { O->Genau = true; });
   B.Zahl("--width", "PIXEL",
          "Breite eines Bildes, " + Bereich(MIN_PIXEL, MAX_PIXEL) + " (Vorgabe " + std::to_string(STANDARD_BREITE) +
              "; ein Monatsblatt wie sein Papier bei 150 dpi, A4 hochkant 1240 × 1754)",

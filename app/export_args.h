@@ -138,6 +138,7 @@ struct OptionenTyp {
   std::optional<int32_t> Breite;  // --width, MIN_PIXEL ... MAX_PIXEL (pictures)
   std::optional<int32_t> Hoehe;   // --height, MIN_PIXEL ... MAX_PIXEL (pictures)
   bool Sonne = false;             // --sun: sunrise and sunset as events (.ics)
+  bool Genau = false;             // --genau: the precise moon phases and season begins
   bool Flugtagebuch = false;      // --flugtagebuch: the flight diary instead of the year sheet
   FlugbuchOptionenTyp Flugbuch;   // only with Flugtagebuch
   bool Wandkalender = false;      // --wandkalender: the wall calendar instead of the year sheet

@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
   Einstell::SetDefault(&EinstellDat);
   Einstell::ReStoreMask(&EinstellDat);
   if (!SetzeKalender(Optionen.Kalender, &EinstellDat, &Meldung)) return FalscheArgumente(EXPORT_PROGRAMM, Meldung);
+  if (Optionen.Genau) EinstellDat.GenaueAstronomie = true;
   // The wall calendar's month page: the page of the month made current in the record.
   const PreviewClientTyp* Wandkalender = nullptr;
   if (Optionen.Wandkalender) {

@@ -336,7 +336,8 @@ std::string SchreibeIcs(const EinstellTyp& E, const KalenderAuswahlTyp& Auswahl,
     JahreszeitTyp Jahreszeiten[4]{};
     for (int32_t Season = SPRING; Season <= WINTER; ++Season) {
       JahreszeitTyp& J = Jahreszeiten[Season];
-      J.Gueltig = (K & TEIL_JAHRESZEITEN) != 0 && JahreszeitBeginn(Jahr, Season, EJ.ZeitZone, &J.Datum, &J.Zeit, &J.Abstand);
+      J.Gueltig = (K & TEIL_JAHRESZEITEN) != 0 &&
+                  JahreszeitBeginn(Jahr, Season, EJ.ZeitZone, EJ.GenaueAstronomie, &J.Datum, &J.Zeit, &J.Abstand);
     }
     auto Jahreszeit = [&](int32_t Season) {
       const JahreszeitTyp& J = Jahreszeiten[Season];

@@ -142,6 +142,7 @@ int main(int argc, char** argv) {
   Einstell::ReStoreMask(&EinstellDat);
   // The options over the stored settings, in this run's record only.
   if (!SetzeKalender(Optionen.Kalender, &EinstellDat, &Meldung)) return FalscheArgumente(EXPORT_PROGRAMM, Meldung);
+  if (Optionen.Genau) EinstellDat.GenaueAstronomie = true;
   if (Optionen.Wandkalender) {
     if (!SetzeWandkalender(Optionen, EinstellDat, &Meldung)) return FalscheArgumente(EXPORT_PROGRAMM, Meldung);
   } else if (!Optionen.Flugtagebuch && !ExportJahr(Optionen, EinstellDat.Jahr, &EinstellDat.Jahr, &Meldung)) {

@@ -1,8 +1,9 @@
 // The whole year sheet as the bitmap export draws it: default settings, 2800 x 1200 image
 // through QtCanvas; and at the sizes of the main window's zoom steps. Also the same sheet on a
 // canvas that draws nothing (the computations alone), the same amount of text drawn alone, and
-// a redraw that changes the year each time (caches of other years in the way). A Jahr below 100 draws 19xx/20xx
-// (the day dates are read back from text), so 100 stands for the truly early years.
+// a redraw that changes the year each time (caches of other years in the way); and the sheet
+// with the precise moon phases and season begins ("genaue Astronomie"). A Jahr below 100 draws
+// 19xx/20xx (the day dates are read back from text), so 100 stands for the truly early years.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <QPainter>
 
 #include "astro/l_astromoon.h"
+#include "astro/precise.h"
 #include "platform/qt/qt_canvas.h"
 #include "settings/einstell.h"
 #include "yearsheet/draw_image.h"
@@ -81,6 +83,16 @@ BENCHMARK(BM_YearSheetComputationsOnly)
     ->Arg(2025)->Arg(1)->Arg(100)->Arg(1582)->Arg(2600)->Arg(9999)->Arg(65535)
     ->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
+void BM_YearSheetComputationsOnlyPrecise(benchmark::State& state) {
+  EinstellTyp E = Settings(static_cast<int32_t>(state.range(0)));
+  E.GenaueAstronomie = true;
+  NullCanvas canvas;
+  for (auto _ : state) DrawImage(&canvas, BREITE, HOEHE, &E);
+}
+BENCHMARK(BM_YearSheetComputationsOnlyPrecise)
+    ->Arg(2025)->Arg(1)->Arg(100)->Arg(1582)->Arg(2600)->Arg(9999)->Arg(65535)
+    ->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
 // Each redraw shows another year, starting from an empty moon cache every tenth time.
 void BM_YearSheetImageNewYear(benchmark::State& state) {
   EnsureApplication();
@@ -96,6 +108,37 @@ void BM_YearSheetImageNewYear(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_YearSheetImageNewYear)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The same sheet with "genaue Astronomie": the precise moon phases and season begins.
+void BM_YearSheetImagePrecise(benchmark::State& state) {
+  EnsureApplication();
+  EinstellTyp E = Settings(static_cast<int32_t>(state.range(0)));
+  E.GenaueAstronomie = true;
+  QImage image(BREITE, HOEHE, QImage::Format_RGB32);
+  QPainter painter(&image);
+  QtCanvas canvas(&painter);
+  for (auto _ : state) DrawImage(&canvas, BREITE, HOEHE, &E);
+}
+BENCHMARK(BM_YearSheetImagePrecise)
+    ->Arg(2025)->Arg(1)->Arg(100)->Arg(1582)->Arg(2600)->Arg(9999)->Arg(65535)
+    ->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// Each redraw shows another year with the precise choice, from empty caches every time.
+void BM_YearSheetImagePreciseNewYear(benchmark::State& state) {
+  EnsureApplication();
+  QImage image(BREITE, HOEHE, QImage::Format_RGB32);
+  QPainter painter(&image);
+  QtCanvas canvas(&painter);
+  int32_t Jahr = 1900;
+  for (auto _ : state) {
+    EinstellTyp E = Settings(Jahr);
+    E.GenaueAstronomie = true;
+    L_PRECISE_ResetCache();
+    Jahr = Jahr < 2200 ? Jahr + 1 : 1900;
+    DrawImage(&canvas, BREITE, HOEHE, &E);
+  }
+}
+BENCHMARK(BM_YearSheetImagePreciseNewYear)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 // The sheet at the sizes the main window's zoom steps give on a 1920 x 1080 screen (ratio
 // 1.903): the start-up height 950, the largest zoom step 2834 and the largest stored zoom 4900.

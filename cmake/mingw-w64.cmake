@@ -2,7 +2,7 @@
 # libz-mingw-w64-dev); the programs and tests run under Wine (wine64), which CTest starts them
 # with. scripts/windows.sh configures, builds and tests with it:
 #   cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-#         -DJW_QT=OFF -DJW_BENCH=OFF -DJW_GTEST_SOURCE=/usr/src/googletest
+#         -DJW_QT=OFF -DJW_BENCHMARKS=OFF -DJW_GTEST_SOURCE=/usr/src/googletest
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 

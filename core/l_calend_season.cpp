@@ -8,6 +8,9 @@ int32_t L_CALEND_SeasonZone[4] = {};
 
 namespace {
 
+// The computation behind L_CALEND_CalcSeasonBegin when not the year steps; module state.
+L_CALEND_SeasonBeginFuncType SeasonBeginFunc = nullptr;
+
 // Observed begins in Universal Time, one per season.
 struct BeginnReferenzTyp {
   DateRec Datum;
@@ -85,13 +88,25 @@ bool L_CALEND_CalcSeasonBegin(int32_t Year, int32_t Season, int32_t ZeitZone, Ti
   }
   DateRec Datum;
   TimeRec Zeit;
-  BeginnInWeltzeit(Year, Season, &Datum, &Zeit);
-  L_CALEND_SeasonUtcToLocal(&Datum, &Zeit, ZeitZone);
+  if (SeasonBeginFunc != nullptr) {
+    if (!SeasonBeginFunc(Year, Season, ZeitZone, &Zeit, &Datum)) return false;
+  } else {
+    BeginnInWeltzeit(Year, Season, &Datum, &Zeit);
+    L_CALEND_SeasonUtcToLocal(&Datum, &Zeit, ZeitZone);
+  }
   *StartDatePtr = Datum;
   *StartTimePtr = Zeit;
   L_CALEND_SetSeasonCache(Season, Year, ZeitZone, &Datum, &Zeit);
   return true;
 }
+
+void L_CALEND_SetSeasonBeginFunc(L_CALEND_SeasonBeginFuncType Func) {
+  if (Func == SeasonBeginFunc) return;
+  SeasonBeginFunc = Func;
+  L_CALEND_ResetSeasonCache();
+}
+
+L_CALEND_SeasonBeginFuncType L_CALEND_GetSeasonBeginFunc() { return SeasonBeginFunc; }
 
 // The zone is applied with full carries so that an absurd zone still gives a valid record.
 void L_CALEND_SeasonUtcToLocal(DateRec* Datum, TimeRec* Zeit, int32_t ZeitZone) {

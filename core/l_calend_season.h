@@ -37,10 +37,24 @@ void L_CALEND_ResetSeasonCache();
 // against the fixed step, winter begins before the year 337 fall in early January of Year,
 // or on 31 December of the year before (24 years between 241 and 335).
 // False, with outputs and cache unchanged, for a Season outside 0-3 and for a Year outside
-// 0-65535 (no date record can hold it). Any ZeitZone gives a defined result; outside -24..24
-// hours the local date may leave the year.
+// 0-65535 (no date record can hold it), and when an installed computation
+// (L_CALEND_SetSeasonBeginFunc) has no begin. Any ZeitZone gives a defined result; outside
+// -24..24 hours the local date may leave the year.
 bool L_CALEND_CalcSeasonBegin(int32_t Year, int32_t Season, int32_t ZeitZone, TimeRec* StartTimePtr,
                               DateRec* StartDatePtr);
+
+// Another computation of the begins, with the arguments and results of L_CALEND_CalcSeasonBegin
+// (a higher module installs it: the calendar core knows no astronomy of its own beyond the
+// year steps).
+using L_CALEND_SeasonBeginFuncType = bool (*)(int32_t Year, int32_t Season, int32_t ZeitZone, TimeRec* StartTimePtr,
+                                              DateRec* StartDatePtr);
+
+// Puts Func behind L_CALEND_CalcSeasonBegin, and so behind L_CALEND_GetSeason and the season
+// rows of the holiday search; nullptr goes back to the year steps. Installing another
+// computation empties the cache, so that no begin of the one before is answered.
+void L_CALEND_SetSeasonBeginFunc(L_CALEND_SeasonBeginFuncType Func);
+// The computation installed; nullptr for the year steps.
+L_CALEND_SeasonBeginFuncType L_CALEND_GetSeasonBeginFunc();
 
 // Universal Time to the local clock time of ZeitZone, then summer time by rule: how every season
 // begin is made local.

@@ -199,7 +199,8 @@ constexpr TColor ThinLineColor() { return 0x808080; }
 // Draws the record's current page (the one whose SeitenNr is its SeiteNr) on Canvas, Hoehe
 // pixels high and Hoehe x sqrt(2) / 2 wide, from the surface's top-left corner: the form
 // ("Vorlage erstellen"), the day's data ("Vorlage ausfüllen") or both, as DatenDrucken and
-// TabelleDrucken say, and in date mode the twilight line below the form. It draws on the surface
+// TabelleDrucken say, and in date mode the twilight line below the form (its moon phases and
+// season begin by the choice GenaueAstronomie of the calendar settings EinstellDat). It draws on the surface
 // alone; placing the preview's page image and its page text is the preview's part. With no page
 // of that number it draws a white page. Leaves a white brush and, when it drew the form, a black
 // pen of the form's line width.

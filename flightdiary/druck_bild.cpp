@@ -7,11 +7,14 @@
 #include <initializer_list>
 #include <string>
 
+#include "astro/genaue_astronomie.h"
 #include "astro/l_astromoon.h"
+#include "astro/precise.h"
 #include "core/l_calend_holiday.h"
 #include "core/l_round.h"
 #include "core/l_str.h"
 #include "flightdiary/druck.h"
+#include "settings/einstell_typ.h"
 
 namespace {
 
@@ -163,8 +166,11 @@ void Titel(const SeitenRahmenTyp& Z) {
 }
 
 // Below the frame: the day's name, civil twilight, sunrise and sunset, and its moon phases.
+// Moon phases and season begins by the calendar settings' choice of computation.
 void DaemmerungsZeile(const SeitenRahmenTyp& Z) {
   const SeiteTyp& S = *Z.Seite;
+  const bool Genau = EinstellDat.GenaueAstronomie;
+  WaehleJahreszeiten(Genau);
   Z.Grundschrift(-(3 * Z.ZH / 4));
   std::u16string Zeile = L_STR_Unblank(L_CALEND_GetFeiertagName(L_CALEND_GetFeiertag(&S.Datum, 0, 1)));
   if (!Zeile.empty()) Zeile += u" - ";
@@ -174,8 +180,13 @@ void DaemmerungsZeile(const SeitenRahmenTyp& Z) {
   for (int32_t Phase = NEW_MOON; Phase <= LAST_QUARTER_MOON; ++Phase) {
     DateRec PhasenDatum{};
     TimeRec PhasenZeit{};
-    L_ASTROMOON_GetNextMoonPhase(&S.Datum, &MITTERNACHT, &PhasenDatum, &PhasenZeit, Phase, 1);
-    if (PhasenDatum == S.Datum) {
+    bool Gefunden = true;
+    if (Genau) {
+      Gefunden = L_PRECISE_GetNextMoonPhase(&S.Datum, &MITTERNACHT, &PhasenDatum, &PhasenZeit, Phase, 1, nullptr);
+    } else {
+      L_ASTROMOON_GetNextMoonPhase(&S.Datum, &MITTERNACHT, &PhasenDatum, &PhasenZeit, Phase, 1);
+    }
+    if (Gefunden && PhasenDatum == S.Datum) {
       Zeile += u" - " + std::u16string(MoonPhaseName(Phase)) + u": " + L_CALEND_GetShortTimeString(&PhasenZeit);
     }
   }

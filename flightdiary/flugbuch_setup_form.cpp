@@ -17,6 +17,7 @@
 #include "core/l_str.h"
 #include "flightdiary/flugbuch_store.h"
 #include "platform/qt/dialog_font.h"
+#include "platform/qt/qt_text.h"
 #include "settings/l_regist.h"
 
 TFlugbuchSetupForm* FlugbuchSetupForm = nullptr;
@@ -29,11 +30,6 @@ constexpr int CLIENT_WIDTH = 472;
 constexpr int CLIENT_HEIGHT = 330;
 constexpr int BUTTON_PANEL_HEIGHT = 41;
 constexpr int LOG_ITEM_HEIGHT = 13;
-
-
-QString ToQString(const std::u16string& Text) { return QString::fromStdU16String(Text); }
-
-std::u16string FromQString(const QString& Text) { return Text.toStdU16String(); }
 
 template <typename W>
 W* Place(W* Widget, const char* Name, int Left, int Top, int Width, int Height) {

@@ -187,6 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   Check(Optionen.Flugtagebuch == Gegeben(Args, "--flugtagebuch"), "the diary only when asked for");
   Check(!Optionen.Sonne || (Optionen.Format == FormatTyp::Ics && !Optionen.Flugtagebuch), "--sun only for .ics");
   Check(Optionen.Sonne == Gegeben(Args, "--sun"), "--sun as given");
+  Check(Optionen.Genau == Gegeben(Args, "--genau"), "--genau as given");
   Check(!Optionen.Flugtagebuch || Optionen.Format == FormatTyp::Pdf, "the diary only as PDF");
   Check(!Optionen.Flugtagebuch || !(Optionen.Jahr || Optionen.Breite || Optionen.Hoehe),
         "no year or size for the diary");

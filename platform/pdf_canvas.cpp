@@ -21,9 +21,6 @@ constexpr double A3_KURZ = A4_LANG;
 constexpr double A3_LANG = 1190.55;
 constexpr double PT_JE_PIXEL = 72.0 / PdfCanvas::AUFLOESUNG;
 
-// Coordinates are kept inside this range; the reader needs no more.
-constexpr long long COORD_LIMIT = 1LL << 30;
-
 // The 8-point default size of a font without height, in device pixels.
 constexpr int STANDARD_HOEHE = 8 * PdfCanvas::AUFLOESUNG / 72;
 
@@ -52,8 +49,6 @@ unsigned char Windows1252Zeichen(char16_t c) {
   }
   return '?';
 }
-
-long long Begrenzt(long long v) { return std::clamp(v, -COORD_LIMIT, COORD_LIMIT); }
 
 // One compressor of the fastest level for every stream of the thread, reset for each: the same
 // bytes as a new one (compress2), without making and freeing its half megabyte for every page.
@@ -242,50 +237,23 @@ bool PdfCanvas::Beende() {
   return ok_;
 }
 
-// ---- drawing state ----
+// ---- the font ----
 
-void PdfCanvas::SetFontName(const std::u16string& Name) {
-  if (Name == fontName_) return;
-  fontName_ = Name;
-  fontDirty_ = true;
-}
-
-void PdfCanvas::SetFontHeight(int Height) {
-  if (Height == fontHeight_) return;
-  fontHeight_ = Height;
-  fontDirty_ = true;
-}
-
-void PdfCanvas::SetFontColor(TColor Color) { fontColor_ = Color; }
-
-void PdfCanvas::SetFontStyle(unsigned Style) {
-  if (Style == fontStyle_) return;
-  fontStyle_ = Style;
-  fontDirty_ = true;
-}
-
-void PdfCanvas::SetBrushColor(TColor Color) { brush_ = Color; }
-void PdfCanvas::SetBrushStyle(TBrushStyle Style) { brushStyle_ = Style; }
-void PdfCanvas::SetPenColor(TColor Color) { pen_ = Color; }
-void PdfCanvas::SetPenWidth(int Width) { penWidth_ = std::max(1, Width); }  // 0 is the thinnest pen
-
-void PdfCanvas::UpdateFont() {
-  if (!fontDirty_) return;
-  fontDirty_ = false;
+CanvasBase::CellMetrics PdfCanvas::SelectFont() {
   std::u16string Name;
-  for (char16_t c : fontName_) Name += (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c;
+  for (char16_t c : FontName()) Name += (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c;
   mono_ = Name == u"courier new" || Name == u"courier";
-  fett_ = (fontStyle_ & fsBold) != 0;
-  fontNr_ = (mono_ ? 4 : 0) + (fett_ ? 1 : 0) + ((fontStyle_ & fsItalic) != 0 ? 2 : 0);
+  fett_ = (FontStyle() & fsBold) != 0;
+  fontNr_ = (mono_ ? 4 : 0) + (fett_ ? 1 : 0) + ((FontStyle() & fsItalic) != 0 ? 2 : 0);
   const double Ascent = mono_ ? MONO_ASCENT : SANS_ASCENT;
   const double Descent = mono_ ? MONO_DESCENT : SANS_DESCENT;
   // Heights as the screen fonts take them: negative the size of the characters, positive the
   // cell, which keeps the height asked for.
-  long long Hoehe = std::clamp<long long>(fontHeight_, -COORD_LIMIT, COORD_LIMIT);
+  long long Hoehe = std::clamp<long long>(FontHeight(), -COORD_LIMIT, COORD_LIMIT);
   if (Hoehe == 0) Hoehe = -STANDARD_HOEHE;
   pixel_ = Hoehe < 0 ? -Hoehe : PixelFuerZelle(Hoehe, Ascent, Descent);
-  unterlaenge_ = std::llround(Descent * static_cast<double>(pixel_));
-  zelle_ = Hoehe > 0 ? Hoehe : std::llround(Ascent * static_cast<double>(pixel_)) + unterlaenge_;
+  const long long Unterlaenge = std::llround(Descent * static_cast<double>(pixel_));
+  return {Hoehe > 0 ? Hoehe : std::llround(Ascent * static_cast<double>(pixel_)) + Unterlaenge, Unterlaenge};
 }
 
 int32_t PdfCanvas::BreiteInTausendstel(const std::u16string& Text) const {
@@ -297,15 +265,9 @@ int32_t PdfCanvas::BreiteInTausendstel(const std::u16string& Text) const {
   return static_cast<int32_t>(std::min<long long>(Summe, INT32_MAX));
 }
 
-int PdfCanvas::TextWidth(const std::u16string& Text) {
-  UpdateFont();
+long long PdfCanvas::MeasureText(const std::u16string& Text) {
   const long double Breite = static_cast<long double>(BreiteInTausendstel(Text)) * pixel_ / 1000;
-  return static_cast<int>(std::min<long double>(std::round(Breite), INT_MAX));
-}
-
-int PdfCanvas::TextHeight(const std::u16string&) {
-  UpdateFont();
-  return static_cast<int>(std::min<long long>(zelle_, INT_MAX));
+  return static_cast<long long>(std::min<long double>(std::round(Breite), INT_MAX));
 }
 
 // ---- drawing ----
@@ -317,41 +279,15 @@ void PdfCanvas::Fuellfarbe(TColor Farbe_) {
   inhalt_ += Farbe(Farbe_) + " rg\n";
 }
 
-void PdfCanvas::Fill(long long x1, long long y1, long long x2, long long y2, TColor Farbe_) {
-  Flush();
+void PdfCanvas::FillArea(long long x1, long long y1, long long x2, long long y2, TColor Farbe_) {
   if (!offen_) return;
-  x1 = Begrenzt(x1);
-  y1 = Begrenzt(y1);
-  x2 = Begrenzt(x2);
-  y2 = Begrenzt(y2);
-  if (x2 <= x1 || y2 <= y1) return;
   Fuellfarbe(Farbe_);
   inhalt_ += Zahl(x1) + ' ' + Zahl(y1) + ' ' + Zahl(x2 - x1) + ' ' + Zahl(y2 - y1) + " re f\n";
 }
 
-void PdfCanvas::Flush() {
-  if (!lauf_.Aktiv) return;
-  lauf_.Aktiv = false;
-  Fill(lauf_.x1, lauf_.y, lauf_.x2, lauf_.y + 1, lauf_.Farbe);
-}
-
-void PdfCanvas::FillRect(int x1, int y1, int x2, int y2) {
-  if (brushStyle_ == TBrushStyle::Solid) Fill(x1, y1, x2, y2, brush_);
-}
-
-void PdfCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-  if (x2 <= x1 || y2 <= y1) return;
-  if (brushStyle_ == TBrushStyle::Solid) Fill(x1, y1, x2, y2, brush_);
-  const long long w = penWidth_;
-  Fill(x1, y1, x2, y1 + w, pen_);
-  Fill(x1, static_cast<long long>(y2) - w, x2, y2, pen_);
-  Fill(x1, y1, x1 + w, y2, pen_);
-  Fill(static_cast<long long>(x2) - w, y1, x2, y2, pen_);
-}
-
-void PdfCanvas::Text(long long x, long long y, const std::u16string& Zeile, double Stauchung) {
-  if (!offen_ || Zeile.empty() || std::llabs(x) > COORD_LIMIT || std::llabs(y) > COORD_LIMIT) return;
-  Fuellfarbe(fontColor_);
+void PdfCanvas::DrawGlyphs(long long x, long long Grundlinie, const std::u16string& Zeile, double Stauchung) {
+  if (!offen_) return;
+  Fuellfarbe(FontColor());
   std::string Zeichen;
   for (char c : Windows1252(Zeile)) {
     if (c == '(' || c == ')' || c == '\\') Zeichen += '\\';
@@ -366,73 +302,23 @@ void PdfCanvas::Text(long long x, long long y, const std::u16string& Zeile, doub
     Breite = Puffer;
   }
   inhalt_ += "BT /F" + Zahl(fontNr_) + ' ' + Zahl(pixel_) + " Tf " + Breite + " 0 0 -1 " + Zahl(x) + ' ' +
-             Zahl(y + zelle_ - unterlaenge_) + " Tm (" + Zeichen + ") Tj ET\n";
+             Zahl(Grundlinie) + " Tm (" + Zeichen + ") Tj ET\n";
 }
 
-void PdfCanvas::TextOut(int x, int y, const std::u16string& Zeile) {
-  Flush();
-  UpdateFont();
-  if (brushStyle_ == TBrushStyle::Solid) {
-    Fill(x, y, static_cast<long long>(x) + TextWidth(Zeile), static_cast<long long>(y) + zelle_, brush_);
-  }
-  Text(x, y, Zeile);
+void PdfCanvas::BeginClip(long long x1, long long y1, long long x2, long long y2) {
+  if (!offen_) return;
+  inhalt_ += "q " + Zahl(x1) + ' ' + Zahl(y1) + ' ' + Zahl(x2 - x1) + ' ' + Zahl(y2 - y1) + " re W n\n";
 }
 
-void PdfCanvas::TextRect(int x1, int y1, int x2, int y2, int x, int y, const std::u16string& Zeile) {
-  Flush();
-  UpdateFont();
-  if (x2 <= x1 || y2 <= y1 || !offen_) return;
-  if (brushStyle_ == TBrushStyle::Solid) Fill(x1, y1, x2, y2, brush_);
-  const long long cx1 = Begrenzt(x1), cy1 = Begrenzt(y1), cx2 = Begrenzt(x2), cy2 = Begrenzt(y2);
-  inhalt_ += "q " + Zahl(cx1) + ' ' + Zahl(cy1) + ' ' + Zahl(cx2 - cx1) + ' ' + Zahl(cy2 - cy1) + " re W n\n";
-  const double Stauchung =
-      TextRectStauchungFuer(Zeile, x, x2, [this](const std::u16string& t) { return TextWidth(t); });
-  Text(x, y, Zeile, Stauchung);
+void PdfCanvas::EndClip() {
+  if (!offen_) return;
   inhalt_ += "Q\n";
   fuellfarbeBekannt_ = false;  // Q restored the colour of before
 }
 
-void PdfCanvas::MoveTo(int x, int y) {
-  penX_ = x;
-  penY_ = y;
-}
-
-void PdfCanvas::LineTo(int x, int y) {
-  const long long x0 = penX_, y0 = penY_, xl = x, yl = y;
-  penX_ = x;
-  penY_ = y;
-  const long long w = penWidth_;
-  const long long half = w / 2;
-  // Lines leave out their end point; straight ones are bands as wide as the pen.
-  if (y0 == yl) {
-    if (xl > x0) Fill(x0, y0 - half, xl, y0 - half + w, pen_);
-    if (xl < x0) Fill(xl + 1, y0 - half, x0 + 1, y0 - half + w, pen_);
-    return;
-  }
-  if (x0 == xl) {
-    if (yl > y0) Fill(x0 - half, y0, x0 - half + w, yl, pen_);
-    if (yl < y0) Fill(x0 - half, yl + 1, x0 - half + w, y0 + 1, pen_);
-    return;
-  }
+void PdfCanvas::SlantedLine(int x0, int y0, int x, int y) {
   Flush();
-  if (!offen_ || std::llabs(x0) > COORD_LIMIT || std::llabs(y0) > COORD_LIMIT || std::llabs(xl) > COORD_LIMIT ||
-      std::llabs(yl) > COORD_LIMIT)
-    return;
-  inhalt_ += Farbe(pen_) + " RG " + Zahl(w) + " w " + Zahl(x0) + ' ' + Zahl(y0) + " m " + Zahl(xl) + ' ' + Zahl(yl) +
-             " l S\n";
-}
-
-TColor PdfCanvas::GetPixel(int, int) {
-  Flush();
-  return clWhite;
-}
-
-void PdfCanvas::SetPixel(int x, int y, TColor Color) {
-  if (lauf_.Aktiv && y == lauf_.y && x == lauf_.x2 && Color == lauf_.Farbe) {
-    ++lauf_.x2;
-    return;
-  }
-  Flush();
-  if (std::llabs(x) > COORD_LIMIT || std::llabs(y) > COORD_LIMIT) return;
-  lauf_ = {true, x, static_cast<long long>(x) + 1, y, Color};
+  if (!offen_ || OutOfRange(x0, y0) || OutOfRange(x, y)) return;
+  inhalt_ += Farbe(GetPenColor()) + " RG " + Zahl(GetPenWidth()) + " w " + Zahl(x0) + ' ' + Zahl(y0) + " m " +
+             Zahl(x) + ' ' + Zahl(y) + " l S\n";
 }

@@ -19,12 +19,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/canvas.h"
+#include "platform/canvas_base.h"
 
 // The paper of a document's pages.
 enum class PapierTyp { A4, A3 };
 
-class PdfCanvas : public Canvas {
+class PdfCanvas : public CanvasBase {
  public:
   // Receives the document's bytes in order; false when they could not be written, after which
   // nothing more is passed on.
@@ -48,48 +48,24 @@ class PdfCanvas : public Canvas {
   // an earlier one) or no page was begun. Afterwards the canvas draws nothing.
   bool Beende();
 
-  void SetFontName(const std::u16string& Name) override;
-  void SetFontHeight(int Height) override;
-  void SetFontColor(TColor Color) override;
-  void SetFontStyle(unsigned Style) override;
-  void SetBrushColor(TColor Color) override;
-  void SetBrushStyle(TBrushStyle Style) override;
-  void SetPenColor(TColor Color) override;
-  void SetPenWidth(int Width) override;
-  TColor GetBrushColor() const override { return brush_; }
-  TColor GetPenColor() const override { return pen_; }
-  int GetPenWidth() const override { return penWidth_; }
-  void FillRect(int x1, int y1, int x2, int y2) override;
-  void Rectangle(int x1, int y1, int x2, int y2) override;
-  void TextOut(int x, int y, const std::u16string& Text) override;
-  void TextRect(int x1, int y1, int x2, int y2, int x, int y, const std::u16string& Text) override;
-  int TextWidth(const std::u16string& Text) override;
-  int TextHeight(const std::u16string& Text) override;
-  void MoveTo(int x, int y) override;
-  void LineTo(int x, int y) override;
-  TColor GetPixel(int x, int y) override;  // clWhite: a PDF page is not read back
-  void SetPixel(int x, int y, TColor Color) override;
-
   // The text as the PDF writes it: Windows-1252 bytes, "?" for what it lacks (for tests).
   static std::string Windows1252(const std::u16string& Text);
 
- private:
-  struct Lauf {  // pixels of one colour on a row, waiting to go out as one rectangle
-    bool Aktiv = false;
-    long long x1 = 0, x2 = 0, y = 0;
-    TColor Farbe = 0;
-  };
+ protected:
+  void FillArea(long long x1, long long y1, long long x2, long long y2, TColor Color) override;
+  void DrawGlyphs(long long x, long long Baseline, const std::u16string& Text, double Stauchung) override;
+  void BeginClip(long long x1, long long y1, long long x2, long long y2) override;
+  void EndClip() override;
+  void SlantedLine(int x0, int y0, int x, int y) override;
+  CellMetrics SelectFont() override;
+  long long MeasureText(const std::u16string& Text) override;
 
+ private:
   void Schreibe(std::string_view Bytes);
   void BeginneObjekt(int32_t Nummer);
   void BeendeSeite();
   void SchreibeStrom(const std::string& Inhalt);
-  void Flush();
-  void Fill(long long x1, long long y1, long long x2, long long y2, TColor Farbe);
   void Fuellfarbe(TColor Farbe);
-  // Stauchung: the horizontal scale of the glyphs (TextRect's narrower texts).
-  void Text(long long x, long long y, const std::u16string& Zeile, double Stauchung = 1.0);
-  void UpdateFont();
   int32_t BreiteInTausendstel(const std::u16string& Text) const;
 
   SenkeTyp senke_;
@@ -105,24 +81,11 @@ class PdfCanvas : public Canvas {
   std::vector<int32_t> seiten_;        // object numbers of the pages
   std::string inhalt_;                 // content of the current page
 
-  std::u16string fontName_ = u"Arial";
-  int fontHeight_ = 0;
-  unsigned fontStyle_ = 0;
-  TColor fontColor_ = clBlack;
-  bool fontDirty_ = true;
   int32_t fontNr_ = 0;                 // resource number of the current font
   bool mono_ = false;
   bool fett_ = false;
   long long pixel_ = 1;                // font size in device pixels
-  long long zelle_ = 1;                // cell height
-  long long unterlaenge_ = 0;          // descent
 
-  TColor brush_ = clWhite;
-  TBrushStyle brushStyle_ = TBrushStyle::Solid;
-  TColor pen_ = clBlack;
-  int penWidth_ = 1;
-  int penX_ = 0, penY_ = 0;
   bool fuellfarbeBekannt_ = false;
   TColor fuellfarbe_ = 0;
-  Lauf lauf_;
 };

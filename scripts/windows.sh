@@ -17,7 +17,7 @@ fi
 export WINEPREFIX=$PWD/$dir/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
 cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DJW_WERROR=ON \
-      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJW_QT=OFF -DJW_BENCH=OFF -DJW_GTEST_SOURCE=/usr/src/googletest \
+      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJW_QT=OFF -DJW_BENCHMARKS=OFF -DJW_GTEST_SOURCE=/usr/src/googletest \
       -DJW_LINUX_EXPORT="$linux_export" >/dev/null
 start=$(date +%s)
 cmake --build "$dir" -j"$(nproc)"

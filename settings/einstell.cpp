@@ -50,6 +50,7 @@ constexpr GespeicherterWertTyp GESPEICHERTE_WERTE[] = {
     {u"DuesenStartEnde",    nullptr,             &E::DuesenStartEnde,    0,                0,        1},
     {u"Tagesbezeichungen",  nullptr,             &E::Tagesbezeichungen,  1,                0,        1},
     {u"Jahr",               &E::Jahr,            nullptr,                HEUTIGES_JAHR,    ZAHL_MIN, ZAHL_MAX},
+    {u"GenaueAstronomie",   nullptr,             &E::GenaueAstronomie,   0,                0,        1},
 };
 
 int32_t HeutigesJahr() {

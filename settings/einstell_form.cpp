@@ -20,6 +20,7 @@
 
 #include "core/l_str.h"
 #include "platform/qt/dialog_font.h"
+#include "platform/qt/qt_text.h"
 #include "settings/einstell.h"
 
 TEinstellForm* EinstellForm = nullptr;
@@ -30,12 +31,6 @@ namespace {
 constexpr int DESIGN_WIDTH = 500;
 constexpr int DESIGN_HEIGHT = 273;
 constexpr int DESIGN_TOP = 40;
-
-QString ToQString(std::u16string_view Text) {
-  return QString::fromUtf16(Text.data(), qsizetype(Text.size()));
-}
-
-std::u16string FromQString(const QString& Text) { return Text.toStdU16String(); }
 
 // Coordinates in degrees as the dialog shows them: 5 to 20 characters, 2 to 10 decimals.
 QString CoordText(double Grad) { return ToQString(L_STR_RealToStr(Grad, 5, 20, 2, 10)); }
@@ -247,6 +242,14 @@ void TEinstellForm::CreateControls() {
       Place(new QRadioButton(QStringLiteral("Zeiten für Düsenflug"), JahrweiserTypGroupBox), 8, 88, 193, 17);
   DuesenZeitenRadioButton->setVisible(false);
 
+  // In the gap between the two left boxes: the choice concerns the moon and season times of
+  // every product, not the look of the sheet.
+  GenaueAstronomieCheckBox =
+      Place(new QCheckBox(QStringLiteral("genaue Astronomie"), EinstellPanel), 16, 125, 193, 17);
+  GenaueAstronomieCheckBox->setToolTip(
+      QStringLiteral("Mondphasen und Jahreszeitenanfänge auf die Minute, für jedes Jahr (sonst aus den Tabellen, "
+                     "genau von 2010 bis 2045)"));
+
   DarstellungGroupBox = Place(new QGroupBox(QStringLiteral("Darstellung"), EinstellPanel), 9, 146, 209, 81);
   MarkFeierCheckBox = Place(new QCheckBox(QStringLiteral("Feiertage hervorheben"), DarstellungGroupBox), 8, 16, 193, 17);
   MarkSamsCheckBox = Place(new QCheckBox(QStringLiteral("Samstage hervorheben"), DarstellungGroupBox), 8, 32, 193, 17);
@@ -307,7 +310,7 @@ void TEinstellForm::SizeControls() {
   // Left column: the captions of the buttons.
   for (QWidget* Button : std::initializer_list<QWidget*>{
            KeineZeitenRadioButton, SonnenAufUnterZeitenRadioButton, FeiertageCheckBox, DuesenZeitenRadioButton,
-           MarkFeierCheckBox, MarkSamsCheckBox, MarkSonnCheckBox}) {
+           MarkFeierCheckBox, MarkSamsCheckBox, MarkSonnCheckBox, GenaueAstronomieCheckBox}) {
     FitWidth(Button);
   }
   JahrEdit->resize(std::max(JahrEdit->width(), EditWidthFor(JahrEdit, WIDEST_JAHR)), JahrEdit->height());
@@ -317,6 +320,8 @@ void TEinstellForm::SizeControls() {
       LeftWidth = std::max(LeftWidth, RightOf(Child) + MARGIN);
     }
   }
+  // The check box between the boxes keeps their inner margin on the right, too.
+  LeftWidth = std::max(LeftWidth, RightOf(GenaueAstronomieCheckBox) + MARGIN - JahrweiserTypGroupBox->x());
   JahrweiserTypGroupBox->resize(LeftWidth, JahrweiserTypGroupBox->height());
   DarstellungGroupBox->resize(LeftWidth, DarstellungGroupBox->height());
 
@@ -452,6 +457,7 @@ void TEinstellForm::FillMask(EinstellPtrTyp EinstellPtr) {
   SetRadio(DuesenZeitenRadioButton, EinstellPtr->DuesenStartEnde);
 
   FeiertageCheckBox->setChecked(EinstellPtr->Tagesbezeichungen);
+  GenaueAstronomieCheckBox->setChecked(EinstellPtr->GenaueAstronomie);
   JahrEdit->setText(ToQString(L_STR_CnvIntegerToStr(EinstellPtr->Jahr)));
   PruefeFelder();
 }
@@ -507,6 +513,7 @@ void TEinstellForm::ReadMask(EinstellPtrTyp EinstellPtr) {
   EinstellPtr->SonnenAufUnterGang = SonnenAufUnterZeitenRadioButton->isChecked();
   EinstellPtr->DuesenStartEnde = DuesenZeitenRadioButton->isChecked();
   EinstellPtr->Tagesbezeichungen = FeiertageCheckBox->isChecked();
+  EinstellPtr->GenaueAstronomie = GenaueAstronomieCheckBox->isChecked();
 
   if (JahrEdit->hasAcceptableInput()) EinstellPtr->Jahr = L_STR_CnvStrToInteger(FromQString(JahrEdit->text()));
   EinstellPtr->geaendert = true;

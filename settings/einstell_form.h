@@ -70,6 +70,7 @@ class TEinstellForm : public QDialog {
   QCheckBox* MarkFeierCheckBox;
   QCheckBox* MarkSamsCheckBox;
   QCheckBox* MarkSonnCheckBox;
+  QCheckBox* GenaueAstronomieCheckBox;
   QGroupBox* SonnenGroupBox;
   QComboBox* StandOrtComboBox;
   QLabel* BreiteLabel;

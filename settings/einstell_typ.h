@@ -18,6 +18,8 @@ struct EinstellTyp {
   bool Tagesbezeichungen;   // show holiday and special-day names
   int32_t Jahr;             // year of the sheet
   bool geaendert;           // set by the settings dialog, cleared by the main window after redrawing
+  bool GenaueAstronomie;    // moon phases and season begins from the precise computation
+                            // (astro/precise.h) instead of the lunation table and the year steps
 };
 using EinstellPtrTyp = EinstellTyp*;
 

@@ -4,15 +4,9 @@
 #include <QVariant>
 #include <limits>
 
+#include "platform/qt/qt_text.h"
+
 namespace {
-
-QString ToQString(const std::u16string& Text) {
-  return QString::fromUtf16(Text.data(), static_cast<qsizetype>(Text.size()));
-}
-
-std::u16string ToU16(const QString& Text) {
-  return std::u16string(reinterpret_cast<const char16_t*>(Text.utf16()), static_cast<size_t>(Text.size()));
-}
 
 bool IsIntegral(const QVariant& V) {
   switch (V.typeId()) {
@@ -87,7 +81,7 @@ bool QtSettingsStore::ReadString(KeyHandleType KeyHandle, const std::u16string& 
                                  const std::u16string& Name, std::u16string& Value) {
   const QVariant Stored = Read(KeyHandle, KeyPath, Name);
   if (Stored.typeId() != QMetaType::QString) return false;
-  Value = ToU16(Stored.toString());
+  Value = FromQString(Stored.toString());
   return true;
 }
 

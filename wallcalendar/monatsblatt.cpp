@@ -329,7 +329,7 @@ std::vector<TagesZelleTyp> TagesZellen(const EinstellTyp& E, const WandkalenderW
     JahreszeitTyp J{};
     TimeRec Zeit{};
     int64_t Abstand = 0;
-    if (!JahreszeitBeginn(Jahr, Season, E.ZeitZone, &J.Datum, &Zeit, &Abstand)) continue;
+    if (!JahreszeitBeginn(Jahr, Season, E.ZeitZone, E.GenaueAstronomie, &J.Datum, &Zeit, &Abstand)) continue;
     J.Season = Season;
     J.Text = ZeilenName(HOLIDAY_RELATION_SPRING + Season) + u" " + L_CALEND_GetShortTimeString(&Zeit);
     Jahreszeiten.push_back(J);

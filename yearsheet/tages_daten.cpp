@@ -1,6 +1,8 @@
 #include "yearsheet/tages_daten.h"
 
+#include "astro/genaue_astronomie.h"
 #include "astro/l_astromoon.h"
+#include "astro/precise.h"
 #include "astro/sun.h"
 #include "astro/sun_amt.h"
 #include "core/day_number.h"
@@ -75,6 +77,8 @@ bool ZeilenDatum(int32_t Jahr, int32_t Monat, int32_t Tag, DateRec* DatumPtr) {
 void BerechneTagesDaten(const EinstellTyp& E, const DateRec& DatumRec, TagesDatenTyp* Daten) {
   TagesDatenTyp& D = *Daten;
   const int32_t ZeitZone = E.ZeitZone;
+  // The season names, the season of the day and its holiday search all ask the core for begins.
+  WaehleJahreszeiten(E.GenaueAstronomie);
   D.Datum = DatumRec;
   D.WochenTag = L_CALEND_GetDayOfWeek(&DatumRec);
   D.GesetzlichNr = L_CALEND_GetFeiertag(&DatumRec, E.RegionNr, ZeitZone);
@@ -82,16 +86,32 @@ void BerechneTagesDaten(const EinstellTyp& E, const DateRec& DatumRec, TagesDate
   // The moon phase that falls on this day; a later phase on the same day wins.
   D.DisplayMondPhase = 0;
   D.MondPhaseZeit = MITTERNACHT;
-  for (int32_t Phase = NEW_MOON; Phase <= LAST_QUARTER_MOON; ++Phase) {
-    DateRec PhasenDatum{};
-    TimeRec PhasenZeit{};
-    L_ASTROMOON_GetNextMoonPhase(&DatumRec, &MITTERNACHT, &PhasenDatum, &PhasenZeit, Phase, ZeitZone);
-    if (PhasenDatum == DatumRec) {
-      D.DisplayMondPhase = Phase;
-      D.MondPhaseZeit = PhasenZeit;
+  if (E.GenaueAstronomie) {
+    // It knows the summer hour of its instant, also in October's hour that the clocks run twice.
+    D.MondUtcAbstand = UtcAbstand(DatumRec, MITTERNACHT, ZeitZone);
+    for (int32_t Phase = NEW_MOON; Phase <= LAST_QUARTER_MOON; ++Phase) {
+      DateRec PhasenDatum{};
+      TimeRec PhasenZeit{};
+      int64_t Abstand = 0;
+      if (L_PRECISE_GetNextMoonPhase(&DatumRec, &MITTERNACHT, &PhasenDatum, &PhasenZeit, Phase, ZeitZone, &Abstand) &&
+          PhasenDatum == DatumRec) {
+        D.DisplayMondPhase = Phase;
+        D.MondPhaseZeit = PhasenZeit;
+        D.MondUtcAbstand = Abstand;
+      }
     }
+  } else {
+    for (int32_t Phase = NEW_MOON; Phase <= LAST_QUARTER_MOON; ++Phase) {
+      DateRec PhasenDatum{};
+      TimeRec PhasenZeit{};
+      L_ASTROMOON_GetNextMoonPhase(&DatumRec, &MITTERNACHT, &PhasenDatum, &PhasenZeit, Phase, ZeitZone);
+      if (PhasenDatum == DatumRec) {
+        D.DisplayMondPhase = Phase;
+        D.MondPhaseZeit = PhasenZeit;
+      }
+    }
+    D.MondUtcAbstand = UtcAbstand(DatumRec, D.MondPhaseZeit, ZeitZone);
   }
-  D.MondUtcAbstand = UtcAbstand(DatumRec, D.MondPhaseZeit, ZeitZone);
 
   D.SonnAuf = D.SonnUnter = TimeRec{};
   D.SonnAufVorhanden = Sonne(E, DatumRec, -1, &D.SonnAuf);
@@ -143,8 +163,10 @@ std::u16string TagesText(const EinstellTyp& E, const TagesDatenTyp& D) {
   return TempStr;
 }
 
-bool JahreszeitBeginn(int32_t Jahr, int32_t Season, int32_t ZeitZone, DateRec* Datum, TimeRec* Zeit,
+bool JahreszeitBeginn(int32_t Jahr, int32_t Season, int32_t ZeitZone, bool Genau, DateRec* Datum, TimeRec* Zeit,
                       int64_t* UtcAbstandPtr) {
+  WaehleJahreszeiten(Genau);
+  if (Genau) return L_PRECISE_CalcSeasonBegin(Jahr, Season, ZeitZone, Zeit, Datum, UtcAbstandPtr);
   if (!L_CALEND_CalcSeasonBegin(Jahr, Season, ZeitZone, Zeit, Datum)) return false;
   *UtcAbstandPtr = UtcAbstand(*Datum, *Zeit, ZeitZone);
   return true;

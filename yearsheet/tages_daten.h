@@ -23,7 +23,8 @@ struct TagesDatenTyp {
   int32_t DisplayMondPhase;        // phase 1-4 that falls on the day (a later one wins), 0 when none
   TimeRec MondPhaseZeit;           // local time of that phase
   int64_t MondUtcAbstand;          // hours the moon time is ahead of UTC: the zone, plus the
-                                   // summer hour when summer time holds at that time
+                                   // summer hour when summer time holds at that time (the precise
+                                   // computation tells October's twice-run hour apart)
   bool SonnAufVorhanden;           // the sun passes the mode's altitude in the morning
   bool SonnUnterVorhanden;         // ... and in the evening
   TimeRec SonnAuf;                 // local times; without a crossing the true noon that the
@@ -44,7 +45,9 @@ inline int32_t BlattJahr(int32_t Jahr) {
   return ZeilenDatum(Jahr, 1, 1, &Erster) ? Erster.Year : Jahr;
 }
 
-// Everything the sheet needs of the day DatumRec with the settings Einstell.
+// Everything the sheet needs of the day DatumRec with the settings Einstell. Moon phases and
+// season begins by the settings' choice of computation (GenaueAstronomie), which it installs
+// in the calendar core for the season names (astro/genaue_astronomie.h).
 void BerechneTagesDaten(const EinstellTyp& Einstell, const DateRec& DatumRec, TagesDatenTyp* Daten);
 
 // The text of the day line without its surrounding blanks, by the first display option that is
@@ -54,6 +57,8 @@ std::u16string TagesText(const EinstellTyp& Einstell, const TagesDatenTyp& Daten
 
 // Begin of Season (SPRING ... WINTER) in Jahr as local date and time of ZeitZone with summer
 // time, as the season names of the sheet give it, and the hours that clock time is ahead of
-// UTC. False for a season outside 0-3 or a year no date can hold.
-bool JahreszeitBeginn(int32_t Jahr, int32_t Season, int32_t ZeitZone, DateRec* Datum, TimeRec* Zeit,
+// UTC; from the precise computation when Genau (EinstellTyp::GenaueAstronomie), which it also
+// installs for the season names. False for a season outside 0-3 or a year no date can hold
+// (with Genau also the year 0).
+bool JahreszeitBeginn(int32_t Jahr, int32_t Season, int32_t ZeitZone, bool Genau, DateRec* Datum, TimeRec* Zeit,
                       int64_t* UtcAbstand);

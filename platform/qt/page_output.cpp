@@ -11,6 +11,7 @@
 #include "core/l_str.h"
 #include "platform/bild_datei.h"
 #include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_text.h"
 #include "platform/safe_file.h"
 
 namespace {
@@ -130,7 +131,7 @@ std::unique_ptr<DruckDokumentTyp> OeffneDruckerDokument(QPrinter* Printer, Druck
     *Grund = u"no printer chosen";
     return nullptr;
   }
-  Printer->setDocName(QString::fromStdU16String(SeitenEinrichtung(Produkt).Titel));
+  Printer->setDocName(ToQString(SeitenEinrichtung(Produkt).Titel));
   auto Dokument = std::make_unique<DruckerDokumentTyp>(Printer);
   if (!Dokument->Beginne(Grund)) return nullptr;
   return Dokument;
@@ -166,6 +167,6 @@ bool WritePictureFile(const QImage& Picture, const QString& FileName, QString* E
   } else if (SchreibeBild(Picture, *Format, Datei, &Grund)) {
     return true;
   }
-  *ErrorText = QString::fromStdU16String(Grund);
+  *ErrorText = ToQString(Grund);
   return false;
 }

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "platform/qt/page_output.h"
+#include "platform/qt/qt_text.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ QPrinter* TQtDruckDienst::Drucker(DruckProduktTyp Produkt) {
 QString TQtDruckDienst::Vorschlag(const DruckAuftragTyp& Auftrag) const {
   const ProduktTyp& P = produkte_[static_cast<size_t>(Auftrag.Produkt)];
   const QString Ordner = P.Ordner.isEmpty() ? DokumenteOrdner() : P.Ordner;
-  return QDir(Ordner).filePath(QString::fromStdU16String(Auftrag.DateiName));
+  return QDir(Ordner).filePath(ToQString(Auftrag.DateiName));
 }
 
 bool TQtDruckDienst::Waehle(const DruckAuftragTyp& Auftrag, DruckWahlTyp* Wahl) {
@@ -72,7 +73,7 @@ bool TQtDruckDienst::Waehle(const DruckAuftragTyp& Auftrag, DruckWahlTyp* Wahl) 
     Printer->setPageSize(QPageSize(Einrichtung.Papier == PapierTyp::A3 ? QPageSize::A3 : QPageSize::A4));
   }
   Printer->setPageOrientation(Ausrichtung(Einrichtung));
-  Printer->setDocName(QString::fromStdU16String(Einrichtung.Titel));
+  Printer->setDocName(ToQString(Einrichtung.Titel));
   const QString Datei = Vorschlag(Auftrag);
   if (Printer->outputFormat() == QPrinter::PdfFormat) Printer->setOutputFileName(Datei);
 

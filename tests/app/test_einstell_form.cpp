@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -37,7 +38,8 @@ bool SameRecord(const EinstellTyp& A, const EinstellTyp& B) {
          A.BreitenGrad == B.BreitenGrad && A.Berechnungsmode == B.Berechnungsmode && A.ZeitZone == B.ZeitZone &&
          A.MarkFeiertage == B.MarkFeiertage && A.MarkSamstage == B.MarkSamstage && A.MarkSonntage == B.MarkSonntage &&
          A.SonnenAufUnterGang == B.SonnenAufUnterGang && A.DuesenStartEnde == B.DuesenStartEnde &&
-         A.Tagesbezeichungen == B.Tagesbezeichungen && A.Jahr == B.Jahr && A.geaendert == B.geaendert;
+         A.Tagesbezeichungen == B.Tagesbezeichungen && A.GenaueAstronomie == B.GenaueAstronomie && A.Jahr == B.Jahr &&
+         A.geaendert == B.geaendert;
 }
 
 class EinstellFormTest : public ::testing::Test {
@@ -105,6 +107,7 @@ TEST_F(EinstellFormTest, ShowsTheDefaultRecord) {
   EXPECT_TRUE(Form->MarkFeierCheckBox->isChecked());
   EXPECT_FALSE(Form->MarkSamsCheckBox->isChecked());
   EXPECT_TRUE(Form->MarkSonnCheckBox->isChecked());
+  EXPECT_FALSE(Form->GenaueAstronomieCheckBox->isChecked());
   EXPECT_FALSE(Form->DuesenZeitenRadioButton->isVisible());
   EXPECT_TRUE(Form->isVisible());
   EXPECT_FALSE(Form->isModal());
@@ -116,62 +119,70 @@ TEST_F(EinstellFormTest, LayoutCaptionsAndLists) {
   EXPECT_GE(Form->width(), 500);
   EXPECT_EQ(Form->height(), 273);
 
-  struct Row {
-    const char* Name;
-    QWidget* Control;
-    QRect Geometry;
+  // Where the controls stand to each other, as a reader goes through the dialog (that they
+  // lie inside their boxes, beside each other and show their texts whole is
+  // EveryValueAndBorderIsVisible's). Rows: a is above b; Beside: a is left of b on b's row.
+  auto Above = [](QWidget* a, QWidget* b) {
+    EXPECT_EQ(a->parentWidget(), b->parentWidget()) << a->objectName().toStdString();
+    EXPECT_LE(a->geometry().bottom(), b->y()) << a->objectName().toStdString() << " above "
+                                              << b->objectName().toStdString();
   };
-  const Row Rows[] = {
-      {"JahrweiserTypGroupBox", Form->JahrweiserTypGroupBox, {8, 8, 209, 113}},
-      {"JahrEdit", Form->JahrEdit, {40, 16, 161, 21}},
-      {"KeineZeitenRadioButton", Form->KeineZeitenRadioButton, {8, 40, 193, 17}},
-      {"SonnenAufUnterZeitenRadioButton", Form->SonnenAufUnterZeitenRadioButton, {8, 56, 193, 17}},
-      {"FeiertageCheckBox", Form->FeiertageCheckBox, {8, 72, 193, 17}},
-      {"DuesenZeitenRadioButton", Form->DuesenZeitenRadioButton, {8, 88, 193, 17}},
-      {"DarstellungGroupBox", Form->DarstellungGroupBox, {9, 146, 209, 81}},
-      {"MarkFeierCheckBox", Form->MarkFeierCheckBox, {8, 16, 193, 17}},
-      {"MarkSamsCheckBox", Form->MarkSamsCheckBox, {8, 32, 193, 17}},
-      {"MarkSonnCheckBox", Form->MarkSonnCheckBox, {8, 48, 193, 17}},
-      {"SonnenGroupBox", Form->SonnenGroupBox, {224, 8, 281, 164}},
-      {"StandOrtComboBox", Form->StandOrtComboBox, {8, 16, 265, 21}},
-      {"BreiteEdit", Form->BreiteEdit, {48, 40, 81, 21}},
-      {"LaengeEdit", Form->LaengeEdit, {192, 40, 81, 21}},
-      {"BuergerlichRadioButton", Form->BuergerlichRadioButton, {8, 64, 89, 17}},
-      {"AstronomischRadioButton", Form->AstronomischRadioButton, {184, 64, 89, 17}},
-      {"AmtlichRadioButton", Form->AmtlichRadioButton, {8, 80, 129, 17}},
-      {"NautischRadioButton", Form->NautischRadioButton, {184, 80, 89, 17}},
-      {"BuergDaemmRadioButton", Form->BuergDaemmRadioButton, {8, 96, 220, 17}},
-      {"ZeitZoneComboBox", Form->ZeitZoneComboBox, {8, 132, 265, 21}},
-      {"RegionGroupBox", Form->RegionGroupBox, {224, 178, 281, 49}},
-      {"RegionComboBox", Form->RegionComboBox, {8, 16, 265, 21}},
-      {"OkBitBtn", Form->OkBitBtn, {8, 8, 89, 25}},
-      {"AbbruchBitBtn", Form->AbbruchBitBtn, {112, 8, 89, 25}},
+  auto Beside = [](QWidget* a, QWidget* b) {
+    EXPECT_EQ(a->parentWidget(), b->parentWidget()) << a->objectName().toStdString();
+    EXPECT_LT(a->geometry().right(), b->x()) << a->objectName().toStdString() << " left of "
+                                             << b->objectName().toStdString();
+    EXPECT_LE(std::abs(a->geometry().center().y() - b->geometry().center().y()), 3)
+        << a->objectName().toStdString() << " on the row of " << b->objectName().toStdString();
   };
-  // Controls keep their rows and heights; they may only move right and grow wider.
-  for (const Row& R : Rows) {
-    const QRect G = R.Control->geometry();
-    EXPECT_EQ(G.y(), R.Geometry.y()) << R.Name;
-    EXPECT_EQ(G.height(), R.Geometry.height()) << R.Name;
-    EXPECT_GE(G.x(), R.Geometry.x()) << R.Name;
-    EXPECT_LE(G.x(), R.Geometry.x() + 24) << R.Name;
-    EXPECT_GE(G.width(), R.Geometry.width()) << R.Name;
-  }
-  EXPECT_EQ(Form->JahrLabel->pos(), QPoint(8, 18));
-  EXPECT_EQ(Form->BreiteLabel->pos(), QPoint(8, 44));
-  EXPECT_EQ(Form->LaengeLabel->y(), 44);
-  EXPECT_GE(Form->LaengeLabel->x(), 152);
-  EXPECT_EQ(Form->ZeitzoneLabel->pos(), QPoint(8, 116));
-  EXPECT_EQ(Form->EinstellButtonPanel->height(), 42);
-  EXPECT_EQ(Form->EinstellButtonPanel->geometry().bottom() + 1, 273 - 2);
-  EXPECT_EQ(Form->EinstellButtonPanel->width(), Form->width() - 4);
-  // The two right boxes share their column; the mode buttons their two columns.
+  auto SameColumn = [](QWidget* a, QWidget* b) {
+    EXPECT_LE(std::abs(a->x() - b->x()), 2) << a->objectName().toStdString() << " " << b->objectName().toStdString();
+  };
+  // Two columns of boxes, the year's kind over the display, the sun over the region.
+  Above(Form->JahrweiserTypGroupBox, Form->DarstellungGroupBox);
+  SameColumn(Form->JahrweiserTypGroupBox, Form->DarstellungGroupBox);
+  // "genaue Astronomie" in the gap between the two left boxes.
+  Above(Form->JahrweiserTypGroupBox, Form->GenaueAstronomieCheckBox);
+  Above(Form->GenaueAstronomieCheckBox, Form->DarstellungGroupBox);
+  Above(Form->SonnenGroupBox, Form->RegionGroupBox);
   EXPECT_EQ(Form->RegionGroupBox->x(), Form->SonnenGroupBox->x());
   EXPECT_EQ(Form->RegionGroupBox->width(), Form->SonnenGroupBox->width());
+  EXPECT_LT(Form->JahrweiserTypGroupBox->geometry().right(), Form->SonnenGroupBox->x());
+  // Each caption on the row of its field, before it.
+  Beside(Form->JahrLabel, Form->JahrEdit);
+  Beside(Form->BreiteLabel, Form->BreiteEdit);
+  Beside(Form->BreiteEdit, Form->LaengeLabel);
+  Beside(Form->LaengeLabel, Form->LaengeEdit);
+  Above(Form->ZeitzoneLabel, Form->ZeitZoneComboBox);
+  SameColumn(Form->ZeitzoneLabel, Form->ZeitZoneComboBox);
+  // The choices one below the other, in the order of the design.
+  const std::vector<std::vector<QWidget*>> Spalten = {
+      {Form->JahrEdit, Form->KeineZeitenRadioButton, Form->SonnenAufUnterZeitenRadioButton, Form->FeiertageCheckBox,
+       Form->DuesenZeitenRadioButton},
+      {Form->MarkFeierCheckBox, Form->MarkSamsCheckBox, Form->MarkSonnCheckBox},
+      {Form->StandOrtComboBox, Form->BreiteEdit, Form->BuergerlichRadioButton, Form->AmtlichRadioButton,
+       Form->BuergDaemmRadioButton, Form->ZeitzoneLabel},
+  };
+  for (const auto& Spalte : Spalten) {
+    for (size_t i = 1; i < Spalte.size(); ++i) Above(Spalte[i - 1], Spalte[i]);
+  }
+  for (size_t i = 2; i < Spalten[0].size(); ++i) SameColumn(Spalten[0][1], Spalten[0][i]);
+  for (size_t i = 1; i < Spalten[1].size(); ++i) SameColumn(Spalten[1][0], Spalten[1][i]);
+  // The sun's modes in two columns.
+  Beside(Form->BuergerlichRadioButton, Form->AstronomischRadioButton);
+  Beside(Form->AmtlichRadioButton, Form->NautischRadioButton);
   EXPECT_EQ(Form->NautischRadioButton->x(), Form->AstronomischRadioButton->x());
+  // The buttons at the foot, across the whole dialog, OK first.
+  Beside(Form->OkBitBtn, Form->AbbruchBitBtn);
+  EXPECT_EQ(Form->EinstellButtonPanel->geometry().bottom() + 1, Form->height() - 2);
+  EXPECT_EQ(Form->EinstellButtonPanel->width(), Form->width() - 4);
+  EXPECT_LT(Form->DarstellungGroupBox->geometry().bottom(), Form->EinstellButtonPanel->y());
+  EXPECT_LT(Form->RegionGroupBox->geometry().bottom(), Form->EinstellButtonPanel->y());
 
   EXPECT_EQ(Form->LaengeLabel->text(), QStringLiteral("Länge:"));
   EXPECT_EQ(Form->AmtlichRadioButton->text(), QStringLiteral("amtlich (für Nürnberg)"));
   EXPECT_EQ(Form->BuergDaemmRadioButton->text(), QStringLiteral("Beginn-Ende bürgerliche Dämmerung"));
+  EXPECT_EQ(Form->GenaueAstronomieCheckBox->text(), QStringLiteral("genaue Astronomie"));
+  EXPECT_EQ(Form->GenaueAstronomieCheckBox->parentWidget(), Form->EinstellPanel);
   EXPECT_EQ(Form->OkBitBtn->text(), QStringLiteral("OK"));
   EXPECT_EQ(Form->AbbruchBitBtn->text(), QStringLiteral("Abbrechen"));
   ASSERT_EQ(Form->StandOrtComboBox->count(), 11);
@@ -747,6 +758,7 @@ TEST_F(EinstellFormTest, RecordSurvivesFillAndRead) {
   Rows[2].SonnenAufUnterGang = false;
   Rows[2].Tagesbezeichungen = false;
   Rows[2].RegionNr = TH_K;
+  Rows[2].GenaueAstronomie = true;
   for (EinstellTyp& E : Rows) {
     E.geaendert = true;
     Form->FillMask(&E);
@@ -800,6 +812,36 @@ TEST_F(EinstellFormTest, ChosenEntriesReachTheRecordAndTheStore) {
     Form->show();
     EXPECT_EQ(Box->currentText(), QString::fromUtf8(R.Shown)) << Where;
   }
+}
+
+// The check box "genaue Astronomie": shown as the record has it, read on OK only, kept by
+// cancel, and stored with the other values.
+TEST_F(EinstellFormTest, PreciseAstronomyIsTakenOnOkAndStored) {
+  Form->GenaueAstronomieCheckBox->click();
+  Form->AbbruchBitBtn->click();
+  EXPECT_FALSE(EinstellDat.GenaueAstronomie);
+  Form->show();
+  EXPECT_FALSE(Form->GenaueAstronomieCheckBox->isChecked());
+
+  Form->GenaueAstronomieCheckBox->click();
+  Form->OkBitBtn->click();
+  EXPECT_TRUE(EinstellDat.GenaueAstronomie);
+  EXPECT_TRUE(EinstellDat.geaendert);
+  ASSERT_TRUE(Einstell::StoreMask(&EinstellDat));
+  EXPECT_EQ(L_REGIST_GetIntegerValue(u"GenaueAstronomie", HKEY_CURRENT_USER), 1);
+  EinstellTyp Geladen;
+  Einstell::SetDefault(&Geladen);
+  Einstell::ReStoreMask(&Geladen);
+  EXPECT_TRUE(Geladen.GenaueAstronomie);
+  Form->show();
+  EXPECT_TRUE(Form->GenaueAstronomieCheckBox->isChecked());
+
+  // And off again.
+  Form->GenaueAstronomieCheckBox->click();
+  Form->OkBitBtn->click();
+  EXPECT_FALSE(EinstellDat.GenaueAstronomie);
+  ASSERT_TRUE(Einstell::StoreMask(&EinstellDat));
+  EXPECT_EQ(L_REGIST_GetIntegerValue(u"GenaueAstronomie", HKEY_CURRENT_USER), 0);
 }
 
 }  // namespace

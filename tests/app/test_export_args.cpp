@@ -46,6 +46,21 @@ TEST(ExportArgs, CalendarAndDiaryOptionsAreRead) {
   EXPECT_TRUE(Sonne.O.Sonne);
   EXPECT_EQ(Sonne.O.Format, FormatTyp::Ics);
   EXPECT_FALSE(Sonne.O.Flugbuch.Irgendeine());
+  EXPECT_FALSE(Sonne.O.Genau);
+
+  // --genau for every product and format.
+  for (const auto& Args : {std::initializer_list<const char*>{"--genau", "--output", "k.ics"},
+                           {"--genau", "--output", "k.csv"},
+                           {"--year", "2100", "--genau", "--output", "b.png"},
+                           {"--genau", "--output", "b.pdf"},
+                           {"--flugtagebuch", "--genau", "--output", "f.pdf"},
+                           {"--wandkalender", "--genau", "--output", "w.pdf"},
+                           {"--wandkalender", "--monat", "3", "--genau", "--output", "w.png"}}) {
+    const Gelesen G = Lies(Args);
+    ASSERT_TRUE(G.Ok) << G.Meldung;
+    EXPECT_TRUE(G.O.Genau);
+  }
+  EXPECT_EQ(Lies({"--genau=ja", "--output", "k.ics"}).Meldung, "'--genau' nimmt keinen Wert");
 
   const Gelesen Alles = Lies({"--flugtagebuch", "--gelaende", "Marloffstein", "--von", "1.3.2025", "--bis=31.10.2025",
                               "--seiten", "VORNE", "--doppelt", "--rueckwaerts", "--vorlage", "--kontrast=erhoeht",
@@ -317,7 +332,7 @@ TEST(ExportArgs, TheHelpNamesEveryOptionAndWhatItAccepts) {
                            "--einseitig", "--rand-links CM", "--rand-oben CM", "--wandkalender",
                            "--layout monatsblaetter|vorlage", "--papier a4|a3", "--a3", "--quer", "--hochkant",
                            "--ohne-sonnenzeiten", "--ohne-mondphasen", "--ohne-kalenderwochen", "--monat MONAT",
-                           "Wandjahrweiser konfigurieren", "SOURCE_DATE_EPOCH", "-h, --help",
+                           "Wandjahrweiser konfigurieren", "SOURCE_DATE_EPOCH", "-h, --help", "--genau", "genaue Astronomie",
                            "--region REGION", "18 Thüringen (katholisch) (TH_K)", "--ort ORT",
                            "10 Tokyo - Narita Airport", "--breite GRAD", "--laenge GRAD", "--modus MODUS",
                            "--zone ZONE", "--zeiten keine|sonne|duesenflug", "--ohne-sondertage", "--hervorheben LISTE",

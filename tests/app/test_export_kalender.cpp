@@ -3,6 +3,7 @@
 // against known astronomical facts, and the line and field rules of iCalendar and CSV.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -197,6 +198,7 @@ struct SheetCase {
   int32_t OrtNr;
   int32_t Breite, Laenge;  // 1/100000 degree
   int SeasonsOnSheet;      // begins the sheet names (another name may take the day)
+  bool Genau = false;      // "genaue Astronomie"
 };
 
 EinstellTyp Settings(const SheetCase& C) {
@@ -206,6 +208,7 @@ EinstellTyp Settings(const SheetCase& C) {
   E.OrtNr = C.OrtNr;
   E.BreitenGrad = C.Breite;
   E.LaengenGrad = C.Laenge;
+  E.GenaueAstronomie = C.Genau;
   return E;
 }
 
@@ -217,6 +220,11 @@ const SheetCase SHEET_CASES[] = {
     {"Tokyo 2026, zone 9", 2026, 9, NI, 10, 3577163, 14038441, 4},
     // The new moon of 22:01 UT in the night after summer time began falls on Monday, 0:01 only.
     {"Nürnberg 2112, zone 1", 2112, 1, BY, ORT_NUERNBERG, 4945000, 1107000, 4},
+    // The precise computation, far from the years of the lunation table.
+    {"Nürnberg 2100, zone 1, precise", 2100, 1, BY, ORT_NUERNBERG, 4945000, 1107000, 4, true},
+    {"Tokyo 1700, zone 9, precise", 1700, 9, NI, 10, 3577163, 14038441, 4, true},
+    // Winter begins on 21 December there, the day of "4. Advent".
+    {"New York 2025, zone -5, precise", 2025, -5, BE, ORT_INDIVIDUELL, 4071000, -7401000, 3, true},
 };
 
 TEST(ExportAgainstSheet, MoonPhasesAndSeasonBeginsAreTheSheetsInUtc) {
@@ -334,6 +342,92 @@ TEST(ExportAgainstSheet, KnownEventsOf2025) {
     const std::optional<Instant> At = Find(K.Category, K.Summary, year_month_day(floor<days>(K.True)));
     ASSERT_TRUE(At) << K.Summary;
     EXPECT_LE(abs(*At - K.True), K.Tolerance) << K.Summary;
+  }
+}
+
+// With the choice on: the season begins of 2025 and a new moon of 2100 at PyEphem's minute
+// (ephem.next_vernal_equinox('2025/1/1') and so on; see test_genaue_astronomie.cpp), within the
+// minute where the two models of Delta T part, and the year steps and the lunation table as before
+// with it off.
+TEST(ExportAgainstSheet, KnownEventsWithThePreciseChoice) {
+  struct Known {
+    int32_t Jahr;
+    const char* Category;
+    const char* Summary;
+    Instant Ephem;  // PyEphem, to the second
+    bool Genau;
+    seconds Tolerance;
+  };
+  const Known Table[] = {
+      {2025, KATEGORIE_JAHRESZEIT, "Frühlingsanfang", Utc(2025, 3, 20, 9, 1) + seconds(15), true, seconds(30)},
+      {2025, KATEGORIE_JAHRESZEIT, "Sommeranfang", Utc(2025, 6, 21, 2, 42) + seconds(19), true, seconds(30)},
+      {2025, KATEGORIE_JAHRESZEIT, "Herbstanfang", Utc(2025, 9, 22, 18, 19) + seconds(17), true, seconds(30)},
+      {2025, KATEGORIE_JAHRESZEIT, "Winteranfang", Utc(2025, 12, 21, 15, 2) + seconds(51), true, seconds(30)},
+      {2100, KATEGORIE_MONDPHASE, "Neumond", Utc(2100, 1, 10, 12, 55) + seconds(11), true, seconds(60)},
+      {2100, KATEGORIE_MONDPHASE, "Vollmond", Utc(2100, 1, 26, 2, 49) + seconds(7), true, seconds(60)},
+      {2100, KATEGORIE_JAHRESZEIT, "Frühlingsanfang", Utc(2100, 3, 20, 13, 2) + seconds(55), true, seconds(60)},
+      // The year steps: spring 2025 at 8:52 UT.
+      {2025, KATEGORIE_JAHRESZEIT, "Frühlingsanfang", Utc(2025, 3, 20, 8, 52), false, seconds(0)},
+  };
+  for (const Known& K : Table) {
+    SCOPED_TRACE(std::string(K.Summary) + " " + std::to_string(K.Jahr) + (K.Genau ? " precise" : ""));
+    EinstellTyp E = DefaultSettings(K.Jahr);
+    E.GenaueAstronomie = K.Genau;
+    IcsAnzahlTyp Anzahl;
+    const std::vector<IcsEvent> Events = ParseIcs(SchreibeIcs(E, false, 0, &Anzahl));
+    std::optional<Instant> Naechstes;
+    for (const IcsEvent& Ev : OfCategory(Events, K.Category)) {
+      const auto At = ParseUtc(Ev["DTSTART"]);
+      if (Ev["SUMMARY"] == K.Summary && At && (!Naechstes || abs(*At - K.Ephem) < abs(*Naechstes - K.Ephem))) {
+        Naechstes = At;
+      }
+    }
+    ASSERT_TRUE(Naechstes);
+    EXPECT_LE(abs(*Naechstes - K.Ephem), K.Tolerance);
+    EXPECT_EQ(*Naechstes, floor<minutes>(*Naechstes)) << "whole minutes";
+  }
+  // The table's walk puts the new moon of 2100 hours away.
+  EinstellTyp E = DefaultSettings(2100);
+  IcsAnzahlTyp Anzahl;
+  for (const IcsEvent& Ev : OfCategory(ParseIcs(SchreibeIcs(E, false, 0, &Anzahl)), KATEGORIE_MONDPHASE)) {
+    const Instant At = *ParseUtc(Ev["DTSTART"]);
+    if (Ev["SUMMARY"] == "Neumond" && abs(At - Utc(2100, 1, 10, 12, 55)) < hours(24)) {
+      EXPECT_GE(abs(At - Utc(2100, 1, 10, 12, 55)), hours(1));
+    }
+  }
+}
+
+// Far from the years of the lunation table the precise phases of a year come once each, in
+// their order, a quarter lunation (6 to 9 days) apart, and the four begins in theirs.
+TEST(ExportAgainstSheet, FarYearsWithThePreciseChoiceHaveTheirEventsInOrder) {
+  const std::vector<std::string> Phasen = {"Neumond", "zunehmender Mond", "Vollmond", "abnehmender Mond"};
+  for (const int32_t Jahr : {100, 1000, 1582, 1600, 2600, 5000, 9999}) {
+    SCOPED_TRACE(Jahr);
+    EinstellTyp E = DefaultSettings(Jahr);
+    E.GenaueAstronomie = true;
+    IcsAnzahlTyp Anzahl;
+    const std::vector<IcsEvent> Events = ParseIcs(SchreibeIcs(E, false, 0, &Anzahl));
+    const std::vector<IcsEvent> Monde = OfCategory(Events, KATEGORIE_MONDPHASE);
+    EXPECT_GE(Monde.size(), Jahr == 1582 ? 47u : 48u);
+    EXPECT_LE(Monde.size(), 51u);
+    EXPECT_EQ(Anzahl.Mondphasen, int(Monde.size()));
+    for (size_t i = 1; i < Monde.size(); ++i) {
+      const auto Vorher = ParseUtc(Monde[i - 1]["DTSTART"]);
+      const auto Jetzt = ParseUtc(Monde[i]["DTSTART"]);
+      ASSERT_TRUE(Vorher && Jetzt);
+      EXPECT_GE(*Jetzt - *Vorher, days(6)) << Monde[i]["DTSTART"];
+      EXPECT_LE(*Jetzt - *Vorher, days(9)) << Monde[i]["DTSTART"];
+      const auto Index = [&](const IcsEvent& Ev) {
+        return std::find(Phasen.begin(), Phasen.end(), Ev["SUMMARY"]) - Phasen.begin();
+      };
+      ASSERT_LT(Index(Monde[i]), 4) << Monde[i]["SUMMARY"];
+      EXPECT_EQ(Index(Monde[i]), (Index(Monde[i - 1]) + 1) % 4) << Monde[i]["DTSTART"];
+    }
+    const std::vector<IcsEvent> Jahreszeiten = OfCategory(Events, KATEGORIE_JAHRESZEIT);
+    ASSERT_EQ(Jahreszeiten.size(), 4u);
+    for (size_t i = 1; i < Jahreszeiten.size(); ++i) {
+      EXPECT_GT(*ParseUtc(Jahreszeiten[i]["DTSTART"]), *ParseUtc(Jahreszeiten[i - 1]["DTSTART"]));
+    }
   }
 }
 

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -739,6 +740,48 @@ TEST_F(ExportToolTest, TheToolSpeaksGerman) {
   EXPECT_EQ(Ics.Out, Out("s.ics") + QStringLiteral(" geschrieben: das Jahr 2025 für Bayern: 12 gesetzliche Feiertage, "
                                                    "48 weitere benannte Tage, 4 Jahreszeitenanfänge, 49 Mondphasen, "
                                                    "365 Tage von Sonnenaufgang bis Sonnenuntergang.\n"));
+}
+
+// The first new moon of 2100 in the calendar file: PyEphem has it at 10 January, 12:55:11 UT
+// (ephem.next_new_moon('2100/1/1')); the precise computation within a minute of it, the
+// lunation table's walk far from its years hours away.
+TEST_F(ExportToolTest, PreciseAstronomyByOptionOrByTheStoredSetting) {
+  auto ErsterNeumond = [&](const QStringList& Optionen, const char* Name) -> QString {
+    const Lauf L = Starte(Optionen + QStringList{QStringLiteral("--year=2100"), QStringLiteral("--output"), Out(Name)},
+                          Config());
+    EXPECT_EQ(L.Exit, 0) << L.Err.toStdString();
+    QFile Datei(Out(Name));
+    if (!Datei.open(QIODevice::ReadOnly)) return QString();
+    const QString Text = QString::fromUtf8(Datei.readAll());
+    for (const QString& Ereignis : Text.split(QStringLiteral("BEGIN:VEVENT"))) {
+      if (!Ereignis.contains(QStringLiteral("\r\nSUMMARY:Neumond\r\n"))) continue;
+      const qsizetype Start = Ereignis.indexOf(QStringLiteral("DTSTART:"));
+      return Ereignis.mid(Start + 8, 16);
+    }
+    return QString();
+  };
+  auto Abstand = [](const QString& Dtstart) {
+    // Seconds from 2100-01-10 12:55:11 UT; the events of January 2100 only.
+    if (!Dtstart.startsWith(QStringLiteral("210001"))) return 1e9;
+    const int Tag = Dtstart.mid(6, 2).toInt(), h = Dtstart.mid(9, 2).toInt(), m = Dtstart.mid(11, 2).toInt();
+    return std::abs(((Tag - 10) * 24.0 + h) * 3600 + m * 60 - (12 * 3600 + 55 * 60 + 11));
+  };
+  const QString Tabelle = ErsterNeumond({}, "tabelle.ics");
+  const QString Genau = ErsterNeumond({QStringLiteral("--genau")}, "genau.ics");
+  EXPECT_LE(Abstand(Genau), 60) << Genau.toStdString();
+  EXPECT_GE(Abstand(Tabelle), 3600) << Tabelle.toStdString();
+
+  // Stored by the settings dialog, the choice counts without the option; the option never
+  // changes what is stored.
+  EinstellTyp E;
+  Einstell::SetDefault(&E);
+  E.GenaueAstronomie = true;
+  StoreSettings(E);
+  EXPECT_EQ(ErsterNeumond({}, "gespeichert.ics"), Genau);
+  EXPECT_EQ(ErsterNeumond({QStringLiteral("--genau")}, "beides.ics"), Genau);
+  E.GenaueAstronomie = false;
+  StoreSettings(E);
+  EXPECT_EQ(ErsterNeumond({}, "wieder.ics"), Tabelle);
 }
 
 namespace {

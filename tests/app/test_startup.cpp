@@ -3,13 +3,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/startup.h"
 #include "app_test_main.h"
@@ -28,16 +35,86 @@
 
 namespace {
 
+// The contrast ratio of two colours by their relative luminance (WCAG 2), 1 to 21.
+double Kontrast(QRgb a, QRgb b) {
+  auto Luminanz = [](QRgb c) {
+    auto Linear = [](int v) {
+      const double s = v / 255.0;
+      return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * Linear(qRed(c)) + 0.7152 * Linear(qGreen(c)) + 0.0722 * Linear(qBlue(c));
+  };
+  const double la = Luminanz(a), lb = Luminanz(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A widget drawn on a window: its background (the commonest colour inside its border) and the
+// contrast of its text (the pixel that stands out most from that background).
+struct Gezeichnet {
+  QRgb Grund = 0;
+  double TextKontrast = 0;
+};
+
+Gezeichnet Zeichne(QWidget* W) {
+  // On a window of its own, as labels have no background of theirs.
+  QWidget Fenster;
+  W->setParent(&Fenster);
+  W->ensurePolished();
+  W->setGeometry(QRect(QPoint(4, 4), W->sizeHint().expandedTo(QSize(120, 24))));
+  Fenster.resize(W->width() + 8, W->height() + 8);
+  const QImage Bild = Fenster.grab(W->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+  W->setParent(nullptr);
+  const QRect Innen = Bild.rect().adjusted(4, 4, -4, -4);
+  std::map<QRgb, int> Anzahl;
+  for (int y = Innen.top(); y <= Innen.bottom(); ++y)
+    for (int x = Innen.left(); x <= Innen.right(); ++x) ++Anzahl[Bild.pixel(x, y) | 0xFF000000u];
+  Gezeichnet G;
+  int Meiste = 0;
+  for (const auto& [Farbe, n] : Anzahl) {
+    if (n > Meiste) {
+      Meiste = n;
+      G.Grund = Farbe;
+    }
+  }
+  for (const auto& [Farbe, n] : Anzahl) G.TextKontrast = std::max(G.TextKontrast, Kontrast(Farbe, G.Grund));
+  return G;
+}
+
 TEST(Startup, VisualStyleByName) {
   auto* App = qobject_cast<QApplication*>(QCoreApplication::instance());
   ASSERT_NE(App, nullptr);
   EXPECT_FALSE(ApplyVisualStyle(App, QStringLiteral("Windows Classic")));
   EXPECT_TRUE(App->styleSheet().isEmpty());
-  EXPECT_TRUE(ApplyVisualStyle(App, QStringLiteral("Emerald Light Slate")));
-  const QString Sheet = App->styleSheet();
-  EXPECT_TRUE(Sheet.contains(QStringLiteral("QMenuBar")));
-  EXPECT_TRUE(Sheet.contains(QStringLiteral("#059669")));  // emerald
-  EXPECT_TRUE(Sheet.contains(QStringLiteral("#f1f5f9")));  // light slate
+
+  // The widgets the windows are made of, plain and in the program's style: the style takes
+  // effect, and its texts stay readable on its backgrounds (contrast of at least 4.5, the
+  // usual minimum for body text).
+  const auto Widgets = [] {
+    std::vector<std::unique_ptr<QWidget>> W;
+    W.push_back(std::make_unique<QPushButton>(QStringLiteral("Abbrechen")));
+    W.push_back(std::make_unique<QLabel>(QStringLiteral("Länge:")));
+    W.push_back(std::make_unique<QLineEdit>(QStringLiteral("52.5234055556")));
+    auto Menue = std::make_unique<QMenuBar>();
+    Menue->addMenu(QStringLiteral("Datei"));
+    Menue->addMenu(QStringLiteral("Einstellungen"));
+    W.push_back(std::move(Menue));
+    return W;
+  };
+  std::vector<Gezeichnet> Schlicht;
+  for (const auto& W : Widgets()) Schlicht.push_back(Zeichne(W.get()));
+
+  ASSERT_TRUE(ApplyVisualStyle(App, QStringLiteral("Emerald Light Slate")));
+  EXPECT_FALSE(App->styleSheet().isEmpty());
+  const auto Gestylt = Widgets();
+  int Anders = 0;
+  for (size_t i = 0; i < Gestylt.size(); ++i) {
+    const Gezeichnet G = Zeichne(Gestylt[i].get());
+    const std::string Name = Gestylt[i]->metaObject()->className();
+    EXPECT_GE(G.TextKontrast, 4.5) << Name;
+    if (G.Grund != Schlicht[i].Grund) ++Anders;
+  }
+  // The style's own backgrounds: the buttons and the menu bar at least.
+  EXPECT_GE(Anders, 2);
   App->setStyleSheet(QString());
 }
 

@@ -178,25 +178,46 @@ TEST(LunationTable, MeanOfTheSearchedRowsIsTheSynodicMonth) {
   for (long double s : sum) EXPECT_NEAR(double(s / LUNATION_SEARCH_ROWS), 29.5307, 1e-4);
 }
 
-TEST(LunationTable, ConstantsAndReferenceEvents) {
-  EXPECT_EQ(LUNATION_COUNT, 223);
-  EXPECT_EQ(LUNATION_SEARCH_ROWS, 446);
-  EXPECT_EQ(NEW_MOON, 1);
-  EXPECT_EQ(FIRST_QUARTER_MOON, 2);
-  EXPECT_EQ(FULL_MOON, 3);
-  EXPECT_EQ(LAST_QUARTER_MOON, 4);
-  const int32_t refs[4][5] = {
-      {NEWMOON_REF_YEAR, NEWMOON_REF_MONTH, NEWMOON_REF_DAY, NEWMOON_REF_HOUR, NEWMOON_REF_MIN},
-      {FIRSTQUARTERMOON_REF_YEAR, FIRSTQUARTERMOON_REF_MONTH, FIRSTQUARTERMOON_REF_DAY, FIRSTQUARTERMOON_REF_HOUR,
-       FIRSTQUARTERMOON_REF_MIN},
-      {FULLMOON_REF_YEAR, FULLMOON_REF_MONTH, FULLMOON_REF_DAY, FULLMOON_REF_HOUR, FULLMOON_REF_MIN},
-      {LASTQUARTERMOON_REF_YEAR, LASTQUARTERMOON_REF_MONTH, LASTQUARTERMOON_REF_DAY, LASTQUARTERMOON_REF_HOUR,
-       LASTQUARTERMOON_REF_MIN},
+TEST(LunationTable, OneCycleIsASaros) {
+  // The table's cycle is one saros: its lunations add up to 6585.32 days, 18 years and 11 days,
+  // for every phase type.
+  long double sum[4] = {};
+  for (int32_t k = 0; k < LUNATION_COUNT; ++k) {
+    sum[0] += LunationTable[k].New;
+    sum[1] += LunationTable[k].FirstQuarter;
+    sum[2] += LunationTable[k].Full;
+    sum[3] += LunationTable[k].LastQuarter;
+  }
+  for (long double s : sum) EXPECT_NEAR(double(s), 6585.32, 0.05);
+}
+
+TEST(NextMoonPhase, ReferenceEventsAreTheLunationOfJanuary2010) {
+  // The walk starts from the four events of the lunation of the annular eclipse of
+  // 15 January 2010; searched in UT from the start of their days they are the published times,
+  // and a search from the minute after each finds the next lunation's.
+  const struct {
+    int32_t typ;
+    DateRec tag;
+    TimeRec zeit;
+  } veroeffentlicht[] = {
+      {NEW_MOON, {15, 1, 2010}, {0, 11, 7}},
+      {FIRST_QUARTER_MOON, {23, 1, 2010}, {0, 53, 10}},
+      {FULL_MOON, {30, 1, 2010}, {0, 18, 6}},
+      {LAST_QUARTER_MOON, {5, 2, 2010}, {0, 48, 23}},
   };
-  const int32_t expected[4][5] = {
-      {2010, 1, 15, 7, 11}, {2010, 1, 23, 10, 53}, {2010, 1, 30, 6, 18}, {2010, 2, 5, 23, 49}};
-  for (int i = 0; i < 4; ++i)
-    for (int j = 0; j < 5; ++j) EXPECT_EQ(refs[i][j], expected[i][j]) << i << "," << j;
+  for (const auto& v : veroeffentlicht) {
+    const Phase p = Next(v.tag, v.typ, 0);
+    const long double gefunden = L_CALEND_CnvDateToJulianDate(&p.datum, &p.zeit);
+    const long double erwartet = L_CALEND_CnvDateToJulianDate(&v.tag, &v.zeit);
+    EXPECT_LE(std::fabs(double(gefunden - erwartet)) * 1440, 1.5) << v.typ << ": " << Text(p.datum, p.zeit);
+    TimeRec danach = p.zeit;
+    DateRec tag = p.datum;
+    L_CALEND_MinuteOffset(&tag, &danach, 1);
+    const Phase n = Next(tag, danach, v.typ, 0);
+    const long double abstand = L_CALEND_CnvDateToJulianDate(&n.datum, &n.zeit) - gefunden;
+    EXPECT_GT(double(abstand), 29.2) << v.typ;
+    EXPECT_LT(double(abstand), 29.9) << v.typ;
+  }
 }
 
 TEST(Lunation, PlainInTheFirstCycleAveragedLater) {

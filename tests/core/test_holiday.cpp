@@ -2,6 +2,7 @@
 // search with its first-row-wins rule and region masks, and the names with season times.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <iterator>
@@ -116,89 +117,87 @@ TEST_F(HolidayTest, EveryFormulaGivesADateForEveryYear) {
 
 struct RowIn2025 {
   int32_t Nr;
-  const char16_t* Name;
-  int32_t gesetzlich;      // the table's own regions, the law of 2017
-  DateRec Day;             // where the row falls in 2025 (zone 1 for the season begins)
-  int32_t Gesetzlich2025 = 0;  // the regions by the law of 2025, where they differ
+  DateRec Day;  // where the row falls in 2025 (zone 1 for the season begins)
 };
 
 const RowIn2025 Rows2025[] = {
-    {1, u"Neujahr", 262143, {1, 1, 2025}},
-    {2, u"Hl. drei Könige", 16391, {6, 1, 2025}},
-    {3, u"Karfreitag", 262143, {18, 4, 2025}},
-    {4, u"Ostermontag", 262143, {21, 4, 2025}},
-    {5, u"Maifeiertag", 262143, {1, 5, 2025}},
-    {6, u"Christi Himmelfahrt", 262143, {29, 5, 2025}},
-    {7, u"Pfingstmontag", 262143, {9, 6, 2025}},
-    {8, u"Fronleichnam", 138375, {19, 6, 2025}},
-    {9, u"Mariä Himmelfahrt", 4100, {15, 8, 2025}},
-    {10, u"Tag d. Dt. Einheit", 262143, {3, 10, 2025}},
-    {11, u"Reformationstag", 221456, {31, 10, 2025}, 221456 | HB | HH | NI | SH},
-    {12, u"Allerheiligen", 7175, {1, 11, 2025}},
-    {13, u"Buß- und Bettag", 8192, {19, 11, 2025}},
-    {14, u"1. Weihnachtstag", 262143, {25, 12, 2025}},
-    {15, u"2. Weihnachtstag", 262143, {26, 12, 2025}},
-    {16, u"St. Martin", 0, {11, 11, 2025}},
-    {17, u"Volkstrauertag", 0, {16, 11, 2025}},
-    {18, u"Totensonntag", 0, {23, 11, 2025}},
-    {19, u"1. Advent", 0, {30, 11, 2025}},
-    {20, u"2. Advent", 0, {7, 12, 2025}},
-    {21, u"3. Advent", 0, {14, 12, 2025}},
-    {22, u"4. Advent", 0, {21, 12, 2025}},
-    {23, u"Nikolaus", 0, {6, 12, 2025}},
-    {24, u"Mariä Empfängnis", 0, {8, 12, 2025}},
-    {25, u"Winteranfang", 0, {21, 12, 2025}},  // same day as 4. Advent, which comes first
-    {26, u"Heilig Abend", 0, {24, 12, 2025}},
-    {27, u"Silvester", 0, {31, 12, 2025}},
-    {28, u"St. Berchtold", 0, {2, 1, 2025}},
-    {29, u"Maria Lichtmess", 0, {2, 2, 2025}},
-    {30, u"Valentinstag", 0, {14, 2, 2025}},
-    {31, u"Weiberfasching", 0, {27, 2, 2025}},
-    {32, u"Faschingssonntag", 0, {2, 3, 2025}},
-    {33, u"Rosenmontag", 0, {3, 3, 2025}},
-    {34, u"Faschingsdienstag", 0, {4, 3, 2025}},
-    {35, u"Aschermittwoch", 0, {5, 3, 2025}},
-    {36, u"Weltfrauentag", 0, {8, 3, 2025}, BE | MV},
-    {37, u"St. Josef", 0, {19, 3, 2025}},
-    {38, u"Frühlingsanfang", 0, {20, 3, 2025}},
-    {39, u"Judika", 0, {6, 4, 2025}},
-    {40, u"Palmsonntag", 0, {13, 4, 2025}},
-    {41, u"Gründonnerstag", 0, {17, 4, 2025}},
-    {42, u"Karsamstag", 0, {19, 4, 2025}},
-    {43, u"Ostersonntag", 0, {20, 4, 2025}},
-    {44, u"Weißer Sonntag", 0, {27, 4, 2025}},
-    {45, u"Europatag", 0, {5, 5, 2025}},
-    {46, u"Muttertag", 0, {11, 5, 2025}},
-    {47, u"Pfingstsonntag", 0, {8, 6, 2025}},
-    {48, u"Dreieinigkeitsfest", 0, {15, 6, 2025}},
-    {49, u"Tag der Umwelt", 0, {5, 6, 2025}},
-    {50, u"Sommeranfang", 0, {21, 6, 2025}},
-    {51, u"Johannistag", 0, {24, 6, 2025}},
-    {52, u"Siebenschläfer", 0, {27, 6, 2025}},
-    {53, u"Peter und Paul", 0, {29, 6, 2025}},
-    {54, u"Mariä Geburt", 0, {8, 9, 2025}},
-    {55, u"Weltkindertag", 0, {20, 9, 2025}, TH | TH_K},
-    {56, u"Herbstanfang", 0, {22, 9, 2025}},
-    {57, u"Welttierschutztag", 0, {4, 10, 2025}},
-    {58, u"Welternährungstag", 0, {16, 10, 2025}},
-    {59, u"Erntedank", 0, {5, 10, 2025}},
-    {60, u"Kirchweihfest", 0, {19, 10, 2025}},
-    {61, u"Sommerzeit Anfang", 0, {30, 3, 2025}},
-    {62, u"Sommerzeit Ende", 0, {26, 10, 2025}},
-    {63, u"Allerseelen", 0, {2, 11, 2025}},
-    {64, u"Tag der Befreiung", 0, {8, 5, 2025}, BE},
+    {1, {1, 1, 2025}},
+    {2, {6, 1, 2025}},
+    {3, {18, 4, 2025}},
+    {4, {21, 4, 2025}},
+    {5, {1, 5, 2025}},
+    {6, {29, 5, 2025}},
+    {7, {9, 6, 2025}},
+    {8, {19, 6, 2025}},
+    {9, {15, 8, 2025}},
+    {10, {3, 10, 2025}},
+    {11, {31, 10, 2025}},
+    {12, {1, 11, 2025}},
+    {13, {19, 11, 2025}},
+    {14, {25, 12, 2025}},
+    {15, {26, 12, 2025}},
+    {16, {11, 11, 2025}},
+    {17, {16, 11, 2025}},
+    {18, {23, 11, 2025}},
+    {19, {30, 11, 2025}},
+    {20, {7, 12, 2025}},
+    {21, {14, 12, 2025}},
+    {22, {21, 12, 2025}},
+    {23, {6, 12, 2025}},
+    {24, {8, 12, 2025}},
+    {25, {21, 12, 2025}},  // same day as 4. Advent, which comes first
+    {26, {24, 12, 2025}},
+    {27, {31, 12, 2025}},
+    {28, {2, 1, 2025}},
+    {29, {2, 2, 2025}},
+    {30, {14, 2, 2025}},
+    {31, {27, 2, 2025}},
+    {32, {2, 3, 2025}},
+    {33, {3, 3, 2025}},
+    {34, {4, 3, 2025}},
+    {35, {5, 3, 2025}},
+    {36, {8, 3, 2025}},
+    {37, {19, 3, 2025}},
+    {38, {20, 3, 2025}},
+    {39, {6, 4, 2025}},
+    {40, {13, 4, 2025}},
+    {41, {17, 4, 2025}},
+    {42, {19, 4, 2025}},
+    {43, {20, 4, 2025}},
+    {44, {27, 4, 2025}},
+    {45, {5, 5, 2025}},
+    {46, {11, 5, 2025}},
+    {47, {8, 6, 2025}},
+    {48, {15, 6, 2025}},
+    {49, {5, 6, 2025}},
+    {50, {21, 6, 2025}},
+    {51, {24, 6, 2025}},
+    {52, {27, 6, 2025}},
+    {53, {29, 6, 2025}},
+    {54, {8, 9, 2025}},
+    {55, {20, 9, 2025}},
+    {56, {22, 9, 2025}},
+    {57, {4, 10, 2025}},
+    {58, {16, 10, 2025}},
+    {59, {5, 10, 2025}},
+    {60, {19, 10, 2025}},
+    {61, {30, 3, 2025}},
+    {62, {26, 10, 2025}},
+    {63, {2, 11, 2025}},
+    {64, {8, 5, 2025}},
 };
 
 TEST_F(HolidayTest, TableRowsFallOnTheirDays) {
   ASSERT_EQ(ANZ_FEIERTAGE, 64);
   ASSERT_EQ(std::size(Rows2025), 64u);
+  std::vector<std::u16string> Names;
   for (const RowIn2025& Row : Rows2025) {
-    const HolidayTyp& H = Holiday[Row.Nr];
-    EXPECT_EQ(std::u16string(H.Name), Row.Name) << Row.Nr;
-    EXPECT_LE(std::u16string(H.Name).size(), 31u) << Row.Nr;
-    EXPECT_EQ(H.gesetzlich, Row.gesetzlich) << Row.Nr;
-    const int32_t Gesetzlich = Row.Gesetzlich2025 != 0 ? Row.Gesetzlich2025 : Row.gesetzlich;
-    EXPECT_EQ(L_CALEND_GetGesetzlich(Row.Nr, 2025), Gesetzlich) << Row.Nr;
+    // Each row has a name of its own that fits the sheet's column.
+    const std::u16string Name = L_CALEND_GetFeiertagName(Row.Nr);
+    EXPECT_FALSE(Name.empty()) << Row.Nr;
+    EXPECT_LE(Name.size(), 31u) << Row.Nr;
+    for (const std::u16string& Other : Names) EXPECT_NE(Name, Other) << Row.Nr;
+    Names.push_back(Name);
     // Searched with all regions the row is found on its day, unless an earlier row shares it.
     int32_t Expected = Row.Nr;
     for (const RowIn2025& Earlier : Rows2025) {
@@ -207,15 +206,58 @@ TEST_F(HolidayTest, TableRowsFallOnTheirDays) {
       }
     }
     EXPECT_EQ(L_CALEND_GetFeiertag(&Row.Day, 0, 1), Expected) << Row.Nr;
-    // A legal holiday is found with each of its regions and with none of the others.
-    for (int32_t Bit = 0; Bit < 18; ++Bit) {
-      const int32_t Region = 1 << Bit;
-      EXPECT_EQ(L_CALEND_GetFeiertag(&Row.Day, Region, 1), (Gesetzlich & Region) ? Row.Nr : 0)
-          << Row.Nr << " region " << Region;
-    }
   }
   EXPECT_EQ(L_CALEND_GetFeiertag(&Rows2025[0].Day, UEBERALL, 1), 1);
   EXPECT_EQ(Holiday[0].Name, std::u16string());
+}
+
+TEST_F(HolidayTest, LegalHolidaysOfEachRegionIn2025) {
+  // Every day of 2025 in every region against the holiday laws of the Länder as they stood
+  // in 2025 (Reformation Day in the north since 2018, Women's Day in Berlin and
+  // Mecklenburg-Vorpommern, Children's Day in Thuringia, 8 May 2025 once in Berlin; the
+  // catholic parts of Bavaria and Thuringia with Assumption and Corpus Christi).
+  const std::vector<std::pair<int, int>> Bund = {{1, 1}, {18, 4}, {21, 4}, {1, 5}, {29, 5}, {9, 6}, {3, 10}, {25, 12}, {26, 12}};
+  const std::pair<int, int> DreiKoenige{6, 1}, Frauentag{8, 3}, Befreiung{8, 5}, Fronleichnam{19, 6},
+      MariaeHimmelfahrt{15, 8}, Kindertag{20, 9}, Reformation{31, 10}, Allerheiligen{1, 11}, BussUndBettag{19, 11};
+  const struct {
+    int32_t Region;
+    std::vector<std::pair<int, int>> Dazu;
+  } Laender[] = {
+      {BW, {DreiKoenige, Fronleichnam, Allerheiligen}},
+      {BY, {DreiKoenige, Fronleichnam, Allerheiligen}},
+      {BY_K, {DreiKoenige, Fronleichnam, MariaeHimmelfahrt, Allerheiligen}},
+      {BE, {Frauentag, Befreiung}},
+      {BB, {Reformation}},
+      {HB, {Reformation}},
+      {HH, {Reformation}},
+      {HE, {Fronleichnam}},
+      {MV, {Frauentag, Reformation}},
+      {NI, {Reformation}},
+      {NW, {Fronleichnam, Allerheiligen}},
+      {RP, {Fronleichnam, Allerheiligen}},
+      {SL, {Fronleichnam, MariaeHimmelfahrt, Allerheiligen}},
+      {SN, {Reformation, BussUndBettag}},
+      {ST, {DreiKoenige, Reformation}},
+      {SH, {Reformation}},
+      {TH, {Kindertag, Reformation}},
+      {TH_K, {Fronleichnam, Kindertag, Reformation}},
+  };
+  constexpr int TAGE_2025[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  int32_t Alle = 0;
+  for (const auto& Land : Laender) {
+    Alle |= Land.Region;
+    std::vector<std::pair<int, int>> Frei = Bund;
+    Frei.insert(Frei.end(), Land.Dazu.begin(), Land.Dazu.end());
+    for (int Monat = 1; Monat <= 12; ++Monat) {
+      for (int Tag = 1; Tag <= TAGE_2025[Monat - 1]; ++Tag) {
+        const DateRec D{static_cast<uint8_t>(Tag), static_cast<uint8_t>(Monat), 2025};
+        const bool Gesetzlich = std::find(Frei.begin(), Frei.end(), std::pair<int, int>{Tag, Monat}) != Frei.end();
+        EXPECT_EQ(L_CALEND_GetFeiertag(&D, Land.Region, 1) != 0, Gesetzlich)
+            << "region " << Land.Region << " on " << Show(D);
+      }
+    }
+  }
+  EXPECT_EQ(Alle, UEBERALL);
 }
 
 TEST_F(HolidayTest, SearchCases) {

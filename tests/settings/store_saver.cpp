@@ -46,8 +46,8 @@ struct SatzTyp {
 };
 
 // Two records that differ in every value.
-const SatzTyp SATZ_A = {950, 10, 20, {BY, 1, 1107000, 4945000, 3, 1, true, false, true, true, false, true, 2030, false}};
-const SatzTyp SATZ_B = {1368, 120, 80, {BE, 4, 1110287, 4967234, 4, 2, false, true, false, false, true, false, 2031, false}};
+const SatzTyp SATZ_A = {950, 10, 20, {BY, 1, 1107000, 4945000, 3, 1, true, false, true, true, false, true, 2030, false, false}};
+const SatzTyp SATZ_B = {1368, 120, 80, {BE, 4, 1110287, 4967234, 4, 2, false, true, false, false, true, false, 2031, false, true}};
 
 fs::path File(const fs::path& Dir) { return Dir / "Fendrach" / "Jahrweiser.conf"; }
 
@@ -68,7 +68,7 @@ char Holds(const fs::path& Dir) {
   std::string Why;
   if (ReadRegularFile(File(Dir), IniStore::MAX_FILE_BYTES, true, &Bytes, &Why) != ReadOutcome::Read) return '?';
   const IniDateiTyp Datei = IniParse(Bytes);
-  if (Datei.FehlerZeilen != 0 || Datei.Werte.size() != 16) return '?';
+  if (Datei.FehlerZeilen != 0 || Datei.Werte.size() != 17) return '?';
   for (const auto& [Name, Satz] : {std::pair{'A', SATZ_A}, std::pair{'B', SATZ_B}}) {
     const std::pair<const char16_t*, int32_t> Soll[] = {
         {u"1.0/Zoom", Satz.Zoom},
@@ -87,6 +87,7 @@ char Holds(const fs::path& Dir) {
         {u"1.0/DuesenStartEnde", Satz.E.DuesenStartEnde},
         {u"1.0/Tagesbezeichungen", Satz.E.Tagesbezeichungen},
         {u"1.0/Jahr", Satz.E.Jahr},
+        {u"1.0/GenaueAstronomie", Satz.E.GenaueAstronomie},
     };
     bool Gleich = true;
     for (const auto& [Key, Wert] : Soll) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "astro/sun.h"
 #include "core/l_str.h"
 #include "settings/einstell.h"
 #include "settings/ini_store.h"
@@ -47,6 +48,7 @@ void ExpectGleich(const EinstellTyp& Ist, const EinstellTyp& Soll, const char* W
   EXPECT_EQ(Ist.SonnenAufUnterGang, Soll.SonnenAufUnterGang) << Wo;
   EXPECT_EQ(Ist.DuesenStartEnde, Soll.DuesenStartEnde) << Wo;
   EXPECT_EQ(Ist.Tagesbezeichungen, Soll.Tagesbezeichungen) << Wo;
+  EXPECT_EQ(Ist.GenaueAstronomie, Soll.GenaueAstronomie) << Wo;
   EXPECT_EQ(Ist.Jahr, Soll.Jahr) << Wo;
   EXPECT_EQ(Ist.geaendert, Soll.geaendert) << Wo;
 }
@@ -65,6 +67,7 @@ EinstellTyp Defaults() {
   Soll.SonnenAufUnterGang = true;
   Soll.DuesenStartEnde = false;
   Soll.Tagesbezeichungen = true;
+  Soll.GenaueAstronomie = false;  // the lunation table and the year steps
   Soll.Jahr = DiesesJahr();
   Soll.geaendert = false;
   return Soll;
@@ -124,6 +127,7 @@ TEST_F(EinstellTest, EveryFieldRoundTripsThroughTheStore) {
   Gespeichert.SonnenAufUnterGang = false;
   Gespeichert.DuesenStartEnde = true;
   Gespeichert.Tagesbezeichungen = false;
+  Gespeichert.GenaueAstronomie = true;
   Gespeichert.Jahr = 1582;
   Gespeichert.geaendert = true;
   Einstell::StoreMask(&Gespeichert);
@@ -140,7 +144,7 @@ TEST_F(EinstellTest, EveryFieldRoundTripsThroughTheStore) {
       {u"Region", 131072}, {u"Ort", 10},          {u"Laenge", -12345678},     {u"Breite", -4945000},
       {u"Rechenmode", 4},  {u"Zeitzone", -11},    {u"MarkFeiertage", 0},      {u"MarkSamstage", 1},
       {u"MarkSonntage", 0}, {u"SonnenAufUnterGang", 0}, {u"DuesenStartEnde", 1}, {u"Tagesbezeichungen", 0},
-      {u"Jahr", 1582},
+      {u"Jahr", 1582},     {u"GenaueAstronomie", 1},
   };
   for (const auto& Wert : Werte) {
     int32_t Zahl = 0;
@@ -167,6 +171,10 @@ TEST_F(EinstellTest, LoaderTakesOnlyUsableValues) {
       {"Saturdays -1 ignored", u"MarkSamstage", -1, [](EinstellTyp&) {}},
       {"holidays off", u"MarkFeiertage", 0, [](EinstellTyp& E) { E.MarkFeiertage = false; }},
       {"holidays 2 ignored", u"MarkFeiertage", 2, [](EinstellTyp&) {}},
+      {"precise on", u"GenaueAstronomie", 1, [](EinstellTyp& E) { E.GenaueAstronomie = true; }},
+      {"precise 0 taken", u"GenaueAstronomie", 0, [](EinstellTyp&) {}},
+      {"precise 2 ignored", u"GenaueAstronomie", 2, [](EinstellTyp&) {}},
+      {"precise -1 ignored", u"GenaueAstronomie", -1, [](EinstellTyp&) {}},
       {"year 1582 taken", u"Jahr", 1582, [](EinstellTyp& E) { E.Jahr = 1582; }},
       {"year 0 taken", u"Jahr", 0, [](EinstellTyp& E) { E.Jahr = 0; }},
       {"year 2147483647 ignored", u"Jahr", L_REGIST_INTEGER_INVALID, [](EinstellTyp&) {}},
@@ -286,7 +294,7 @@ TEST_F(EinstellTest, StoreMaskWritesInItsOrder) {
       "Region",        "Ort",          "Laenge",       "Breite",
       "Rechenmode",    "Zeitzone",     "MarkFeiertage", "MarkSamstage",
       "MarkSonntage",  "SonnenAufUnterGang", "DuesenStartEnde", "Tagesbezeichungen",
-      "Jahr",
+      "Jahr",          "GenaueAstronomie",
   };
   EXPECT_EQ(Aufzeichnung.Namen, Reihenfolge);
 }
@@ -335,32 +343,83 @@ TEST(Einstell, RegionNameIsThatOfTheHighestBit) {
   for (const auto& Fall : Faelle) EXPECT_EQ(Einstell::CnvRegionNummerToName(Fall.Maske), Fall.Name) << Fall.Maske;
 }
 
-TEST(Einstell, PlacesWithTheirCoordinates) {
-  const struct {
-    int32_t OrtNr;
-    const char16_t* Name;
-    long double Breite;
-    long double Laenge;
-  } Faelle[] = {
-      {0, u"Positionseingabe", 0.0L, 0.0L},
-      {1, u"Nürnberg", 49.4478L, 11.0683L},
-      {2, u"Berlin", 52.5234055556L, 13.4114L},
-      {3, u"Kassel", 51.3189277778L, 9.4960111111L},
-      {4, u"Pinzberg - Modellflugplatz", 49.6723444444L, 11.1028777778L},
-      {5, u"Slagnäs", 65.6057055556L, 18.1626027778L},
-      {6, u"Arvidsjaur", 65.6095083333L, 19.2641055556L},
-      {7, u"Sarigerme", 36.7047388889L, 28.7014888889L},
-      {8, u"Herzogenaurach", 49.5673666667L, 10.8940138889L},
-      {9, u"Marloffstein - Modellflugplatz", 49.6238277778L, 11.0792861111L},
-      {10, u"Tokyo - Narita Airport", 35.7716277778L, 140.3844083333L},
-  };
-  for (const auto& Fall : Faelle) {
-    EXPECT_EQ(Einstell::CnvStandOrtNummerToName(Fall.OrtNr), Fall.Name) << Fall.OrtNr;
-    EXPECT_NEAR(static_cast<double>(StandOrtListe[Fall.OrtNr].BreitenGrad), static_cast<double>(Fall.Breite), 1e-10);
-    EXPECT_NEAR(static_cast<double>(StandOrtListe[Fall.OrtNr].LaengenGrad), static_cast<double>(Fall.Laenge), 1e-10);
+// Sunrise (Richtung -1) or sunset (+1) in minutes of UT, by the NOAA solar calculator's
+// formulas (after Meeus): a model of its own, independent of astro/sun.
+double NoaaSonne(int Jahr, int Monat, int Tag, double Breite, double Laenge, int Richtung) {
+  const double Rad = M_PI / 180;
+  const int a = (14 - Monat) / 12, y = Jahr + 4800 - a, m = Monat + 12 * a - 3;
+  const double Jd0 = Tag + (153 * m + 2) / 5 + 365.0 * y + y / 4 - y / 100 + y / 400 - 32045 - 0.5;
+  double Minuten = 720;
+  for (int Schritt = 0; Schritt < 3; ++Schritt) {
+    const double T = (Jd0 + Minuten / 1440 - 2451545.0) / 36525;
+    const double L0 = std::fmod(280.46646 + T * (36000.76983 + T * 0.0003032), 360.0);
+    const double M = 357.52911 + T * (35999.05029 - 0.0001537 * T);
+    const double e = 0.016708634 - T * (0.000042037 + 0.0000001267 * T);
+    const double C = std::sin(M * Rad) * (1.914602 - T * (0.004817 + 0.000014 * T)) +
+                     std::sin(2 * M * Rad) * (0.019993 - 0.000101 * T) + std::sin(3 * M * Rad) * 0.000289;
+    const double Omega = 125.04 - 1934.136 * T;
+    const double Lambda = L0 + C - 0.00569 - 0.00478 * std::sin(Omega * Rad);
+    const double Eps0 = 23 + (26 + (21.448 - T * (46.815 + T * (0.00059 - T * 0.001813))) / 60) / 60;
+    const double Eps = Eps0 + 0.00256 * std::cos(Omega * Rad);
+    const double Dekl = std::asin(std::sin(Eps * Rad) * std::sin(Lambda * Rad));
+    const double yy = std::pow(std::tan(Eps * Rad / 2), 2);
+    const double Zeitgleichung =
+        4 / Rad *
+        (yy * std::sin(2 * L0 * Rad) - 2 * e * std::sin(M * Rad) + 4 * e * yy * std::sin(M * Rad) * std::cos(2 * L0 * Rad) -
+         0.5 * yy * yy * std::sin(4 * L0 * Rad) - 1.25 * e * e * std::sin(2 * M * Rad));
+    const double Stunde = std::acos(std::cos(90.833 * Rad) / (std::cos(Breite * Rad) * std::cos(Dekl)) -
+                                    std::tan(Breite * Rad) * std::tan(Dekl)) / Rad;
+    Minuten = 720 - 4 * (Laenge - Richtung * Stunde) - Zeitgleichung;
   }
-  // No place outside 0 ... 10.
-  for (int32_t OrtNr : {-1, 11, 2147483647, -2147483647 - 1}) EXPECT_EQ(Einstell::CnvStandOrtNummerToName(OrtNr), u"") << OrtNr;
+  return Minuten;
+}
+
+TEST(Einstell, PlacesLieWhereTheirNamesSay) {
+  // Each place of the list against where the place is (from an atlas, to about a kilometre):
+  // its sunrise and sunset on two winter days, computed by another model, within 3 minutes;
+  // a place a degree of longitude off is 4 minutes off.
+  const struct {
+    const char16_t* Ort;
+    double Breite, Laenge;
+  } Atlas[] = {
+      {u"Nürnberg", 49.45, 11.07},
+      {u"Berlin", 52.52, 13.41},
+      {u"Kassel", 51.32, 9.50},
+      {u"Pinzberg - Modellflugplatz", 49.67, 11.10},
+      {u"Slagnäs", 65.61, 18.16},
+      {u"Arvidsjaur", 65.61, 19.26},
+      {u"Sarigerme", 36.70, 28.70},
+      {u"Herzogenaurach", 49.57, 10.89},
+      {u"Marloffstein - Modellflugplatz", 49.62, 11.08},
+      {u"Tokyo - Narita Airport", 35.77, 140.38},
+  };
+  ASSERT_EQ(std::size(Atlas) + 1, static_cast<size_t>(ANZAHL_ORTE));
+  // Entry 0 is the typed-in position, named for it.
+  EXPECT_EQ(Einstell::CnvStandOrtNummerToName(0), u"Positionseingabe");
+  for (int32_t OrtNr = 1; OrtNr < ANZAHL_ORTE; ++OrtNr) {
+    const auto& Ort = Atlas[OrtNr - 1];
+    const StandOrtTyp& Eintrag = StandOrtListe[OrtNr];
+    ASSERT_EQ(Einstell::CnvStandOrtNummerToName(OrtNr), Ort.Ort) << OrtNr;
+    // A zone near the sun's, so that the times stay inside the day; no summer time in February.
+    const double Zone = std::round(Ort.Laenge / 15);
+    for (DateRec Tag : {DateRec{10, 2, 2024}, DateRec{1, 3, 2025}}) {
+      for (int Richtung : {-1, 1}) {
+        TimeRec Zeit{};
+        const bool Gibt = Richtung < 0 ? SunRaise3(&Zeit, &Tag, Zone, double(Eintrag.LaengenGrad),
+                                                   double(Eintrag.BreitenGrad), -50.0 / 60)
+                                       : SunSet3(&Zeit, &Tag, Zone, double(Eintrag.LaengenGrad),
+                                                 double(Eintrag.BreitenGrad), -50.0 / 60);
+        ASSERT_TRUE(Gibt) << OrtNr;
+        const double Erwartet =
+            NoaaSonne(Tag.Year, Tag.Month, Tag.Day, Ort.Breite, Ort.Laenge, Richtung) + Zone * 60;
+        EXPECT_NEAR(Zeit.Hour * 60 + Zeit.Min, Erwartet, 3.0)
+            << Utf16ToUtf8(Ort.Ort) << " " << Tag.Day << "." << Tag.Month << " " << (Richtung < 0 ? "rise" : "set");
+      }
+    }
+  }
+  // No place outside the list.
+  for (int32_t OrtNr : {-1, ANZAHL_ORTE, 2147483647, -2147483647 - 1})
+    EXPECT_EQ(Einstell::CnvStandOrtNummerToName(OrtNr), u"") << OrtNr;
 }
 
 TEST(Einstell, DegreesMinutesSeconds) {
