@@ -5,6 +5,7 @@
 #include <time.h>
 
 #include <cmath>
+#include <numbers>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -346,7 +347,7 @@ TEST(Einstell, RegionNameIsThatOfTheHighestBit) {
 // Sunrise (Richtung -1) or sunset (+1) in minutes of UT, by the NOAA solar calculator's
 // formulas (after Meeus): a model of its own, independent of astro/sun.
 double NoaaSonne(int Jahr, int Monat, int Tag, double Breite, double Laenge, int Richtung) {
-  const double Rad = M_PI / 180;
+  const double Rad = std::numbers::pi / 180;
   const int a = (14 - Monat) / 12, y = Jahr + 4800 - a, m = Monat + 12 * a - 3;
   const double Jd0 = Tag + (153 * m + 2) / 5 + 365.0 * y + y / 4 - y / 100 + y / 400 - 32045 - 0.5;
   double Minuten = 720;
