@@ -5,10 +5,10 @@
 #include <time.h>
 
 #include <cmath>
-#include <numbers>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <string>
 #include <vector>
 
