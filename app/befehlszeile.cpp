@@ -5,6 +5,10 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #include "platform/safe_file.h"
 
@@ -153,11 +157,19 @@ void Geschrieben(const std::string& Datei, std::string_view Bericht) {
 bool LegeDateiAb(std::string_view Programm, const std::filesystem::path& Pfad, std::string_view Inhalt) {
   std::string Grund;
   if (ReplaceFile(Pfad, Inhalt, FilePlace::Named, false, nullptr, &Grund)) return true;
-  Fehler(Programm, "'" + Pfad.string() + "' konnte nicht geschrieben werden: " + Grund);
+  // The name in UTF-8 (on Windows string() would go through the ANSI code page).
+  const std::u8string Name = Pfad.u8string();
+  Fehler(Programm, "'" + std::string(Name.begin(), Name.end()) + "' konnte nicht geschrieben werden: " + Grund);
   return false;
 }
 
 bool GibAus(std::string_view Programm, std::string_view Inhalt) {
+#ifdef _WIN32
+  // In text mode every line feed would gain a carriage return: CR CR LF in a calendar file, a
+  // broken PDF.
+  std::fflush(stdout);
+  _setmode(_fileno(stdout), _O_BINARY);
+#endif
   errno = 0;
   const bool Ok = std::fwrite(Inhalt.data(), 1, Inhalt.size(), stdout) == Inhalt.size() && std::fflush(stdout) == 0;
   if (Ok) return true;

@@ -8,8 +8,13 @@
 // it hands its arguments on to jahrweiser-export-bild, which it runs in its own place
 // (libexec/jahrweiser beside bin/, or the same layout in the build folder), or, where this
 // program cannot tell where it is, at its installed place; never relative to the current folder.
+// On Windows there is no picture part (no Qt there): pictures are refused naming the formats
+// that are written, and the command line is read in UTF-16.
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -24,9 +29,19 @@
 #include "app/export_druck.h"
 #include "app/export_kalender.h"
 #include "core/l_str.h"
+#include "platform/safe_file.h"
 #include "settings/native_store.h"
 #include "settings/einstell.h"
 #include "yearsheet/tages_daten.h"
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#include <shellapi.h>
+#endif
 
 #if !defined(JW_EXPORT_BILD) || !defined(JW_EXPORT_BILD_INSTALLIERT)
 #error "JW_EXPORT_BILD: the picture part's path relative to this program's folder; JW_EXPORT_BILD_INSTALLIERT: its installed path"
@@ -34,6 +49,33 @@
 
 namespace {
 
+#ifdef _WIN32
+// Without Qt there is nothing that draws the sheet's text into pixels.
+int ZeichneBild(int, char**) {
+  Fehler(EXPORT_PROGRAMM, "Bilder (.png, .bmp) schreibt jahrweiser-export unter Windows nicht: dafür fehlt sein "
+                          "Bildteil, der Qt braucht. Geschrieben werden .pdf (das Jahresblatt, das Flugtagebuch "
+                          "oder der Wandkalender), .ics und .csv.");
+  return EXIT_FALSCHE_ARGUMENTE;
+}
+
+// The command line in UTF-8, from the system's UTF-16 one: main's argv holds the ANSI code page,
+// which has no room for most names.
+std::vector<std::string> Utf8Argumente() {
+  std::vector<std::string> Argumente;
+  int Anzahl = 0;
+  wchar_t** Liste = ::CommandLineToArgvW(::GetCommandLineW(), &Anzahl);
+  if (Liste == nullptr) return Argumente;
+  for (int i = 0; i < Anzahl; ++i) {
+    const int Laenge = ::WideCharToMultiByte(CP_UTF8, 0, Liste[i], -1, nullptr, 0, nullptr, nullptr);
+    std::string Text(static_cast<size_t>(std::max(Laenge, 1)), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, Liste[i], -1, Text.data(), Laenge, nullptr, nullptr);
+    Text.resize(Text.size() - 1);
+    Argumente.push_back(Text);
+  }
+  ::LocalFree(Liste);
+  return Argumente;
+}
+#else
 // The picture part beside this program (its path resolved by the system), else the installed
 // one. A path relative to the current folder would run whatever program stands there.
 std::filesystem::path BildTeil() {
@@ -56,6 +98,7 @@ int ZeichneBild(int argc, char** argv) {
                               "sich nicht starten (" + std::strerror(errno) + "); bitte Jahrweiser neu installieren");
   return EXIT_NICHT_GESCHRIEBEN;
 }
+#endif
 
 // DTSTAMP of the calendar files: now, or the fixed moment of SOURCE_DATE_EPOCH (reproducible
 // files). A value that no calendar file can write is told and the clock counts.
@@ -74,6 +117,16 @@ std::string Utf8(const std::u16string& Text) { return Utf16ToUtf8(Text); }
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+  std::vector<std::string> Befehlszeile = Utf8Argumente();
+  std::vector<char*> Utf8Zeiger;
+  for (std::string& Argument : Befehlszeile) Utf8Zeiger.push_back(Argument.data());
+  Utf8Zeiger.push_back(nullptr);
+  if (!Befehlszeile.empty()) {
+    argc = static_cast<int>(Befehlszeile.size());
+    argv = Utf8Zeiger.data();
+  }
+#endif
   OptionenTyp Optionen;
   std::string Meldung;
   if (!LiesArgumente(argc, argv, &Optionen, &Meldung)) return FalscheArgumente(EXPORT_PROGRAMM, Meldung);
@@ -169,7 +222,8 @@ int main(int argc, char** argv) {
   }
   // On standard output the document is all there is: no report beside it.
   if (Optionen.Standardausgabe) return GibAus(EXPORT_PROGRAMM, Inhalt) ? EXIT_FERTIG : EXIT_NICHT_GESCHRIEBEN;
-  if (!LegeDateiAb(EXPORT_PROGRAMM, Optionen.Ausgabe, Inhalt)) return EXIT_NICHT_GESCHRIEBEN;
+  // The name as given (UTF-8), on Windows in UTF-16, never through the ANSI code page.
+  if (!LegeDateiAb(EXPORT_PROGRAMM, PathFromUtf8(Optionen.Ausgabe), Inhalt)) return EXIT_NICHT_GESCHRIEBEN;
   Geschrieben(Optionen.Ausgabe, Bericht);
   return EXIT_FERTIG;
 }

@@ -13,6 +13,14 @@
 #include "core/day_number.h"
 #include "core/l_str.h"
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
 const std::u16string L_CALEND_MonatsNamen[13] = {u"",     u"Januar",    u"Februar", u"März",     u"April",
                                                  u"Mai",  u"Juni",      u"Juli",    u"August",   u"September",
                                                  u"Oktober", u"November", u"Dezember"};
@@ -253,12 +261,22 @@ std::u16string L_CALEND_GetYearStr(const DateRec* date_p) {
 }
 
 void L_CALEND_GetDate(DateRec* date_p) {
+#ifdef _WIN32
+  // The zone Windows is set to. The C library's localtime would follow a TZ variable instead,
+  // which Windows itself never sets and which it misreads in the form Unix tools give it.
+  SYSTEMTIME Local;
+  ::GetLocalTime(&Local);
+  date_p->Day = static_cast<uint8_t>(Local.wDay);
+  date_p->Month = static_cast<uint8_t>(Local.wMonth);
+  date_p->Year = static_cast<uint16_t>(Local.wYear);
+#else
   const std::time_t Now = std::time(nullptr);
   std::tm Local{};
   localtime_r(&Now, &Local);
   date_p->Day = static_cast<uint8_t>(Local.tm_mday);
   date_p->Month = static_cast<uint8_t>(Local.tm_mon + 1);
   date_p->Year = static_cast<uint16_t>(Local.tm_year + 1900);
+#endif
 }
 
 void L_CALEND_ParseDate(DateRec* date_p, const std::u16string& DateStr) {

@@ -8,6 +8,7 @@
 #include <stdlib.h>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <string>
 
 namespace fuzz {
@@ -53,12 +54,23 @@ inline void Check(bool Holds, const char* What) {
 // Prefix holds no dot (the store's text files drop the dots of their folders).
 inline std::filesystem::path TempFolder(const char* Prefix) {
   namespace fs = std::filesystem;
+  static fs::path Angelegt;
+#ifdef _WIN32
+  // No mkdtemp there: a new folder of a random name.
+  std::random_device Zufall;
+  for (int Versuch = 0; Versuch < 100 && Angelegt.empty(); ++Versuch) {
+    const fs::path Name = fs::temp_directory_path() / (Prefix + std::to_string(Zufall()));
+    std::error_code Ec;
+    if (fs::create_directory(Name, Ec)) Angelegt = Name;
+  }
+  if (Angelegt.empty()) Fail("no temporary folder");
+#else
   std::string Muster = (fs::exists("/dev/shm") ? std::string("/dev/shm") : fs::temp_directory_path().string()) + "/" +
                        Prefix + "XXXXXX";
   const char* Name = mkdtemp(Muster.data());
   if (Name == nullptr) Fail("no temporary folder");
-  static fs::path Angelegt;
   Angelegt = Name;
+#endif
   std::atexit([] {
     std::error_code Ec;
     fs::remove_all(Angelegt, Ec);

@@ -9,9 +9,12 @@
 #include <vector>
 
 #ifdef _WIN32
-#include <cstdio>
-#include <fstream>
-#include <io.h>
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#undef ReplaceFile  // the system's ReplaceFileA; this file defines its own
 #else
 #include <dirent.h>
 #include <fcntl.h>
@@ -28,8 +31,6 @@ constexpr int MAX_KEPT = 100;       // <name>.bad and <name>.bad.1 ... .bad.99
 constexpr int MAX_LINK_STEPS = 40;  // as the system's own limit on links in a path
 constexpr const char* NO_FILE_NAME = "no file name";
 constexpr const char* NOT_REGULAR = "not a regular file";
-
-std::string Text(int Fehler) { return std::strerror(Fehler); }
 
 bool CreateFolder(const fs::path& Ordner, std::string* Why) {
   if (Ordner.empty()) return true;
@@ -77,6 +78,8 @@ bool IsTemporaryName(std::string_view Name, std::string_view ZielName) {
 #ifndef _WIN32
 
 namespace {
+
+std::string Text(int Fehler) { return std::strerror(Fehler); }
 
 FileStampType StampOf(const struct stat& Info) {
   FileStampType Stamp;
@@ -420,61 +423,211 @@ bool ReplaceFile(const fs::path& Path, std::string_view Bytes, FilePlace Place, 
   return true;
 }
 
-#else  // _WIN32: the same steps with what the C and C++ libraries offer there.
+#else  // _WIN32: the same steps through the system's own calls, with names in UTF-16.
 
 namespace {
 
-// Temporary files that earlier saves of Path left when they were killed before the rename. A
-// file another save still writes is open, and the system does not let it be removed then.
-void RemoveLeftovers(const fs::path& Path) {
-  const std::string ZielName = Path.filename().string();
-  const fs::path Ordner = Path.has_parent_path() ? Path.parent_path() : fs::path(".");
-  std::error_code Ec;
-  for (const auto& Eintrag : fs::directory_iterator(Ordner, Ec)) {
-    std::error_code Fehler;
-    if (IsTemporaryName(Eintrag.path().filename().string(), ZielName) &&
-        fs::is_regular_file(fs::symlink_status(Eintrag.path(), Fehler))) {
-      fs::remove(Eintrag.path(), Fehler);
-    }
+// The system's words for an error code, in UTF-8.
+std::string WinText(DWORD Fehler) {
+  wchar_t* Puffer = nullptr;
+  const DWORD Laenge = ::FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, Fehler,
+      0, reinterpret_cast<wchar_t*>(&Puffer), 0, nullptr);
+  std::wstring Text = Laenge > 0 && Puffer != nullptr ? std::wstring(Puffer, Laenge) : std::wstring();
+  if (Puffer != nullptr) ::LocalFree(Puffer);
+  while (!Text.empty() && (Text.back() == L'\r' || Text.back() == L'\n' || Text.back() == L' ' || Text.back() == L'.')) {
+    Text.pop_back();
   }
+  if (Text.empty()) return "error " + std::to_string(Fehler);
+  const fs::path Als(Text);
+  const std::u8string Utf8 = Als.u8string();
+  return std::string(Utf8.begin(), Utf8.end());
+}
+
+std::string Utf8Name(const fs::path& Path) {
+  const std::u8string Name = Path.u8string();
+  return std::string(Name.begin(), Name.end());
+}
+
+bool IsMissing(DWORD Fehler) {
+  return Fehler == ERROR_FILE_NOT_FOUND || Fehler == ERROR_PATH_NOT_FOUND || Fehler == ERROR_INVALID_NAME ||
+         Fehler == ERROR_BAD_NETPATH || Fehler == ERROR_INVALID_DRIVE || Fehler == ERROR_NOT_READY;
+}
+
+// A handle that closes itself.
+class Handle {
+ public:
+  explicit Handle(HANDLE H = INVALID_HANDLE_VALUE) : h_(H) {}
+  ~Handle() { Close(); }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  bool Valid() const { return h_ != INVALID_HANDLE_VALUE; }
+  HANDLE Get() const { return h_; }
+  // False when closing fails (a delayed write error).
+  bool Close() {
+    const bool Ok = h_ == INVALID_HANDLE_VALUE || ::CloseHandle(h_) != 0;
+    h_ = INVALID_HANDLE_VALUE;
+    return Ok;
+  }
+
+ private:
+  HANDLE h_;
+};
+
+constexpr DWORD ALLE_TEILEN = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// Opens what stands at Path (links followed) only to look at it.
+HANDLE OpenToLook(const fs::path& Path) {
+  return ::CreateFileW(Path.c_str(), FILE_READ_ATTRIBUTES, ALLE_TEILEN, nullptr, OPEN_EXISTING,
+                       FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
+int64_t Nanoseconds(const FILETIME& Zeit) {
+  return static_cast<int64_t>((uint64_t{Zeit.dwHighDateTime} << 32) | Zeit.dwLowDateTime) * 100;
+}
+
+int64_t Nanoseconds(const LARGE_INTEGER& Zeit) { return static_cast<int64_t>(Zeit.QuadPart) * 100; }
+
+// The file a link at Path points to, as the system resolves it; Path itself when it is no link
+// or the link leads nowhere.
+fs::path FollowLinks(const fs::path& Path) {
+  const DWORD Attribute = ::GetFileAttributesW(Path.c_str());
+  if (Attribute == INVALID_FILE_ATTRIBUTES || (Attribute & FILE_ATTRIBUTE_REPARSE_POINT) == 0) return Path;
+  Handle Datei(OpenToLook(Path));
+  if (!Datei.Valid()) return Path;
+  std::wstring Name(MAX_PATH, L'\0');
+  for (int Versuch = 0; Versuch < 2; ++Versuch) {
+    const DWORD Laenge = ::GetFinalPathNameByHandleW(Datei.Get(), Name.data(), static_cast<DWORD>(Name.size()),
+                                                     FILE_NAME_NORMALIZED);
+    if (Laenge == 0) return Path;
+    if (Laenge < Name.size()) {
+      Name.resize(Laenge);
+      return fs::path(Name);
+    }
+    Name.resize(Laenge + 1);
+  }
+  return Path;
+}
+
+// Writes all of Bytes into the new file Temp (which must not exist yet), flushed to the disk;
+// ERROR_SUCCESS or the system's error code. A file it created but could not complete is removed.
+DWORD WriteNew(const fs::path& Temp, std::string_view Bytes) {
+  // Nobody else may open it while it is written: a save that removes left-overs leaves it alone.
+  Handle Datei(::CreateFileW(Temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!Datei.Valid()) return ::GetLastError();
+  DWORD Fehler = ERROR_SUCCESS;
+  while (!Bytes.empty() && Fehler == ERROR_SUCCESS) {
+    const DWORD Stueck = static_cast<DWORD>(std::min<size_t>(Bytes.size(), 1u << 24));
+    DWORD Geschrieben = 0;
+    if (!::WriteFile(Datei.Get(), Bytes.data(), Stueck, &Geschrieben, nullptr)) {
+      Fehler = ::GetLastError();
+    } else if (Geschrieben == 0) {
+      Fehler = ERROR_WRITE_FAULT;
+    }
+    Bytes.remove_prefix(Geschrieben);
+  }
+  if (Fehler == ERROR_SUCCESS && !::FlushFileBuffers(Datei.Get())) Fehler = ::GetLastError();
+  if (!Datei.Close() && Fehler == ERROR_SUCCESS) Fehler = ::GetLastError();
+  if (Fehler != ERROR_SUCCESS) ::DeleteFileW(Temp.c_str());
+  return Fehler;
+}
+
+// Temporary files that earlier saves of Ziel left in Ordner when they were killed before the
+// rename. A file that another save still writes is open without sharing, and the system does
+// not let it be removed then.
+void RemoveLeftovers(const fs::path& Ordner, const fs::path& Ziel) {
+  const std::wstring ZielName = Ziel.filename().native();
+  const fs::path Muster = Ordner / (ZielName + L".tmp-*");
+  WIN32_FIND_DATAW Eintrag;
+  HANDLE Suche = ::FindFirstFileW(Muster.c_str(), &Eintrag);
+  if (Suche == INVALID_HANDLE_VALUE) return;
+  std::vector<fs::path> Reste;
+  do {
+    const fs::path Name(Eintrag.cFileName);
+    const bool Datei = (Eintrag.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
+    if (Datei && IsTemporaryName(Utf8Name(Name), Utf8Name(Ziel.filename()))) Reste.push_back(Ordner / Name);
+  } while (::FindNextFileW(Suche, &Eintrag));
+  ::FindClose(Suche);
+  for (const fs::path& Rest : Reste) ::DeleteFileW(Rest.c_str());
+}
+
+// Keeps the file Old beside itself under the first free name <Old>.bad...: as a second name of
+// the same file where the file system allows it, else as a copy.
+bool KeepAside(const fs::path& Old, fs::path& Kept, std::string* Why) {
+  for (int Nr = 0; Nr < MAX_KEPT; ++Nr) {
+    Kept = KeptName(Old, Nr);
+    if (::GetFileAttributesW(Kept.c_str()) != INVALID_FILE_ATTRIBUTES) continue;
+    if (::CreateHardLinkW(Kept.c_str(), Old.c_str(), nullptr) || ::CopyFileW(Old.c_str(), Kept.c_str(), TRUE)) {
+      return true;
+    }
+    *Why = "cannot keep the old file as " + Utf8Name(Kept) + ": " + WinText(::GetLastError());
+    return false;
+  }
+  *Why = "cannot keep the old file: " + Utf8Name(KeptName(Old, 0)) + " and " + std::to_string(MAX_KEPT - 1) +
+         " further copies exist already";
+  return false;
 }
 
 }  // namespace
 
 FileStampType FileStamp(const fs::path& Path) {
-  std::error_code Ec;
   FileStampType Stamp;
-  if (!fs::exists(Path, Ec)) return Stamp;
+  Handle Datei(OpenToLook(Path));
+  BY_HANDLE_FILE_INFORMATION Info;
+  if (!Datei.Valid() || !::GetFileInformationByHandle(Datei.Get(), &Info)) return Stamp;
   Stamp.Exists = true;
-  Stamp.Size = static_cast<int64_t>(fs::is_regular_file(Path, Ec) ? fs::file_size(Path, Ec) : 0);
-  Stamp.ModifiedNs = fs::last_write_time(Path, Ec).time_since_epoch().count();
+  Stamp.Device = Info.dwVolumeSerialNumber;
+  Stamp.Inode = (uint64_t{Info.nFileIndexHigh} << 32) | Info.nFileIndexLow;
+  Stamp.Size = static_cast<int64_t>((uint64_t{Info.nFileSizeHigh} << 32) | Info.nFileSizeLow);
+  Stamp.ModifiedNs = Nanoseconds(Info.ftLastWriteTime);
+  FILE_BASIC_INFO Basis;
+  if (::GetFileInformationByHandleEx(Datei.Get(), FileBasicInfo, &Basis, sizeof Basis)) {
+    Stamp.ChangedNs = Nanoseconds(Basis.ChangeTime);
+  }
   return Stamp;
 }
 
 ReadOutcome ReadRegularFile(const fs::path& Path, size_t MaxBytes, bool Whole, std::string* Bytes,
                             std::string* Why) {
   Bytes->clear();
-  std::error_code Ec;
-  const fs::file_status Status = fs::status(Path, Ec);
-  if (!fs::exists(Status)) return ReadOutcome::Missing;
-  if (fs::is_directory(Status)) return ReadOutcome::Directory;
-  if (!fs::is_regular_file(Status)) return ReadOutcome::NotRegular;
-  if (Whole && fs::file_size(Path, Ec) > MaxBytes) return ReadOutcome::TooLarge;
-  std::ifstream In(Path, std::ios::binary);
-  if (!In) {
-    *Why = "cannot be opened";
+  const DWORD Attribute = ::GetFileAttributesW(Path.c_str());
+  if (Attribute != INVALID_FILE_ATTRIBUTES && (Attribute & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    return ReadOutcome::Directory;
+  }
+  Handle Datei(::CreateFileW(Path.c_str(), GENERIC_READ, ALLE_TEILEN, nullptr, OPEN_EXISTING,
+                             FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!Datei.Valid()) {
+    const DWORD Fehler = ::GetLastError();
+    if (IsMissing(Fehler)) return ReadOutcome::Missing;
+    if (Fehler == ERROR_PIPE_BUSY) return ReadOutcome::NotRegular;
+    *Why = WinText(Fehler);
     return ReadOutcome::Failed;
   }
-  const size_t Grenze = Whole ? MaxBytes + 1 : MaxBytes;
-  Bytes->resize(Grenze);
-  In.read(Bytes->data(), static_cast<std::streamsize>(Grenze));
-  Bytes->resize(static_cast<size_t>(In.gcount()));
-  if (In.bad()) {
-    *Why = "read error";
-    Bytes->clear();
+  // A device (NUL, CON, COM1 are names of devices in every folder) or a pipe is never read.
+  if (::GetFileType(Datei.Get()) != FILE_TYPE_DISK) return ReadOutcome::NotRegular;
+  LARGE_INTEGER Groesse;
+  if (!::GetFileSizeEx(Datei.Get(), &Groesse)) {
+    *Why = WinText(::GetLastError());
     return ReadOutcome::Failed;
   }
-  if (Whole && Bytes->size() > MaxBytes) {
+  if (Whole && static_cast<uint64_t>(Groesse.QuadPart) > MaxBytes) return ReadOutcome::TooLarge;
+  const size_t Grenze = Whole ? MaxBytes + 1 : MaxBytes;  // one more shows a file that grew
+  Bytes->resize(std::min(Grenze, static_cast<size_t>(Groesse.QuadPart) + 1));
+  size_t Gelesen = 0;
+  while (Gelesen < Grenze) {
+    if (Gelesen == Bytes->size()) Bytes->resize(std::min(Grenze, 2 * Bytes->size()));
+    const DWORD Stueck = static_cast<DWORD>(std::min<size_t>(Bytes->size() - Gelesen, 1u << 24));
+    DWORD n = 0;
+    if (!::ReadFile(Datei.Get(), Bytes->data() + Gelesen, Stueck, &n, nullptr)) {
+      *Why = WinText(::GetLastError());
+      Bytes->clear();
+      return ReadOutcome::Failed;
+    }
+    if (n == 0) break;
+    Gelesen += n;
+  }
+  Bytes->resize(Gelesen);
+  if (Whole && Gelesen > MaxBytes) {
     Bytes->clear();
     return ReadOutcome::TooLarge;
   }
@@ -488,49 +641,82 @@ bool ReplaceFile(const fs::path& Path, std::string_view Bytes, FilePlace Place, 
     *Why = NO_FILE_NAME;
     return false;
   }
-  std::error_code Ec;
-  const fs::file_status Status = fs::status(Path, Ec);
-  if (fs::is_directory(Status)) {
-    *Why = Text(EISDIR);
+  const fs::path Ziel = FollowLinks(Path);
+  const DWORD Attribute = ::GetFileAttributesW(Ziel.c_str());
+  const bool Vorhanden = Attribute != INVALID_FILE_ATTRIBUTES;
+  if (!Vorhanden && !IsMissing(::GetLastError())) {
+    *Why = WinText(::GetLastError());
     return false;
   }
-  const bool Vorhanden = fs::exists(Status);
-  if (Vorhanden && !fs::is_regular_file(Status) && Place == FilePlace::Named) {
-    *Why = NOT_REGULAR;
+  if (Vorhanden && (Attribute & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    *Why = "it is a folder";
     return false;
   }
-  if (fs::is_regular_file(Status) && (Status.permissions() & fs::perms::owner_write) == fs::perms::none) {
-    *Why = "the file is write-protected";
-    return false;
-  }
-  KeepOld = Vorhanden && (KeepOld || !fs::is_regular_file(Status));
-  if (Place == FilePlace::Own && !CreateFolder(Path.parent_path(), Why)) return false;
-  RemoveLeftovers(Path);
-  const fs::path Temp = TemporaryName(Path);
-  FILE* Datei = _wfopen(Temp.c_str(), L"wbx");
-  if (Datei == nullptr) {
-    *Why = Text(errno);
-    return false;
-  }
-  bool Ok = std::fwrite(Bytes.data(), 1, Bytes.size(), Datei) == Bytes.size() && std::fflush(Datei) == 0 &&
-            _commit(_fileno(Datei)) == 0;
-  Ok = std::fclose(Datei) == 0 && Ok;
-  if (Ok && KeepOld) {
-    for (int Nr = 0; Nr < MAX_KEPT; ++Nr) {
-      const fs::path Kept = KeptName(Path, Nr);
-      if (fs::exists(Kept, Ec)) continue;
-      Ok = fs::copy_file(Path, Kept, Ec);
-      if (Ok && KeptAs != nullptr) *KeptAs = Kept;
-      break;
+  if (Vorhanden) {
+    // A device such as NUL or COM1, or a pipe, is neither written nor replaced.
+    Handle Datei(OpenToLook(Ziel));
+    if (Datei.Valid() && ::GetFileType(Datei.Get()) != FILE_TYPE_DISK) {
+      *Why = NOT_REGULAR;
+      return false;
     }
   }
-  if (Ok) fs::rename(Temp, Path, Ec);
-  if (!Ok || Ec) {
-    *Why = Ec ? Ec.message() : Text(errno);
-    fs::remove(Temp, Ec);
+  if (Vorhanden && (Attribute & FILE_ATTRIBUTE_READONLY) != 0) {
+    *Why = "the file is write-protected (read-only)";
     return false;
   }
-  return true;
+  KeepOld = KeepOld && Vorhanden;
+
+  const fs::path Ordner = Ziel.has_parent_path() ? Ziel.parent_path() : fs::path(".");
+  if (Place == FilePlace::Own && !CreateFolder(Ordner, Why)) return false;
+  RemoveLeftovers(Ordner, Ziel);
+
+  // Another save of the same file may take a closed temporary file for a left-over one and
+  // remove it before it is renamed: then it is written once more.
+  for (int Runde = 0; Runde < 3; ++Runde) {
+    fs::path Temp;
+    DWORD Fehler = ERROR_FILE_EXISTS;
+    for (int Versuch = 0; Versuch < 100 && Fehler == ERROR_FILE_EXISTS; ++Versuch) {
+      Temp = TemporaryName(Ziel);
+      Fehler = WriteNew(Temp, Bytes);
+    }
+    if (Fehler != ERROR_SUCCESS) {
+      *Why = WinText(Fehler);
+      return false;
+    }
+    fs::path Behalten;
+    if (KeepOld && !KeepAside(Ziel, Behalten, Why)) {
+      ::DeleteFileW(Temp.c_str());
+      return false;
+    }
+    if (::MoveFileExW(Temp.c_str(), Ziel.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      if (KeptAs != nullptr && KeepOld) *KeptAs = Behalten;
+      return true;
+    }
+    Fehler = ::GetLastError();
+    ::DeleteFileW(Temp.c_str());
+    if (KeepOld) ::DeleteFileW(Behalten.c_str());  // the old file stays as it was
+    if (Fehler != ERROR_FILE_NOT_FOUND) {
+      *Why = WinText(Fehler);
+      return false;
+    }
+  }
+  *Why = "another program removed the new file before it could take the name";
+  return false;
 }
 
 #endif
+
+fs::path PathFromUtf8(std::string_view Utf8) {
+#ifdef _WIN32
+  std::wstring Name;
+  if (!Utf8.empty()) {
+    const int Laenge =
+        ::MultiByteToWideChar(CP_UTF8, 0, Utf8.data(), static_cast<int>(Utf8.size()), nullptr, 0);
+    Name.resize(static_cast<size_t>(std::max(Laenge, 0)));
+    ::MultiByteToWideChar(CP_UTF8, 0, Utf8.data(), static_cast<int>(Utf8.size()), Name.data(), Laenge);
+  }
+  return fs::path(Name);
+#else
+  return fs::path(std::string(Utf8));
+#endif
+}

@@ -1,5 +1,6 @@
-// Reading and replacing whole files, plain C++. Paths are taken as the system's own bytes
-// (std::filesystem::path), so a name that is no valid UTF-8 is used exactly.
+// Reading and replacing whole files, plain C++. Paths are taken as the system has them
+// (std::filesystem::path): bytes on Linux, so a name that is no valid UTF-8 is used exactly, and
+// UTF-16 on Windows, where every call is one of the system's wide calls (CreateFileW, MoveFileExW).
 //
 // Reading never blocks and never takes more than asked for: only a regular file is opened (a
 // pipe, device or socket of that name is not, a link to one neither), without blocking, and at
@@ -75,3 +76,8 @@ enum class FilePlace {
 // changed.
 bool ReplaceFile(const std::filesystem::path& Path, std::string_view Bytes, FilePlace Place, bool KeepOld,
                  std::filesystem::path* KeptAs, std::string* Why);
+
+// The path of a name given in UTF-8 (a command line, a settings value): its bytes as they are on
+// Linux, converted to UTF-16 on Windows (never through the ANSI code page, which lacks most
+// characters). Invalid UTF-8 becomes U+FFFD there.
+std::filesystem::path PathFromUtf8(std::string_view Utf8);

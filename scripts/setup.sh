@@ -8,10 +8,13 @@ JW_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbench
              radicale python3-caldav    # ... and uploaded to a real CalDAV server
              python3-ephem              # the precise moon phases and season begins against PyEphem
              clang libclang-rt-14-dev)  # clang and its libFuzzer for the fuzz targets (scripts/fuzz.sh)
+# The Windows build of ./test.sh (scripts/windows.sh): MinGW-w64, its zlib, GoogleTest's source, Wine.
+JW_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest wine64)
 
+# jw_setup [further packages...]: JW_PACKAGES and those given.
 jw_setup() {
   local missing=()
-  for p in "${JW_PACKAGES[@]}"; do
+  for p in "${JW_PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   if [ ${#missing[@]} -gt 0 ]; then

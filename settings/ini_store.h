@@ -103,5 +103,5 @@ class IniStore : public RegistryBackend {
   std::filesystem::path home_;
   bool batch_ = false;
   mutable Place last_;
-  std::map<std::string, FileState> files_;  // by the file's path (native bytes)
+  std::map<std::filesystem::path::string_type, FileState> files_;  // by the file's path as the system has it
 };

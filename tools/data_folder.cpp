@@ -3,7 +3,13 @@
 #include <cstdlib>
 #include <system_error>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
 #include <pwd.h>
 #include <unistd.h>
 #endif
@@ -23,11 +29,18 @@ std::filesystem::path HomeFolder() {
 
 }  // namespace
 
+#ifdef _WIN32
+const char* const KEIN_DATEN_ORDNER =
+    "there is no data folder: the drive D: of d:\\source\\Jahrweiser\\ does not exist on this computer";
+#else
 const char* const KEIN_DATEN_ORDNER =
     "there is no data folder (no home folder: HOME is not set and the user has no entry in the password database)";
+#endif
 
 std::filesystem::path DatenOrdner() {
 #ifdef _WIN32
+  // Only on drive D:, never on another drive instead.
+  if (::GetDriveTypeW(L"d:\\") == DRIVE_NO_ROOT_DIR) return {};
   return std::filesystem::path(u8"d:\\source\\Jahrweiser\\");
 #else
   const char* DataHome = std::getenv("XDG_DATA_HOME");

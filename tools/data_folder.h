@@ -1,6 +1,7 @@
-// The folder of the data tools' files. On Windows it is the fixed folder d:\source\Jahrweiser\;
-// elsewhere the per-user data folder $XDG_DATA_HOME/Fendrach/Jahrweiser/ (without
-// XDG_DATA_HOME, or with a relative one, ~/.local/share/Fendrach/Jahrweiser/). Without a home
+// The folder of the data tools' files. On Windows it is the fixed folder d:\source\Jahrweiser\ (none
+// when the computer has no drive D:); elsewhere the per-user data folder
+// $XDG_DATA_HOME/Fendrach/Jahrweiser/ (without XDG_DATA_HOME, or with a relative one,
+// ~/.local/share/Fendrach/Jahrweiser/). Without a home
 // folder (HOME not set, or relative, and no entry in the password database) there is none:
 // never a folder relative to the current one.
 #pragma once

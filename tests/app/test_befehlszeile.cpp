@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -226,9 +227,25 @@ TEST(Befehlszeile, TheHelpIsMadeFromTheOptions) {
 class DateiTest : public ::testing::Test {
  protected:
   void SetUp() override {
+#ifdef _WIN32
+    // A new folder of a random name below %TEMP%.
+    std::random_device Zufall;
+    for (int Versuch = 0; Versuch < 100 && Ordner.empty(); ++Versuch) {
+      const fs::path Name = fs::temp_directory_path() / ("jw_befehlszeile_" + std::to_string(Zufall()));
+      std::error_code Ec;
+      if (fs::create_directory(Name, Ec)) Ordner = Name;
+    }
+    ASSERT_FALSE(Ordner.empty());
+#else
     char Muster[] = "/tmp/jw_befehlszeile_XXXXXX";
     ASSERT_NE(mkdtemp(Muster), nullptr);
     Ordner = Muster;
+#endif
+  }
+  // The path as the messages name it: in UTF-8.
+  static std::string Utf8(const fs::path& Pfad) {
+    const std::u8string Text = Pfad.u8string();
+    return std::string(Text.begin(), Text.end());
   }
   void TearDown() override {
     std::error_code Ec;
@@ -247,14 +264,19 @@ TEST_F(DateiTest, TheFinishedFileIsPutInPlaceOrTheOldOneStays) {
   ASSERT_TRUE(LegeDateiAb("werkzeug", Datei, "zweite Fassung"));
   EXPECT_EQ(Inhalt(Datei), "zweite Fassung");
 
-  // A folder of that name and a missing folder: refused, said, and nothing is left behind.
+  // A folder of that name and a missing folder: refused, said with the name in UTF-8, and
+  // nothing is left behind.
   fs::create_directory(Ordner / "ordner.pdf");
   for (const fs::path& Ziel : {Ordner / "ordner.pdf", Ordner / "fehlt" / "x.pdf"}) {
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(LegeDateiAb("werkzeug", Ziel, "neu")) << Ziel;
+    EXPECT_FALSE(LegeDateiAb("werkzeug", Ziel, "neu")) << Utf8(Ziel);
     const std::string Fehler = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(Fehler.rfind("werkzeug: '" + Ziel.string() + "' konnte nicht geschrieben werden: ", 0), 0u) << Fehler;
+    EXPECT_EQ(Fehler.rfind("werkzeug: '" + Utf8(Ziel) + "' konnte nicht geschrieben werden: ", 0), 0u) << Fehler;
   }
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(LegeDateiAb("werkzeug", Ordner / "fehlt" / fs::path(u8"J\u00f6rg \u263e.pdf"), "neu"));
+  const std::string Fehler = testing::internal::GetCapturedStderr();
+  EXPECT_NE(Fehler.find("J\xC3\xB6rg \xE2\x98\xBE.pdf' konnte nicht geschrieben werden"), std::string::npos) << Fehler;
   size_t Eintraege = 0;
   for ([[maybe_unused]] const auto& E : fs::directory_iterator(Ordner)) ++Eintraege;
   EXPECT_EQ(Eintraege, 2u);

@@ -3,17 +3,20 @@
 // without privileges).
 #pragma once
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <string>
+
+#ifndef _WIN32
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/inotify.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <string>
+#endif
 
 #include "core/l_str.h"
 #include "settings/l_regist.h"
@@ -28,11 +31,21 @@ inline const std::u16string PROGRAM_KEY = u"Software\\Fendrach\\Jahrweiser\\1.0"
 class TempDir {
  public:
   explicit TempDir(const std::string& Praefix = "jwstore") {
+#ifdef _WIN32
+    // %TEMP% below the user's profile; a new folder of a random name.
+    std::random_device Zufall;
+    for (int Versuch = 0; Versuch < 100 && Pfad.empty(); ++Versuch) {
+      const fs::path Name = fs::temp_directory_path() / (Praefix + std::to_string(Zufall()));
+      std::error_code Ec;
+      if (fs::create_directory(Name, Ec)) Pfad = Name;
+    }
+#else
     std::string Basis = fs::temp_directory_path().string();
     if (Basis.find('.') != std::string::npos) Basis = "/tmp";
     std::string Muster = Basis + "/" + Praefix + "XXXXXX";
     char* Name = mkdtemp(Muster.data());
     if (Name != nullptr) Pfad = Name;
+#endif
   }
   ~TempDir() {
     std::error_code Ec;
@@ -51,7 +64,7 @@ inline void StartStore(RegistryBackend* Backend, const fs::path& Fallback) {
   L_REGIST_SetBackend(Backend);
   const L_REGIST_ProgramIdentifierType Ids{u"Jahrweiser", u"Fendrach", u"1.0"};
   L_REGIST_SetProgramIdentifiers(&Ids);
-  L_REGIST_SetRegistryPath(Utf8ToUtf16(Fallback.string()));
+  L_REGIST_SetRegistryPath(Utf8ToUtf16(reinterpret_cast<const char*>(Fallback.u8string().c_str())));
 }
 
 inline void EndStore() {
@@ -69,6 +82,7 @@ inline std::string ReadFile(const fs::path& Datei) {
   return std::string(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
 }
 
+#ifndef _WIN32
 // Counts how often a file of the folder is replaced (a new file renamed onto its name), which
 // is what every save does.
 class SaveCounter {
@@ -137,5 +151,7 @@ inline bool RunsUnprivileged(const fs::path& Folder, const std::function<bool()>
     return Step();
   });
 }
+
+#endif
 
 }  // namespace store_test

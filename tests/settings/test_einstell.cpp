@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,11 @@ using namespace store_test;
 int32_t DiesesJahr() {
   time_t Jetzt = time(nullptr);
   struct tm Lokal;
+#ifdef _WIN32
+  localtime_s(&Lokal, &Jetzt);
+#else
   localtime_r(&Jetzt, &Lokal);
+#endif
   return Lokal.tm_year + 1900;
 }
 
@@ -230,6 +235,7 @@ TEST_F(EinstellTest, DamagedStoreKeepsWhatCanBeReadAndAFailedSaveSaysSo) {
   EXPECT_EQ(ReadFile(Tmp.Pfad / "weg" / "Jahrweiser.conf"), Alt);
 }
 
+#ifndef _WIN32  // the saves are counted through Linux's inotify
 TEST_F(EinstellTest, StoreMaskIsOneSave) {
   EinstellTyp Einstell = Defaults();
   Einstell::StoreMask(&Einstell);
@@ -239,6 +245,7 @@ TEST_F(EinstellTest, StoreMaskIsOneSave) {
   EXPECT_TRUE(Einstell::StoreMask(&Einstell));
   EXPECT_EQ(Zaehler.Saves(), 1);
 }
+#endif
 
 // The dialog shows the zone as entry ZeitZone + 11 of its list: a stored zone that leaves no
 // 32-bit entry is damage and keeps the default; every other zone is taken as stored.
@@ -340,7 +347,7 @@ TEST(Einstell, RegionNameIsThatOfTheHighestBit) {
 // Sunrise (Richtung -1) or sunset (+1) in minutes of UT, by the NOAA solar calculator's
 // formulas (after Meeus): a model of its own, independent of astro/sun.
 double NoaaSonne(int Jahr, int Monat, int Tag, double Breite, double Laenge, int Richtung) {
-  const double Rad = M_PI / 180;
+  const double Rad = std::numbers::pi / 180;
   const int a = (14 - Monat) / 12, y = Jahr + 4800 - a, m = Monat + 12 * a - 3;
   const double Jd0 = Tag + (153 * m + 2) / 5 + 365.0 * y + y / 4 - y / 100 + y / 400 - 32045 - 0.5;
   double Minuten = 720;
