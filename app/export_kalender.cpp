@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstdio>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "astro/l_astromoon.h"
@@ -38,12 +40,20 @@ int64_t Sekunden(const DateRec& Datum, const TimeRec& Zeit, int64_t UtcAbstand) 
          UtcAbstand * 3600;
 }
 
+// Writes 0 <= Wert < 10^Stellen as Stellen digits from Text on (snprintf took a tenth of a
+// long export).
+void Ziffern(char* Text, int Stellen, int64_t Wert) {
+  for (int i = Stellen - 1; i >= 0; --i, Wert /= 10) Text[i] = static_cast<char>('0' + Wert % 10);
+}
+
 // "YYYYMMDD" of a day counted from 1970; nullopt for a year iCalendar cannot write.
 std::optional<std::string> IcsDatum(int64_t Tage) {
   if (Tage < DaysFromGregorian(0, 1, 1) || Tage > DaysFromGregorian(9999, 12, 31)) return std::nullopt;
   const YearMonthDay G = GregorianFromDays(static_cast<int32_t>(Tage));
-  char Text[32];
-  std::snprintf(Text, sizeof Text, "%04d%02d%02d", int(G.Year), int(G.Month), int(G.Day));
+  std::string Text(8, '0');
+  Ziffern(&Text[0], 4, G.Year);
+  Ziffern(&Text[4], 2, G.Month);
+  Ziffern(&Text[6], 2, G.Day);
   return Text;
 }
 
@@ -53,9 +63,11 @@ std::optional<std::string> IcsUtc(int64_t Sekunden_) {
   const int64_t Rest = Sekunden_ - Tage * SEKUNDEN_JE_TAG;
   const std::optional<std::string> Datum = IcsDatum(Tage);
   if (!Datum) return std::nullopt;
-  char Text[16];
-  std::snprintf(Text, sizeof Text, "T%02d%02d%02dZ", int(Rest / 3600), int(Rest % 3600 / 60), int(Rest % 60));
-  return *Datum + Text;
+  std::string Text = *Datum + "T000000Z";
+  Ziffern(&Text[9], 2, Rest / 3600);
+  Ziffern(&Text[11], 2, Rest % 3600 / 60);
+  Ziffern(&Text[13], 2, Rest % 60);
+  return Text;
 }
 
 // ---- what the events say ----
@@ -161,10 +173,40 @@ bool ImmerOben(const EinstellTyp& E, const DateRec& Datum, double Breite) {
 
 // ---- the iCalendar file ----
 
+// Appends the content line Name:Wert, folded, to Ziel. Most lines fit in one: they go straight
+// in, without a text of their own.
+void HaengeIcsZeileAn(std::string& Ziel, std::string_view Name, std::string_view Wert) {
+  if (Name.size() + 1 + Wert.size() <= ICS_ZEILE) {
+    Ziel.append(Name);
+    Ziel += ':';
+    Ziel.append(Wert);
+    Ziel += CRLF;
+    return;
+  }
+  std::string Ganz;
+  Ganz.reserve(Name.size() + 1 + Wert.size());
+  Ganz.append(Name);
+  Ganz += ':';
+  Ganz.append(Wert);
+  size_t Anfang = 0;
+  size_t Platz = ICS_ZEILE;  // the first line has all 75 octets, the others one less for the blank
+  while (true) {
+    size_t Ende = std::min(Ganz.size(), Anfang + Platz);
+    // Never inside a character: continuation bytes stay with their first byte.
+    while (Ende < Ganz.size() && Ende > Anfang + 1 && (static_cast<unsigned char>(Ganz[Ende]) & 0xC0) == 0x80) --Ende;
+    Ziel.append(Ganz, Anfang, Ende - Anfang);
+    Ziel += CRLF;
+    if (Ende >= Ganz.size()) break;
+    Ziel += ' ';
+    Anfang = Ende;
+    Platz = ICS_ZEILE - 1;
+  }
+}
+
 class IcsTyp {
  public:
   explicit IcsTyp(int64_t Zeitstempel) : stempel_(IcsUtc(Zeitstempel).value_or("19700101T000000Z")) {}
-  void Zeile(const std::string& Name, const std::string& Wert) { text_ += IcsZeile(Name, Wert); }
+  void Zeile(std::string_view Name, std::string_view Wert) { HaengeIcsZeileAn(text_, Name, Wert); }
 
   struct EreignisTyp {
     std::string Uid;
@@ -247,21 +289,8 @@ std::string IcsText(const std::string& Text) {
 }
 
 std::string IcsZeile(const std::string& Name, const std::string& Wert) {
-  const std::string Ganz = Name + ":" + Wert;
   std::string Ergebnis;
-  size_t Anfang = 0;
-  size_t Platz = ICS_ZEILE;  // the first line has all 75 octets, the others one less for the blank
-  while (true) {
-    size_t Ende = std::min(Ganz.size(), Anfang + Platz);
-    // Never inside a character: continuation bytes stay with their first byte.
-    while (Ende < Ganz.size() && Ende > Anfang + 1 && (static_cast<unsigned char>(Ganz[Ende]) & 0xC0) == 0x80) --Ende;
-    Ergebnis.append(Ganz, Anfang, Ende - Anfang);
-    Ergebnis += CRLF;
-    if (Ende >= Ganz.size()) break;
-    Ergebnis += ' ';
-    Anfang = Ende;
-    Platz = ICS_ZEILE - 1;
-  }
+  HaengeIcsZeileAn(Ergebnis, Name, Wert);
   return Ergebnis;
 }
 
