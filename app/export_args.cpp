@@ -23,19 +23,33 @@ std::optional<TagAngabeTyp> Tag(std::string_view Text) {
   return TagAngabeTyp{int32_t(*T), int32_t(*M), int32_t(*J)};
 }
 
-// Centimetres with "." or "," as decimal point, at most three decimals (the store keeps
-// thousandths), within MIN_RAND_CM ... MAX_RAND_CM.
-std::optional<double> Zentimeter(std::string_view Text) {
+// A decimal number's parts: an optional sign, the digits before "." or "," and those after it
+// (not yet checked).
+struct DezimalTyp {
   bool Negativ = false;
+  std::string_view Ganz, Bruch;
+  bool MitKomma = false;
+};
+
+DezimalTyp Dezimal(std::string_view Text) {
+  DezimalTyp D;
   if (!Text.empty() && (Text[0] == '-' || Text[0] == '+')) {
-    Negativ = Text[0] == '-';
+    D.Negativ = Text[0] == '-';
     Text.remove_prefix(1);
   }
   const size_t Komma = Text.find_first_of(".,");
-  const std::string_view Ganz = Text.substr(0, Komma);
-  const std::string_view Bruch = Komma == std::string_view::npos ? std::string_view() : Text.substr(Komma + 1);
+  D.MitKomma = Komma != std::string_view::npos;
+  D.Ganz = Text.substr(0, Komma);
+  if (D.MitKomma) D.Bruch = Text.substr(Komma + 1);
+  return D;
+}
+
+// Centimetres with "." or "," as decimal point, at most three decimals (the store keeps
+// thousandths), within MIN_RAND_CM ... MAX_RAND_CM.
+std::optional<double> Zentimeter(std::string_view Text) {
+  const auto [Negativ, Ganz, Bruch, MitKomma] = Dezimal(Text);
   if (Ganz.empty() && Bruch.empty()) return std::nullopt;
-  if (Komma != std::string_view::npos && Bruch.empty()) return std::nullopt;
+  if (MitKomma && Bruch.empty()) return std::nullopt;
   if (Bruch.size() > 3) return std::nullopt;
   const auto G = Ganz.empty() ? std::optional<int64_t>(0) : Ziffern(Ganz, 4, 0, 9999);
   const auto B = Bruch.empty() ? std::optional<int64_t>(0) : Ziffern(Bruch, 3, 0, 999);
@@ -126,15 +140,8 @@ std::optional<int32_t> OrtDesTextes(std::string_view Text) {
 // Degrees with "." or "," as decimal point and an optional sign, within [-Max, Max], in
 // 1/100000 degree cut off as the settings dialog cuts its fields (49.123456 is 4912345).
 std::optional<int32_t> GradDesTextes(std::string_view Text, int32_t Max) {
-  bool Negativ = false;
-  if (!Text.empty() && (Text[0] == '-' || Text[0] == '+')) {
-    Negativ = Text[0] == '-';
-    Text.remove_prefix(1);
-  }
-  const size_t Komma = Text.find_first_of(".,");
-  const std::string_view Ganz = Text.substr(0, Komma);
-  const std::string_view Bruch = Komma == std::string_view::npos ? std::string_view() : Text.substr(Komma + 1);
-  if (Ganz.empty() || (Komma != std::string_view::npos && Bruch.empty()) || Bruch.size() > 10) return std::nullopt;
+  const auto [Negativ, Ganz, Bruch, MitKomma] = Dezimal(Text);
+  if (Ganz.empty() || (MitKomma && Bruch.empty()) || Bruch.size() > 10) return std::nullopt;
   const auto G = Ziffern(Ganz, 3, 0, Max);
   const auto B = Bruch.empty() ? std::optional<int64_t>(0) : Ziffern(Bruch, 10, 0, 9999999999);
   if (!G || !B) return std::nullopt;

@@ -18,6 +18,7 @@
 #include "flightdiary/flugbuch_store.h"
 #include "platform/qt/dialog_font.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/widget_place.h"
 #include "settings/l_regist.h"
 
 TFlugbuchSetupForm* FlugbuchSetupForm = nullptr;
@@ -30,13 +31,6 @@ constexpr int CLIENT_WIDTH = 472;
 constexpr int CLIENT_HEIGHT = 330;
 constexpr int BUTTON_PANEL_HEIGHT = 41;
 constexpr int LOG_ITEM_HEIGHT = 13;
-
-template <typename W>
-W* Place(W* Widget, const char* Name, int Left, int Top, int Width, int Height) {
-  Widget->setObjectName(QString::fromUtf8(Name));
-  Widget->setGeometry(Left, Top, Width, Height);
-  return Widget;
-}
 
 QLabel* PlaceLabel(QWidget* Parent, const char* Name, const char* Text, int Left, int Top) {
   auto* Label = new QLabel(QString::fromUtf8(Text), Parent);

@@ -19,6 +19,7 @@
 #include "core/l_str.h"
 #include "platform/qt/dialog_font.h"
 #include "platform/qt/qt_canvas.h"
+#include "platform/qt/widget_place.h"
 #include "settings/einstell.h"
 #include "wallcalendar/monatsblatt.h"
 #include "wallcalendar/wand_store.h"
@@ -42,13 +43,6 @@ constexpr int VORSCHAU_WIDTH = 372;
 constexpr int VORSCHAU_HEIGHT = DESIGN_HEIGHT - BUTTON_PANEL_HEIGHT - 2 * VORSCHAU_TOP;
 // It is drawn this much larger and made smaller smoothly, so that its small print stays legible.
 constexpr int VORSCHAU_UEBERABTASTUNG = 3;
-
-template <typename W>
-W* Place(W* Widget, const char* Name, int Left, int Top, int Width, int Height) {
-  Widget->setObjectName(QString::fromUtf8(Name));
-  Widget->setGeometry(Left, Top, Width, Height);
-  return Widget;
-}
 
 QRadioButton* PlaceRadio(QWidget* Parent, const char* Name, const char* Text, int Left, int Top) {
   return Place(new QRadioButton(QString::fromUtf8(Text), Parent), Name, Left, Top, 300, 20);
