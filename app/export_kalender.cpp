@@ -344,9 +344,12 @@ std::string SchreibeIcs(const EinstellTyp& E, const KalenderAuswahlTyp& Auswahl,
   Ics.Zeile("REFRESH-INTERVAL;VALUE=DURATION", "P1D");
   Ics.Zeile("X-PUBLISHED-TTL", "P1D");
 
-  const auto [Breite, Laenge] = Position(E);
+  // Plain variables, not a structured binding: the lambdas below take the latitude, and not
+  // every compiler lets a lambda capture a binding yet.
+  const std::pair<double, double> Lage = Position(E);
+  const double Breite = Lage.first;
   char Geo[48];
-  std::snprintf(Geo, sizeof Geo, "%.5f;%.5f", Breite, Laenge);
+  std::snprintf(Geo, sizeof Geo, "%.5f;%.5f", Breite, Lage.second);
   const std::string OrtUid = "-" + OrtTeil(E) + "@jahrweiser";
   const std::string FeiertagRegion = "-" + RegionTeil(E.RegionNr) + "-";
   const std::string Sonne = Daemmerung ? "Bürgerliche Dämmerung " : "Sonne ";

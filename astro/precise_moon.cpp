@@ -17,7 +17,7 @@ constexpr double GRAD = 3.14159265358979323846 / 180.0;
 // few thousand years around 2000; beyond 30 centuries from it (the years -1000 and 5000) they are
 // held at their value there, so that the far years keep a mean lunation of 29.53059 days and
 // corrections of the present size.
-constexpr double T_GRENZE = 30.0;
+constexpr long double T_GRENZE = 30.0L;
 
 // Angle in degrees reduced to [0, 360) and turned into radians; the reduction is done in extended
 // precision, since the arguments reach 3e8 degrees in the far years.
@@ -153,7 +153,7 @@ long double L_PRECISE_MoonPhaseJulianEphemerisDay(int64_t Lunation, int32_t Moon
   // k counts lunations from the new moon of 6 January 2000; quarters lie at k + 1/4, 1/2, 3/4.
   const long double k = static_cast<long double>(Lunation) + (MoonPhaseType - NEW_MOON) / 4.0L;
   const long double T = k / 1236.85L;  // Julian centuries from J2000
-  const long double Tc = std::clamp(T, -30.0L, 30.0L);
+  const long double Tc = std::clamp(T, -T_GRENZE, T_GRENZE);
   const long double T2 = Tc * Tc, T3 = T2 * Tc, T4 = T3 * Tc;
 
   const long double MittlerePhase =
