@@ -56,7 +56,7 @@ class OhneMeldungen {
 const char16_t* const UNSERE[] = {u"Region",       u"Ort",           u"Laenge",       u"Breite",
                                   u"Rechenmode",   u"Zeitzone",      u"MarkFeiertage", u"MarkSamstage",
                                   u"MarkSonntage", u"SonnenAufUnterGang", u"DuesenStartEnde", u"Tagesbezeichungen",
-                                  u"Jahr"};
+                                  u"Jahr",         u"GenaueAstronomie"};
 
 }  // namespace
 
@@ -103,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   const int32_t Soll[] = {Satz.RegionNr,        Satz.OrtNr,        Satz.LaengenGrad,        Satz.BreitenGrad,
                           Satz.Berechnungsmode, Satz.ZeitZone,     Satz.MarkFeiertage,      Satz.MarkSamstage,
                           Satz.MarkSonntage,    Satz.SonnenAufUnterGang, Satz.DuesenStartEnde, Satz.Tagesbezeichungen,
-                          Satz.Jahr};
+                          Satz.Jahr,            Satz.GenaueAstronomie};
   // The save writes what the reader takes, or nothing: then the file stays as it was.
   std::map<std::u16string, IniWertTyp> Gesamt = Vorher.Werte;
   for (size_t i = 0; i < std::size(UNSERE); ++i) Gesamt[u"1.0/" + std::u16string(UNSERE[i])] = IniZahl(Soll[i]);
