@@ -1,5 +1,8 @@
 #include "yearsheet/tages_daten.h"
 
+#include <climits>
+#include <vector>
+
 #include "astro/genaue_astronomie.h"
 #include "astro/l_astromoon.h"
 #include "astro/precise.h"
@@ -12,6 +15,20 @@
 #include "settings/einstell.h"
 
 namespace {
+
+// The precise phases of a year in a zone, made once: every day of the sheet asks for its own.
+// A phase lies on a day exactly when the search from that day's midnight finds it on that day.
+const std::vector<PreciseMoonPhaseTyp>& GenaueMondphasen(int32_t Jahr, int32_t ZeitZone) {
+  static int32_t ListenJahr = INT32_MIN;
+  static int32_t ListenZone = INT32_MIN;
+  static std::vector<PreciseMoonPhaseTyp> Liste;
+  if (Jahr != ListenJahr || ZeitZone != ListenZone) {
+    Liste = L_PRECISE_MoonPhasesOfYear(Jahr, ZeitZone);
+    ListenJahr = Jahr;
+    ListenZone = ZeitZone;
+  }
+  return Liste;
+}
 
 constexpr TimeRec MITTERNACHT{0, 0, 0};
 constexpr TimeRec MITTAG{0, 0, 12};
@@ -89,15 +106,11 @@ void BerechneTagesDaten(const EinstellTyp& E, const DateRec& DatumRec, TagesDate
   if (E.GenaueAstronomie) {
     // It knows the summer hour of its instant, also in October's hour that the clocks run twice.
     D.MondUtcAbstand = UtcAbstand(DatumRec, MITTERNACHT, ZeitZone);
-    for (int32_t Phase = NEW_MOON; Phase <= LAST_QUARTER_MOON; ++Phase) {
-      DateRec PhasenDatum{};
-      TimeRec PhasenZeit{};
-      int64_t Abstand = 0;
-      if (L_PRECISE_GetNextMoonPhase(&DatumRec, &MITTERNACHT, &PhasenDatum, &PhasenZeit, Phase, ZeitZone, &Abstand) &&
-          PhasenDatum == DatumRec) {
-        D.DisplayMondPhase = Phase;
-        D.MondPhaseZeit = PhasenZeit;
-        D.MondUtcAbstand = Abstand;
+    for (const PreciseMoonPhaseTyp& P : GenaueMondphasen(DatumRec.Year, ZeitZone)) {
+      if (P.Date == DatumRec) {
+        D.DisplayMondPhase = P.MoonPhaseType;
+        D.MondPhaseZeit = P.Time;
+        D.MondUtcAbstand = P.UtcAbstand;
       }
     }
   } else {
