@@ -35,11 +35,7 @@
 #include "yearsheet/tages_daten.h"
 
 #ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
+#include "core/windows_api.h"
 #include <shellapi.h>
 #endif
 

@@ -14,11 +14,7 @@
 #include "core/l_str.h"
 
 #ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
+#include "core/windows_api.h"
 #endif
 
 const std::u16string L_CALEND_MonatsNamen[13] = {u"",     u"Januar",    u"Februar", u"März",     u"April",

@@ -9,12 +9,7 @@
 #include <vector>
 
 #ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
-#undef ReplaceFile  // the system's ReplaceFileA; this file defines its own
+#include "core/windows_api.h"
 #else
 #include <dirent.h>
 #include <fcntl.h>

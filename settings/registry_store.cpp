@@ -5,11 +5,7 @@
 #include <vector>
 
 // After the store's own headers: windows.h defines HKEY_CURRENT_USER and its siblings as macros.
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
+#include "core/windows_api.h"
 
 namespace {
 

@@ -2,22 +2,7 @@
 // key where the program keeps them, file names in UTF-16, pictures refused with the formats that
 // work. The tests use the program's own key HKEY_CURRENT_USER\Software\Fendrach\Jahrweiser and
 // remove it before and after.
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
-
-namespace {
-const HKEY BENUTZER = HKEY_CURRENT_USER;
-}
-#undef HKEY_CLASSES_ROOT
-#undef HKEY_CURRENT_USER
-#undef HKEY_LOCAL_MACHINE
-#undef HKEY_USERS
-#undef HKEY_PERFORMANCE_DATA
-#undef HKEY_CURRENT_CONFIG
-#undef HKEY_DYN_DATA
+#include "tests/windows_registry.h"
 
 #include <gtest/gtest.h>
 

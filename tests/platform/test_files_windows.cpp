@@ -12,12 +12,7 @@
 #include "platform/text_file.h"
 #include "tests/settings/store_test_util.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
-#undef ReplaceFile
+#include "core/windows_api.h"
 
 namespace fs = std::filesystem;
 

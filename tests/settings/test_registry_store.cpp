@@ -2,11 +2,9 @@
 // writes on Windows, read through the settings store; what the store writes itself; the text
 // files below %APPDATA%. Every test works in a key of its own, Software\Fendrach\<name>\1.0,
 // removed again at its end.
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
+#include "tests/windows_registry.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -14,20 +12,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace {
-const HKEY BENUTZER = HKEY_CURRENT_USER;
-}
-// The store names the root keys itself, with the same numbers.
-#undef HKEY_CLASSES_ROOT
-#undef HKEY_CURRENT_USER
-#undef HKEY_LOCAL_MACHINE
-#undef HKEY_USERS
-#undef HKEY_PERFORMANCE_DATA
-#undef HKEY_CURRENT_CONFIG
-#undef HKEY_DYN_DATA
-
-#include <gtest/gtest.h>
 
 #include "core/l_str.h"
 #include "platform/safe_file.h"

@@ -16,11 +16,7 @@
 #include "tools/equinox_tool.h"
 #include "tools/moon_tool.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
+#include "core/windows_api.h"
 
 namespace {
 
